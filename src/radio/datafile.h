@@ -1,0 +1,26 @@
+// Radio data (.rdf) and template (.tpl) files: the header of a new document,
+// the two checked loaders, and a writer that never leaves a half-written file
+// in place of a good one.
+#pragma once
+
+#include <string>
+
+#include "ft50.h"
+#include "host.h"
+
+// Zeroes the document and writes the header of a new document.
+void InitNewDocHeader(FT50DATAFILE* doc);
+
+// Both load straight into doc; on failure they show their message through
+// host and return 0 (doc is then partly overwritten and must be discarded).
+int LoadRdfFile(MessageHost& host, FT50DATAFILE* doc, const std::string& path);
+int LoadTplFile(MessageHost& host, FT50DATAFILE* doc, const std::string& path);
+
+enum class WriteResult { Ok, CannotCreate, WriteError };
+// Writes the 9184 bytes to a temporary file beside path, flushes it and
+// renames it over path.  On failure path is untouched and the temporary file
+// is gone.
+WriteResult WriteDataFile(const FT50DATAFILE& doc, const std::string& path);
+// The message for a failed write, with the path: "Cannot create file:\n%s" or
+// "Error writing file:\n%s".
+std::string WriteFailureText(WriteResult r, const std::string& path);
