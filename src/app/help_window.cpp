@@ -1,0 +1,106 @@
+#include "app/help_window.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+HelpWindow::HelpWindow(const QString& helpFile, QWidget* parent)
+    : QWidget(parent, Qt::Window), file_(helpFile) {
+  setWindowTitle(QStringLiteral("Quorlin Help"));
+  auto* top = new QVBoxLayout(this);
+  auto* bar = new QHBoxLayout;
+  auto* contents = new QPushButton(QStringLiteral("&Contents"), this);
+  auto* back = new QPushButton(QStringLiteral("&Back"), this);
+  auto* label = new QLabel(QStringLiteral("&Search:"), this);
+  find_ = new QLineEdit(this);
+  find_->setPlaceholderText(QStringLiteral("word to find"));
+  label->setBuddy(find_);
+  auto* next = new QPushButton(QStringLiteral("Find &Next"), this);
+  bar->addWidget(contents);
+  bar->addWidget(back);
+  bar->addSpacing(12);
+  bar->addWidget(label);
+  bar->addWidget(find_, 1);
+  bar->addWidget(next);
+  top->addLayout(bar);
+  browser_ = new QTextBrowser(this);
+  browser_->setOpenExternalLinks(true);
+  top->addWidget(browser_, 1);
+  status_ = new QLabel(this);
+  top->addWidget(status_);
+  resize(720, 600);
+
+  connect(contents, &QPushButton::clicked, this, &HelpWindow::ShowContents);
+  connect(back, &QPushButton::clicked, browser_, &QTextBrowser::backward);
+  connect(browser_, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
+  back->setEnabled(false);
+  connect(next, &QPushButton::clicked, this, &HelpWindow::FindNext);
+  connect(find_, &QLineEdit::returnPressed, this, &HelpWindow::FindNext);
+}
+
+bool HelpWindow::Load() {
+  if (loaded_) return true;
+  QFile f(file_);
+  if (!f.exists() || !f.open(QIODevice::ReadOnly)) {
+    browser_->setPlainText(QStringLiteral("The help file could not be opened:\n%1").arg(file_));
+    return false;
+  }
+  f.close();
+  // The file is HTML whatever its extension says.
+  browser_->setSearchPaths({QFileInfo(file_).absolutePath()});
+  browser_->setSource(QUrl::fromLocalFile(QFileInfo(file_).absoluteFilePath()),
+                      QTextDocument::HtmlResource);
+  loaded_ = true;
+  return true;
+}
+
+void HelpWindow::ShowAnchor(const QString& anchor) {
+  anchor_ = anchor;
+  if (Load()) {
+    QUrl url = QUrl::fromLocalFile(QFileInfo(file_).absoluteFilePath());
+    url.setFragment(anchor);
+    browser_->setSource(url, QTextDocument::HtmlResource);
+    browser_->scrollToAnchor(anchor);
+  }
+  status_->clear();
+  show();
+  raise();
+  activateWindow();
+}
+
+void HelpWindow::ShowContext(int context) { ShowAnchor(QStringLiteral("ctx-%1").arg(context)); }
+
+void HelpWindow::ShowContents() { ShowAnchor(QStringLiteral("contents")); }
+
+void HelpWindow::ShowSearch(const QString& key) {
+  ShowAnchor(QStringLiteral("search"));
+  find_->setText(key);
+  find_->setFocus(Qt::OtherFocusReason);
+  find_->selectAll();
+}
+
+void HelpWindow::ShowHowToUse() { ShowAnchor(QStringLiteral("howto")); }
+
+void HelpWindow::FindNext() {
+  const QString word = find_->text();
+  if (word.isEmpty()) return;
+  if (browser_->find(word)) {
+    status_->clear();
+    return;
+  }
+  // Wrap round to the top once.
+  QTextCursor c = browser_->textCursor();
+  c.movePosition(QTextCursor::Start);
+  browser_->setTextCursor(c);
+  if (browser_->find(word)) {
+    status_->setText(QStringLiteral("Search continued from the top."));
+  } else {
+    status_->setText(QStringLiteral("\"%1\" was not found.").arg(word));
+  }
+}
