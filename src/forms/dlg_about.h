@@ -1,0 +1,26 @@
+// The About box: the program's name and version and an OK button.
+#pragma once
+
+#include "ui/form_view.h"
+
+inline constexpr const char* kAboutCaption = "About Quorlin";
+inline constexpr const char* kAboutName = "Quorlin";
+inline constexpr const char* kAboutVersion = "Version 1.07";
+
+// Static text ids of the box.
+constexpr int IDC_ABOUT_NAME = 101;
+constexpr int IDC_ABOUT_VERSION = 102;
+
+class DlgAbout {
+ public:
+  explicit DlgAbout(FormView& view) : view_(view) {}
+  // Opening: the two lines.  The host centres the box over the main window.
+  void OnInit();
+  // OK (1) ends the box with 0; other ids are not handled (returns 0).
+  int OnCommand(int id);
+  // Closing the window ends it with -1.
+  void OnClose();
+
+ private:
+  FormView& view_;
+};

@@ -1,0 +1,157 @@
+#include "forms/dlg_main.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "radio/memchan.h"
+
+namespace {
+
+constexpr const char* kApoEntries[] = {"Off", "30 minutes", "1 hour", "3 hours", "5 hours", "8 hours"};
+constexpr const char* kTotEntries[] = {"OFF", "1 Minute", "2.5 Minutes", "5 Minutes", "10 Minutes"};
+constexpr const char* kRxSaverEntries[] = {"Off",      "200 msec", "300 msec",
+                                           "500 msec", "1 second", "2 second"};
+constexpr const char* kSubDisplayEntries[] = {"Off", "On", "DC"};
+constexpr const char* kScanResumeEntries[] = {"5 seconds", "Signal drop"};
+constexpr const char* kLampEntries[] = {"5 seconds", "Any key", "Continuous"};
+constexpr const char* kLocksEntries[] = {"Key",        "Dial",       "Key + Dial",      "PTT",
+                                         "Key + PTT",  "Dial + PTT", "Key + Dial + PTT"};
+constexpr const char* kArtsModeEntries[] = {"OFF", "Receive", "Transmit", "Rcv/Transmit"};
+constexpr const char* kArtsBeepEntries[] = {"OFF", "In/Out", "All"};
+
+// An "RX Battery Saver" byte above this shows and stores "Off".
+constexpr int kRxSaverMaxShown = 11;
+
+}  // namespace
+
+const std::array<MainListDef, 9> kMainLists = {{
+    {IDC_APO, "Auto Power Off", nullptr, 2121, -1, true, kApoEntries},
+    {IDC_TOT, "Time Out Timer", nullptr, 2122, -1, false, kTotEntries},
+    {IDC_RXSAVER, "RX Battery Saver", nullptr, 2124, -1, false, kRxSaverEntries},
+    {IDC_SUBDISPLAY, "Sub Display", nullptr, 2119, -1, false, kSubDisplayEntries},
+    {IDC_SCANRESUME, "Scan Resume", nullptr, IMG_SET_3506, 4, false, kScanResumeEntries},
+    {IDC_LAMPMODE, "Lamp Mode", nullptr, 2125, -1, false, kLampEntries},
+    {IDC_LOCKS, "Locks", kGroupLock, 2123, -1, true, kLocksEntries},
+    {IDC_ARTSMODE, "ARTS Mode", kGroupArts, IMG_ARTS_MODE, -1, true, kArtsModeEntries},
+    {IDC_ARTSBEEP, "ARTS Beep", kGroupArts, 2145, -1, false, kArtsBeepEntries},
+}};
+
+const std::array<MainCheckDef, 14> kMainChecks = {{
+    {IDC_LOCKED, "Locked", kGroupLock, CheckKind::Bit, IMG_SET_3506, 1},
+    {IDC_ARTSFAST, "ARTS fast poll", kGroupArts, CheckKind::InvertedBit, IMG_SET_3508, 3},
+    {IDC_AUTORXMODE, "Auto Receive Mode", kGroupToggles, CheckKind::Bit, IMG_SET_3506, 6},
+    {IDC_ARS, "Auto repeater shift", kGroupToggles, CheckKind::Bit, IMG_SET_3506, 3},
+    {IDC_KEYBEEP, "Keypad beep", kGroupToggles, CheckKind::Bit, IMG_SET_3506, 2},
+    {IDC_SCANLAMP, "Scan Lamp", kGroupToggles, CheckKind::Bit, IMG_SET_3506, 5},
+    {IDC_BCLO, "Busy chan lockout", kGroupToggles, CheckKind::Bit, IMG_SET_3507, 4},
+    {IDC_BUSYLED, "Busy LED", kGroupToggles, CheckKind::Bit, IMG_SET_3507, 7},
+    {IDC_TXSAVER, "TX Battery saver", kGroupToggles, CheckKind::Bit, IMG_SET_3507, 0},
+    {IDC_RPTTRACK, "Repeater Input Tracking", kGroupToggles, CheckKind::Bit, IMG_SET_3506, 7},
+    {IDC_REVHMRV, "Reverse primary on Hm/Rv", kGroupToggles, CheckKind::InvertedBit, IMG_SET_3508, 1},
+    {IDC_MONTCALL, "Mon/T.Call is Monitor", kGroupToggles, CheckKind::InvertedBit, IMG_SET_3508, 0},
+    {IDC_GENCOV, "General coverage receive", kGroupToggles, CheckKind::GenCoverage, IMG_GENCOV, 0},
+    {IDC_MEMONLY, "Memory only mode", kGroupToggles, CheckKind::MemoryOnly, IMG_MEM_ONLY, 0},
+}};
+
+void DlgMain::OnInit() {
+  for (const MainListDef& list : kMainLists) {
+    view_.ClearList(list.id);
+    for (const char* entry : list.entries) view_.AddListItem(list.id, entry);
+  }
+  view_.SetTextLimit(IDC_COMMENT, DOC_COMMENT_MAX);
+  // The radio's memory-only state is shown, never changed here.
+  view_.Enable(IDC_MEMONLY, false);
+}
+
+void DlgMain::FillMainDlg(const FT50DATAFILE* doc) {
+  const unsigned char* img = doc->image.bytes();
+  for (const MainListDef& list : kMainLists) {
+    int pos;
+    if (list.bit >= 0) {
+      pos = (img[list.imageOffset] >> list.bit) & 1;
+    } else {
+      pos = img[list.imageOffset];
+      if (list.id == IDC_RXSAVER && pos > kRxSaverMaxShown) pos = 0;
+    }
+    // A byte outside the list shows no selection.
+    if (pos >= static_cast<int>(list.entries.size())) pos = -1;
+    view_.SetListSel(list.id, pos);
+  }
+
+  // The comment field is 80 bytes; show it even when the file left it
+  // without a terminating zero.
+  const char* comment = doc->Comment();
+  view_.SetText(IDC_COMMENT, std::string(comment, strnlen(comment, DOC_COMMENT_MAX)));
+
+  for (const MainCheckDef& box : kMainChecks) {
+    int checked = 0;
+    switch (box.kind) {
+      case CheckKind::Bit:
+        checked = (img[box.imageOffset] >> box.bit) & 1;
+        break;
+      case CheckKind::InvertedBit:
+        checked = ((img[box.imageOffset] >> box.bit) & 1) ^ 1;
+        break;
+      case CheckKind::GenCoverage:
+        checked = img[box.imageOffset] == 3 && img[box.imageOffset + 1] == 1;
+        break;
+      case CheckKind::MemoryOnly:
+        checked = img[box.imageOffset] == 0 && img[box.imageOffset + 1] == 0;
+        break;
+    }
+    view_.SetCheck(box.id, checked);
+  }
+}
+
+int DlgMain::ReadMainDlg(DocState& ds) {
+  FT50DATAFILE& ed = ds.EdDoc;
+  ed = ds.Doc;
+  unsigned char* img = ed.image.bytes();
+
+  for (const MainListDef& list : kMainLists) {
+    const int sel = view_.GetListSel(list.id);
+    // A list without a selection leaves its byte as it was: the form only
+    // ever writes positions it offers.
+    if (sel < 0) continue;
+    if (list.bit >= 0) {
+      const unsigned char mask = static_cast<unsigned char>(1u << list.bit);
+      img[list.imageOffset] = static_cast<unsigned char>((img[list.imageOffset] & ~mask) |
+                                                         ((sel & 1) ? mask : 0));
+    } else {
+      img[list.imageOffset] = static_cast<unsigned char>(sel & 0xFF);
+    }
+  }
+
+  const std::string comment = view_.GetText(IDC_COMMENT);
+  char* field = ed.Comment();
+  const size_t n = std::min<size_t>(comment.size(), DOC_COMMENT_MAX);
+  std::memcpy(field, comment.data(), n);
+  field[n] = '\0';
+
+  for (const MainCheckDef& box : kMainChecks) {
+    const int checked = view_.GetCheck(box.id) ? 1 : 0;
+    switch (box.kind) {
+      case CheckKind::Bit:
+      case CheckKind::InvertedBit: {
+        const int bit = box.kind == CheckKind::Bit ? checked : checked ^ 1;
+        const unsigned char mask = static_cast<unsigned char>(1u << box.bit);
+        img[box.imageOffset] =
+            static_cast<unsigned char>((img[box.imageOffset] & ~mask) | (bit ? mask : 0));
+        break;
+      }
+      case CheckKind::GenCoverage:
+        img[box.imageOffset] = checked ? 3 : 0;
+        img[box.imageOffset + 1] = checked ? 1 : 0;
+        break;
+      case CheckKind::MemoryOnly:
+        break;  // shown only
+    }
+  }
+
+  if (std::memcmp(&ed, &ds.Doc, sizeof(FT50DATAFILE)) == 0) return 0;
+  SyncChangesToMemory(&ed);
+  ds.Doc = ed;
+  ds.bDocDirty = 1;
+  return 1;
+}

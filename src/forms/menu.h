@@ -1,0 +1,56 @@
+// The main window's menu bar as data: the Qt program builds its menus from
+// this table, and QuorlinApp::OnCommand dispatches the ids.
+#pragma once
+
+#include <vector>
+
+// Command ids of the main menu.
+constexpr int CM_ABOUT = 1;
+constexpr int CM_FILENEW = 4;
+constexpr int CM_FILEOPEN = 5;
+constexpr int CM_FILESAVE = 6;
+constexpr int CM_FILESAVEAS = 7;
+constexpr int CM_FILEPRINT = 8;
+constexpr int CM_EXIT = 101;
+constexpr int CM_HELPCONTENTS = 102;
+constexpr int CM_HELPSEARCH = 103;
+constexpr int CM_HELPHOWTO = 104;
+constexpr int CM_GETDATA = 105;
+constexpr int CM_SENDDATA = 106;
+constexpr int CM_COMSETUP = 107;
+constexpr int CM_VFOB144 = 108;
+constexpr int CM_CREATETEMPLATE = 109;
+constexpr int CM_VFOA144 = 110;
+constexpr int CM_VFOA300 = 111;
+constexpr int CM_MEMVIEW = 112;
+constexpr int CM_MEMMERGE = 113;
+constexpr int CM_CODEMEM = 114;
+constexpr int CM_VFOA430 = 115;
+constexpr int CM_PAGEOPTIONS = 116;
+constexpr int CM_AUTODIAL = 117;
+constexpr int CM_VFOA800 = 118;
+constexpr int CM_VFOB300 = 121;
+constexpr int CM_VFOB430 = 122;
+constexpr int CM_VFOB800 = 123;
+constexpr int CM_HOMEVHF = 124;
+constexpr int CM_HOMEUHF = 125;
+
+struct MenuEntry {
+  enum Kind { Item, Separator, Submenu };
+  Kind kind;
+  const char* text;  // with its "&" mnemonic; nullptr for a separator
+  int id;            // 0 for separators and submenus
+  bool built;        // false: shown disabled until the command exists
+  std::vector<MenuEntry> children;  // a submenu's items
+};
+
+struct MenuDef {
+  const char* title;
+  std::vector<MenuEntry> entries;
+  bool rightAligned;  // Help sits at the right end of the bar
+};
+
+// File, Radio, Memory, Paging, Autodial, Help.
+const std::vector<MenuDef>& MainMenu();
+// Whether a command id is one the program carries out now.
+bool IsCommandBuilt(int id);
