@@ -11,6 +11,10 @@
 // Zeroes the document and writes the header of a new document.
 void InitNewDocHeader(FT50DATAFILE* doc);
 
+// The radio name of the header (offset 16), at most its 40 bytes even when
+// the file holds no terminator there.
+std::string HeaderRadioName(const FT50DATAFILE& doc);
+
 // Both load straight into doc; on failure they show their message through
 // host and return 0 (doc is then partly overwritten and must be discarded).
 int LoadRdfFile(MessageHost& host, FT50DATAFILE* doc, const std::string& path);
@@ -24,3 +28,8 @@ WriteResult WriteDataFile(const FT50DATAFILE& doc, const std::string& path);
 // The message for a failed write, with the path: "Cannot create file:\n%s" or
 // "Error writing file:\n%s".
 std::string WriteFailureText(WriteResult r, const std::string& path);
+
+// What a save does: rebuilds the common records from the image, writes the
+// record, and on failure shows the write message (error caption and icon)
+// through host.  1 on success, 0 after the message.
+int SaveDataFile(MessageHost& host, FT50DATAFILE* doc, const std::string& path);
