@@ -1,0 +1,134 @@
+// Sending an image to the radio while it waits in its clone load mode: the
+// template overlay, the send plan, the dialog "DlgWriteFT50" as an
+// event-driven state machine, the closing dialog "DlgWriteFT50Done", and
+// WriteFT50 that runs them.
+#pragma once
+
+#include <string>
+
+#include "clone/clone_view.h"
+#include "clone/progress.h"
+#include "clone/wire.h"
+#include "radio/ft50.h"
+
+// Copies the radio-specific regions of templateImage over image; then, when
+// the template file's name without folder and extension is "USA" in any
+// letter case, sets image byte 1803 to 1.
+void ApplyFT50Template(FT50DATA* image, const FT50DATA* templateImage, const std::string& templateFile);
+
+// Pause before each block of the send plan, in milliseconds.
+constexpr unsigned SendPauseMs[CLONE_NUM_BLOCKS] = {0, 10, 10, 10, 10, 60, 20};
+constexpr int BLOCK5_PIECE = 16;  // block 5 goes out in 111 pieces of 16
+
+class DlgWriteFT50 : public CloneDialog {
+ public:
+  static constexpr const char* kCaption = "Write FT-50";
+  static constexpr const char* kHeading = "Start the FT-50 \"LOAD\" mode:";
+  // The steps as shown, numbered 1, 3, 4, 5, 6, 7 (an ampersand is a plain
+  // character here).  The last one is control 105.
+  static constexpr const char* kSteps[6] = {
+      "1. Insert clone cable in mic jack (with radio off).",
+      "3. Turn on FT-50 while pressing Knob & PTT.",
+      "4. Verify the FT-50 display shows \"CLON\".",
+      "5. Press the FT-50 Monitor/T.Call key.",
+      "6. Set template fields to match radio.",
+      "7. Click the OK button.",
+  };
+  static constexpr const char* kUseTemplate = "Use template file";
+  static constexpr const char* kBrowseTemplate = "Browse Template";
+  static constexpr const char* kTemplateLabel = "Template:";
+  static constexpr const char* kTemplateNone = "None";
+  static constexpr const char* kNoTemplate =
+      "No template file specified.\nUse Browse Template to select one\nor Help for create instructions.\n";
+  static constexpr const char* kOutOfMemory = "Out of memory";
+  static constexpr const char* kTimeout = "Timeout waiting for FT-50 response";
+  static constexpr const char* kNak = "FT-50 response was Negative Acknowledge";
+  static constexpr short kTimeoutTicks = 10;
+
+  // States: idle, sending and reading back the echo, waiting for the radio's
+  // acknowledgement.
+  enum { kIdle = 0, kEcho = 1, kAck = 2 };
+
+  // Sends image (the dialog's own copy; the template is laid over it).
+  // host runs the file chooser of "Browse Template".
+  DlgWriteFT50(CloneEnv& env, CloneHost& host, FT50DATA* image);
+
+  void OnInit(CloneView& view) override;
+  void OnCommNotify(unsigned bits) override;
+  void OnTimer(int id) override;
+  void OnCommand(int id) override;  // IDOK, IDCANCEL, 103, IDHELP
+  void OnClose() override;
+
+  // Sends one step of the send plan: blocks 0..6 (block 5 one 16-byte piece
+  // per call), 7 the checksum byte.  Returns the bytes handed to the port, 0
+  // for a block outside 0..7.
+  int SendBlock(int block);
+
+  PcBar& Bar() { return bar_; }
+  int State() const { return state_; }
+  int BlockIndex() const { return blockIndex_; }
+  long Total() const { return total_; }
+  bool Ended() const { return ended_; }
+  int Result() const { return result_; }
+  const FT50DATA& Image() const { return *image_; }
+
+ private:
+  class BarWindow : public PcBarWindow {
+   public:
+    CloneView* view = nullptr;
+    void PcBarClientSize(int& width, int& height) override;
+    void PcBarRepaint() override;
+  };
+
+  void Ok();
+  void ReceiveStep();
+  void GiveUp(const char* text);
+  void EnableControls(bool on);
+  void End(int result);
+
+  CloneEnv& env_;
+  CloneHost& host_;
+  FT50DATA* image_;
+  CloneView* view_ = nullptr;
+  BarWindow barWindow_;
+  PcBar bar_;
+  bool ended_ = false;
+  int result_ = -1;
+
+  int state_ = kIdle;
+  int blockIndex_ = 0;
+  int sent_ = 0;
+  int echoes_ = 0;
+  long total_ = 0;
+  unsigned checksum_ = 0;
+  int block5Pos_ = 0;
+  short timeout_ = kTimeoutTicks;
+  int blockCount_ = CLONE_NUM_BLOCKS;
+  int useTemplateAtOpen_ = 0;
+  unsigned char scratch_[30] = {};
+};
+
+// "FT-50 Write Completed": how to see whether the radio took the data.
+class DlgWriteFT50Done {
+ public:
+  static constexpr const char* kCaption = "FT-50 Write Completed";
+  static constexpr const char* kLines[5] = {
+      "If the FT-50 automatically returned to normal mode",
+      "the download was successful.  If the display",
+      "shows \"CERR\" , then the FT-50 memory was not",
+      "changed and you should retry.",
+      "See Help for more information.",  // centred
+  };
+
+  void OnInit(FormView& view);
+  void OnCommand(int id);  // IDOK, IDHELP
+  void OnClose();
+
+ private:
+  FormView* view_ = nullptr;
+};
+
+// Copies image, runs "DlgWriteFT50" on the copy (so image stays as it is)
+// and on success "DlgWriteFT50Done".  1 when every block and the checksum
+// went out and were acknowledged, else 0.
+int WriteFT50(CloneHost& host, CloneEnv& env, const FT50DATA* image);
