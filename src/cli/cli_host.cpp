@@ -1,0 +1,69 @@
+#include "cli/cli_host.h"
+
+#include <cctype>
+#include <initializer_list>
+#include <iterator>
+#include <string>
+
+#include <unistd.h>
+
+CliMessageHost::CliMessageHost() : CliMessageHost(stderr, stdin, isatty(STDIN_FILENO) != 0) {}
+
+CliMessageHost::CliMessageHost(std::FILE* out, std::FILE* in, bool interactive)
+    : out_(out), in_(in), interactive_(interactive) {}
+
+namespace {
+
+struct Choice {
+  char key;
+  MsgAnswer answer;
+};
+
+// Reads answers until one of the choices is typed; end of input picks the
+// last choice, which is always the cautious one.
+MsgAnswer Ask(std::FILE* out, std::FILE* in, const char* prompt, std::initializer_list<Choice> choices) {
+  for (;;) {
+    std::fputs(prompt, out);
+    std::fputc(' ', out);
+    std::fflush(out);
+    std::string line;
+    int ch;
+    while ((ch = std::fgetc(in)) != EOF && ch != '\n') line.push_back(static_cast<char>(ch));
+    if (ch == EOF && line.empty()) {
+      std::fputc('\n', out);
+      return std::data(choices)[choices.size() - 1].answer;
+    }
+    std::size_t k = 0;
+    while (k < line.size() && std::isspace(static_cast<unsigned char>(line[k]))) ++k;
+    if (k < line.size()) {
+      const char key = static_cast<char>(std::tolower(static_cast<unsigned char>(line[k])));
+      for (const Choice& c : choices) {
+        if (c.key == key) return c.answer;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+MsgAnswer CliMessageHost::ShowMessage(const std::string& text, const std::string& /*caption*/,
+                                      MsgIcon /*icon*/, MsgButtons buttons) {
+  std::fputs(text.c_str(), out_);
+  std::fputc('\n', out_);
+  std::fflush(out_);
+  switch (buttons) {
+    case MsgButtons::Ok:
+      return MsgAnswer::Ok;
+    case MsgButtons::RetryCancel:
+      if (!interactive_) return MsgAnswer::Cancel;
+      return Ask(out_, in_, "Retry? [r]etry/[c]ancel", {{'r', MsgAnswer::Retry}, {'c', MsgAnswer::Cancel}});
+    case MsgButtons::YesNo:
+      if (!interactive_) return MsgAnswer::No;
+      return Ask(out_, in_, "[y]es/[n]o", {{'y', MsgAnswer::Yes}, {'n', MsgAnswer::No}});
+    case MsgButtons::YesNoCancel:
+      if (!interactive_) return MsgAnswer::Cancel;
+      return Ask(out_, in_, "[y]es/[n]o/[c]ancel",
+                 {{'y', MsgAnswer::Yes}, {'n', MsgAnswer::No}, {'c', MsgAnswer::Cancel}});
+  }
+  return MsgAnswer::Cancel;
+}

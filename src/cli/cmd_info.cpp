@@ -1,0 +1,78 @@
+// quorlin-cli info FILE: the header of a radio data file or a template.
+
+#include <cstdio>
+#include <cstring>
+
+#include "cli/cli.h"
+#include "cli/cli_host.h"
+#include "radio/datafile.h"
+#include "radio/memchan.h"
+
+namespace {
+
+// A template is recognised by its magic; anything else is loaded (and judged)
+// as a radio data file.
+bool LooksLikeTemplate(const std::string& file) {
+  std::FILE* f = std::fopen(file.c_str(), "rb");
+  if (f == nullptr) return false;
+  char magic[4] = {};
+  const bool tpl = std::fread(magic, 1, 4, f) == 4 && std::memcmp(magic, DOC_MAGIC_TPL, 4) == 0;
+  std::fclose(f);
+  return tpl;
+}
+
+// A text field of the header, up to its terminator or the field's end.
+std::string Field(const FT50DATAFILE& doc, int offset, int width) {
+  const char* p = reinterpret_cast<const char*>(doc.header + offset);
+  std::size_t n = 0;
+  while (n < static_cast<std::size_t>(width) && p[n] != '\0') ++n;
+  return std::string(p, n);
+}
+
+void PrintLine(const char* label, const std::string& value) { std::printf("%s: %s\n", label, value.c_str()); }
+void PrintLine(const char* label, unsigned long value) { std::printf("%s: %lu\n", label, value); }
+
+int RunInfo(const CliCommand& self, const std::vector<std::string>& args) {
+  std::string file;
+  if (int rc = TakeOneFile(self, args, file); rc != CLI_EXIT_OK) return rc;
+  static FT50DATAFILE doc;
+  CliMessageHost host;
+  const int ok = LooksLikeTemplate(file) ? LoadTplFile(host, &doc, file) : LoadRdfFile(host, &doc, file);
+  if (!ok) return CLI_EXIT_FAILED;
+
+  using H = FT50DATAFILE;
+  PrintLine("Magic", Field(doc, H::HDR_MAGIC, 4));
+  PrintLine("Radio tag", Field(doc, H::HDR_TAG, 4));
+  PrintLine("Version", doc.GetU32(H::HDR_VERSION));
+  PrintLine("Size", doc.GetU32(H::HDR_SIZE));
+  PrintLine("Radio name", HeaderRadioName(doc));
+  PrintLine("Channel count", doc.GetU16(H::HDR_NUM_CHANS));
+  PrintLine("Common record size", doc.GetU16(H::HDR_COMMON_SIZE));
+  PrintLine("Alpha text size", doc.GetU16(H::HDR_ALPHA_SIZE));
+  PrintLine("Comment size", doc.GetU16(H::HDR_COMMENT_SIZE));
+  PrintLine("Common records offset", doc.GetU32(H::HDR_COMMON_OFS));
+  PrintLine("Alpha texts offset", doc.GetU32(H::HDR_ALPHA_OFS));
+  PrintLine("Comments offset", doc.GetU32(H::HDR_COMMENTS_OFS));
+  PrintLine("Image offset", doc.GetU32(H::HDR_IMAGE_OFS));
+  PrintLine("Comment", Field(doc, H::HDR_COMMENT, DOC_HEADER_SIZE - H::HDR_COMMENT));
+  unsigned long used = 0;
+  for (int i = 0; i < GetNumMemChans(&doc); ++i) used += static_cast<unsigned long>(GetMemChanUsedBit(&doc, i));
+  PrintLine("Channels in use", used);
+  return std::fflush(stdout) == 0 ? CLI_EXIT_OK : CLI_EXIT_FAILED;
+}
+
+}  // namespace
+
+extern const CliCommand CmdInfo = {
+    "info",
+    "info FILE",
+    "    Loads FILE (a template when it begins with the magic \"TPL\", else a\n"
+    "    radio data file) and prints its header, one \"Label: value\" line each:\n"
+    "      Magic, Radio tag, Version, Size, Radio name, Channel count,\n"
+    "      Common record size, Alpha text size, Comment size,\n"
+    "      Common records offset, Alpha texts offset, Comments offset,\n"
+    "      Image offset, Comment\n"
+    "    and then \"Channels in use\", the number of channels programmed (at\n"
+    "    most 110, however many channels the header declares).",
+    RunInfo,
+};

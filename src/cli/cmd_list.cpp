@@ -1,0 +1,39 @@
+// quorlin-cli list FILE: the channel list of a radio data file, as the lines
+// of the printed list.
+
+#include <cstdio>
+#include <filesystem>
+
+#include "cli/cli.h"
+#include "cli/cli_host.h"
+#include "radio/datafile.h"
+#include "radio/doctext.h"
+
+namespace {
+
+int RunList(const CliCommand& self, const std::vector<std::string>& args) {
+  std::string file;
+  if (int rc = TakeOneFile(self, args, file); rc != CLI_EXIT_OK) return rc;
+  static FT50DATAFILE doc;
+  CliMessageHost host;
+  if (!LoadRdfFile(host, &doc, file)) return CLI_EXIT_FAILED;
+  // The document is named by its file name without the folder, as when it
+  // is opened in the program.
+  const std::string name = std::filesystem::path(file).filename().string();
+  for (const std::string& line : GetDocTextLines(doc, name)) {
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+  }
+  return std::fflush(stdout) == 0 ? CLI_EXIT_OK : CLI_EXIT_FAILED;
+}
+
+}  // namespace
+
+extern const CliCommand CmdList = {
+    "list",
+    "list FILE",
+    "    Loads the radio data file FILE and prints its channel list as the\n"
+    "    printout shows it: \"Quorlin file: NAME\", an empty line, the column\n"
+    "    heading between two rules, then one line per channel in use.",
+    RunList,
+};

@@ -1,0 +1,83 @@
+// quorlin-cli: the radio files of the Yaesu FT-50 from scripts and terminals.
+//
+// Each command lives in a file of its own (cmd_<name>.cpp) that defines one
+// CliCommand; adding a command is that file, one line in CLI_COMMANDS below
+// and one line in CMakeLists.txt.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "cli/cli.h"
+
+// The commands, in the order --help lists them.
+#define CLI_COMMANDS(X) \
+  X(CmdNew)             \
+  X(CmdList)            \
+  X(CmdInfo)
+
+#define CLI_DECLARE(cmd) extern const CliCommand cmd;
+CLI_COMMANDS(CLI_DECLARE)
+#undef CLI_DECLARE
+
+namespace {
+
+#define CLI_ENTRY(cmd) &cmd,
+const CliCommand* const kCommands[] = {CLI_COMMANDS(CLI_ENTRY)};
+#undef CLI_ENTRY
+
+bool IsHelpWord(const std::string& w) { return w == "--help" || w == "-h"; }
+
+void PrintCommandHelp(const CliCommand& cmd) {
+  std::printf("  %s %s\n%s\n", CLI_PROGRAM, cmd.synopsis, cmd.help);
+}
+
+void PrintHelp() {
+  std::printf(
+      "Usage: %s COMMAND [ARGUMENTS]\n"
+      "       %s COMMAND --help\n"
+      "       %s --help\n"
+      "\n"
+      "Works with the radio data files (.rdf) and template files (.tpl) of the\n"
+      "Yaesu FT-50, the same files the Quorlin program opens and saves.\n"
+      "\n"
+      "Commands:\n",
+      CLI_PROGRAM, CLI_PROGRAM, CLI_PROGRAM);
+  for (const CliCommand* cmd : kCommands) {
+    PrintCommandHelp(*cmd);
+    std::printf("\n");
+  }
+  std::printf(
+      "Messages go to standard error, results to standard output.\n"
+      "\n"
+      "Exit status:\n"
+      "  0  the command did what was asked\n"
+      "  1  a file could not be loaded or written (the reason is on standard error)\n"
+      "  2  the command line is wrong (unknown command or option, missing or extra words)\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty()) return UsageError("missing command");
+  if (IsHelpWord(args.front())) {
+    PrintHelp();
+    return CLI_EXIT_OK;
+  }
+  for (const CliCommand* cmd : kCommands) {
+    if (args.front() != cmd->name) continue;
+    std::vector<std::string> rest(args.begin() + 1, args.end());
+    for (const std::string& w : rest) {
+      if (w == "--") break;
+      if (IsHelpWord(w)) {
+        std::printf("Usage:\n");
+        PrintCommandHelp(*cmd);
+        return CLI_EXIT_OK;
+      }
+    }
+    return cmd->run(*cmd, rest);
+  }
+  if (args.front().size() > 1 && args.front()[0] == '-') return UsageError("unknown option '" + args.front() + "'");
+  return UsageError("unknown command '" + args.front() + "'");
+}
