@@ -1,0 +1,200 @@
+#include "clone/clone_read.h"
+
+#include <cstring>
+
+#include "clone/comm_notify.h"
+#include "clone/timing.h"
+
+void DlgReadFT50::BarWindow::PcBarClientSize(int& width, int& height) {
+  width = height = 0;
+  if (view) view->GetClientSize(IDC_PCBAR, width, height);
+}
+
+void DlgReadFT50::BarWindow::PcBarRepaint() {
+  if (view) view->Repaint(IDC_PCBAR);
+}
+
+DlgReadFT50::DlgReadFT50(CommPort& port, MsClock& clock, FT50DATA* image)
+    : port_(port), clock_(clock), image_(image) {}
+
+void DlgReadFT50::OnInit(CloneView& view) {
+  view_ = &view;
+  barWindow_.view = &view;
+  ended_ = false;
+  result_ = -1;
+  bar_.PcBarInit(&barWindow_, CLONE_STREAM_SIZE);
+  std::memset(image_->bytes(), 0, FT50_IMAGE_SIZE);
+  ResetCounters();
+  if (!StartCommNotify(view, port_, bar_)) {
+    End(-1);
+    return;
+  }
+  view.SetFocus(IDCANCEL);
+}
+
+void DlgReadFT50::End(int result) {
+  if (ended_) return;
+  ended_ = true;
+  result_ = result;
+  view_->EndDialog(result);
+}
+
+void DlgReadFT50::ResetCounters() {
+  state_ = 0;
+  blockIndex_ = 0;
+  received_ = 0;
+  total_ = 0;
+  checksum_ = 0;
+  checksumBytes_ = 0;
+}
+
+void DlgReadFT50::OnCommNotify(unsigned bits) {
+  if (ended_ || !(bits & CN_RECEIVE)) return;
+  ReceiveStep();
+  if (!ended_) ErrorCheck();
+}
+
+void DlgReadFT50::OnTimer(int id) {
+  if (ended_ || id != CLONE_TIMER_ID) return;
+  TimeoutCountdown();
+  if (ended_) return;
+  ReceiveStep();
+  if (!ended_) ErrorCheck();
+}
+
+void DlgReadFT50::OnCommand(int id) {
+  if (ended_) return;
+  switch (id) {
+    case IDCANCEL:
+      ResetCounters();
+      StopCommNotify(*view_, port_, nullptr, 0);
+      End(-1);
+      break;
+    case IDHELP:
+      view_->OpenHelp(HELP_CLONE_READ);
+      break;
+    default:
+      break;
+  }
+}
+
+void DlgReadFT50::OnClose() {
+  if (ended_) return;
+  StopCommNotify(*view_, port_, nullptr, 0);
+  End(-1);
+}
+
+void DlgReadFT50::TimeoutCountdown() {
+  // Waiting for the first block has no time limit: the user may take a
+  // while to start the radio.  Every later state, the checksum included,
+  // is counted down so a read never waits for ever once it has begun.
+  if (state_ < 1 || state_ > kStateChecksum) return;
+  const short left = timeout_--;
+  if (left != 0) return;
+  if (StopCommNotify(*view_, port_, kReceiveTimeout, 1) && StartCommNotify(*view_, port_, bar_)) {
+    ResetCounters();
+    DelayMilliSecs(clock_, 20);
+  } else {
+    End(-1);
+  }
+}
+
+void DlgReadFT50::RetryOrFail(const char* text) {
+  ResetCounters();
+  if (StopCommNotify(*view_, port_, text, 1) && StartCommNotify(*view_, port_, bar_)) {
+    ResetCounters();
+  } else {
+    End(-1);
+  }
+}
+
+void DlgReadFT50::ReceiveStep() {
+  if (state_ <= 6) {
+    ReceiveBlock();
+  } else if (state_ == kStateEcho) {
+    ReceiveEcho();
+  } else {
+    ReceiveChecksum();
+  }
+}
+
+void DlgReadFT50::ReceiveBlock() {
+  const int block = state_;
+  const int size = BlockSize[block];
+  unsigned char* place;
+  if (block == 1) {
+    place = scratch1_;
+  } else if (block == 2) {
+    place = scratch2_;
+  } else {
+    place = image_->bytes() + BlockReadImageOffset[block];
+  }
+  const int want = size - received_;
+  if (want <= 0) return;
+  const int got = port_.Read(place + received_, want);
+  if (got <= 0) return;
+  const int n = got < want ? got : want;  // never more than was asked for
+  if (block >= 1) timeout_ = kTimeoutTicks;
+  received_ += n;
+  total_ += n;
+  if (block >= 2) bar_.PcBarNewDone(total_);
+  if (received_ < size) return;
+
+  // The block is complete.
+  if (block == 0) {
+    checksum_ = CalcCksum(place, 0);
+    blockIndex_ = 0;
+    total_ = BlockSize[0];
+    timeout_ = kTimeoutTicks;
+    blockCount_ = CLONE_NUM_BLOCKS;
+  } else {
+    checksum_ = static_cast<std::uint16_t>(checksum_ + CalcCksum(place, block));
+  }
+  if (block < 2) bar_.PcBarNewDone(total_);
+  const unsigned char ack = CLONE_ACK;
+  if (port_.Write(&ack, 1) == 1) DelayMilliSecs(clock_, 3);
+  state_ = block < 6 ? kStateEcho : kStateChecksum;
+  checksumBytes_ = 0;
+}
+
+void DlgReadFT50::ReceiveEcho() {
+  unsigned char byte = 0;
+  if (port_.Read(&byte, 1) <= 0) return;
+  if (byte != CLONE_ACK) {
+    RetryOrFail(kAcknowledgeError);
+    return;
+  }
+  ++blockIndex_;
+  timeout_ = kTimeoutTicks;
+  received_ = 0;
+  state_ = blockIndex_ < blockCount_ ? blockIndex_ : 0;
+}
+
+void DlgReadFT50::ReceiveChecksum() {
+  // Two bytes are due after the last block, in either order: the echo of
+  // our acknowledgement (0x06) and the radio's checksum.  The checksum is
+  // the one that is not 0x06, or the second when both are.
+  unsigned char byte = 0;
+  if (port_.Read(&byte, 1) <= 0) return;
+  ++checksumBytes_;
+  if (byte == CLONE_ACK && checksumBytes_ == 1) return;
+  if (byte == (checksum_ & 0xFF)) {
+    End(0);
+    return;
+  }
+  RetryOrFail(kCksumError);
+}
+
+void DlgReadFT50::ErrorCheck() {
+  if (!port_.TakeError()) return;
+  // Before the first block arrives line noise is of no concern.
+  if (state_ == 0) return;
+  RetryOrFail(kBadReceiveData);
+}
+
+int ReadFT50(CloneHost& host, CloneEnv& env, FT50DATA* image) {
+  DlgReadFT50 dlg(env.port, env.clock, image);
+  const int result = host.RunReadDialog(dlg);
+  dlg.Bar().PcBarClose();
+  return result == 0 && dlg.Result() == 0 ? 1 : 0;
+}
