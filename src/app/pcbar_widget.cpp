@@ -2,17 +2,18 @@
 
 #include <QPainter>
 
+#include "clone/progress.h"
+
 namespace {
 const QColor kBlue(0, 0, 255);
 }
 
-void PaintPcBar(QPainter& painter, const QSize& client, int percent, int fill) {
+void PaintPcBar(QPainter& painter, const QSize& client, int percent, int fill, bool picture) {
   const int w = client.width();
   const int h = client.height();
   if (w <= 0 || h <= 0) return;
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.setRenderHint(QPainter::TextAntialiasing, false);
 
   // Outline through (0,0), (w-1,0), (w-1,h-1), (0,h-1).
   painter.setPen(QPen(Qt::black, 0));
@@ -21,7 +22,7 @@ void PaintPcBar(QPainter& painter, const QSize& client, int percent, int fill) {
 
   const int iw = w - 2;
   const int ih = h - 2;
-  if (iw > 0 && ih > 0) {
+  if (picture && iw > 0 && ih > 0) {
     const QRect inner(1, 1, iw, ih);
     const QString text = QString::number(percent) + QLatin1Char('%');
     const QFontMetrics fm(painter.font());
@@ -47,20 +48,22 @@ void PaintPcBar(QPainter& painter, const QSize& client, int percent, int fill) {
 }
 
 PcBarWidget::PcBarWidget(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("pcbar"));
   setAttribute(Qt::WA_OpaquePaintEvent);
-  setMinimumHeight(18);
-  setEnabled(false);
+  setMinimumSize(200, 22);
+  setFocusPolicy(Qt::NoFocus);
 }
 
-void PcBarWidget::Show(int percent, int fill) {
-  if (percent == percent_ && fill == fill_) return;
-  percent_ = percent;
-  fill_ = fill;
+void PcBarWidget::RequestRepaint() {
   ++repaints_;
   update();
 }
 
 void PcBarWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  PaintPcBar(p, size(), percent_, fill_);
+  if (bar_ && bar_->IsOpen()) {
+    PaintPcBar(p, size(), bar_->Percent(), bar_->Fill(), bar_->HasPicture());
+  } else {
+    PaintPcBar(p, size(), 0, 0, true);
+  }
 }

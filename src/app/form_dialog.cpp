@@ -1,0 +1,51 @@
+#include "app/form_dialog.h"
+
+#include <QCloseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+FormDialog::FormDialog(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+      owner_(owner),
+      view_(owner, this) {
+  setModal(true);
+}
+
+int FormDialog::Run() {
+  adjustSize();
+  CenterPopup(this, owner_);
+  // The opening event runs inside the dialog's own loop, so a form that
+  // ends the dialog at once (a port that cannot report) ends it cleanly.
+  QTimer::singleShot(0, this, [this] {
+    if (!view_.Ended()) OnOpen();
+  });
+  exec();
+  return view_.Ended() ? view_.Result() : -1;
+}
+
+QPushButton* FormDialog::AddButton(int id, const QString& text) {
+  auto* b = new QPushButton(text, this);
+  b->setAutoDefault(false);
+  b->setObjectName(QStringLiteral("button%1").arg(id));
+  view_.Bind(id, b);
+  connect(b, &QPushButton::clicked, this, [this, id] { OnButton(id); });
+  return b;
+}
+
+void FormDialog::reject() {
+  if (view_.Ended()) {
+    QDialog::reject();
+    return;
+  }
+  OnCloseRequest();
+}
+
+void FormDialog::closeEvent(QCloseEvent* event) {
+  if (view_.Ended()) {
+    event->accept();
+    return;
+  }
+  event->ignore();
+  OnCloseRequest();
+}

@@ -1,0 +1,104 @@
+#include "app/main_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "app/main_form.h"
+#include "forms/menu.h"
+
+namespace {
+
+void AddEntries(QMenu* menu, const std::vector<MenuEntry>& entries, std::map<int, QAction*>& actions,
+                QObject* receiver, const std::function<void(int)>* handler) {
+  for (const MenuEntry& e : entries) {
+    switch (e.kind) {
+      case MenuEntry::Separator:
+        menu->addSeparator();
+        break;
+      case MenuEntry::Submenu: {
+        QMenu* sub = menu->addMenu(QString::fromLatin1(e.text));
+        AddEntries(sub, e.children, actions, receiver, handler);
+        bool any = false;
+        for (const MenuEntry& c : e.children) any = any || (c.kind == MenuEntry::Item && c.built);
+        sub->menuAction()->setEnabled(any);
+        break;
+      }
+      case MenuEntry::Item: {
+        QAction* a = menu->addAction(QString::fromLatin1(e.text));
+        a->setData(e.id);
+        a->setEnabled(e.built);
+        actions[e.id] = a;
+        const int id = e.id;
+        QObject::connect(a, &QAction::triggered, receiver, [handler, id] {
+          if (*handler) (*handler)(id);
+        });
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("FT50MainWin"));
+  // A fixed frame: caption, system menu, minimise and close, no maximise.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  setWindowTitle(QStringLiteral("Quorlin"));
+  BuildMenus();
+}
+
+void MainWindow::BuildMenus() {
+  QMenuBar* bar = menuBar();
+  for (const MenuDef& def : MainMenu()) {
+    QMenu* menu = new QMenu(QString::fromLatin1(def.title), this);
+    AddEntries(menu, def.entries, actions_, this, &onCommand_);
+    if (def.rightAligned) {
+      // Help sits at the right-hand end of the bar.
+      if (!helpBar_) {
+        helpBar_ = new QMenuBar(bar);
+        bar->setCornerWidget(helpBar_, Qt::TopRightCorner);
+      }
+      helpBar_->addMenu(menu);
+    } else {
+      bar->addMenu(menu);
+    }
+  }
+}
+
+MainForm* MainWindow::CreateForm() {
+  form_ = new MainForm(this);
+  setCentralWidget(form_);
+  // The window is exactly as large as the form and its menu bar, and keeps
+  // that size.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  adjustSize();
+  setFixedSize(sizeHint());
+  return form_;
+}
+
+QAction* MainWindow::Action(int id) const {
+  auto it = actions_.find(id);
+  return it == actions_.end() ? nullptr : it->second;
+}
+
+void MainWindow::Destroy() {
+  destroyed_ = true;
+  close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (destroyed_) {
+    event->accept();
+    return;
+  }
+  // The application asks about unsaved changes and calls Destroy when the
+  // window may go.
+  event->ignore();
+  if (onClose_) onClose_();
+}

@@ -1,0 +1,196 @@
+#include "app/qt_app.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTimer>
+
+#include "app/clone_dialogs.h"
+#include "app/dialogs.h"
+#include "app/help_window.h"
+#include "app/main_form.h"
+#include "app/main_window.h"
+#include "app/single_instance.h"
+#include "clone/clone_read.h"
+#include "clone/clone_write.h"
+#include "clone/templates.h"
+#include "forms/program.h"
+
+QtApp::QtApp(Profile& profile, PortDriver& driver, MsClock& clock, QtAppOptions options)
+    : profile_(profile), driver_(driver), options_(std::move(options)) {
+  program_ = std::make_unique<QuorlinProgram>(*this, profile_, driver_, *this, clock,
+                                              [this](DlgSetupPort& dlg) { return RunPortDialog(dlg); });
+  program_->portState.portOverride = options_.portOverride;
+  single_ = std::make_unique<SingleInstance>(QString::fromStdString(options_.instanceKey));
+}
+
+QtApp::~QtApp() {
+  delete help_.data();
+  delete window_.data();
+}
+
+QuorlinApp& QtApp::app() { return program_->app; }
+PortState& QtApp::portState() { return program_->portState; }
+
+int QtApp::Run() { return program_->app.WinMain(options_.args); }
+
+void QtApp::PortNotify(unsigned bits) {
+  if (QtTransferDialog* d = QtTransferDialog::Active()) d->DeliverNotify(bits);
+}
+
+// ---------------------------------------------------------------- start-up
+
+bool QtApp::BringRunningInstanceForward() {
+  if (single_->OtherRunning()) return true;
+  single_->Listen([this] { BringToFront(window_); });
+  return false;
+}
+
+std::string QtApp::ModuleFileName() {
+  if (!options_.moduleFile.empty()) return options_.moduleFile;
+  return QDir::toNativeSeparators(QCoreApplication::applicationFilePath()).toStdString();
+}
+
+void QtApp::LoadIniFile(Settings& settings) {
+  if (options_.loadIni) options_.loadIni(profile_, settings);
+}
+
+bool QtApp::RegisterMainClass() { return true; }
+
+bool QtApp::CreateMainWindow() {
+  window_ = new MainWindow;
+  window_->SetCommandHandler([this](int id) { program_->app.OnCommand(id); });
+  window_->SetCloseHandler([this] { program_->app.OnMainClose(); });
+  return true;
+}
+
+FormView* QtApp::CreateMainForm() {
+  if (!window_) return nullptr;
+  MainForm* form = window_->CreateForm();
+  form->view().SetHelpHandler([this](int context) { HelpContext(program_->app.helpFile(), context); });
+  return &form->view();
+}
+
+void QtApp::ShowMainWindow() {
+  window_->form()->show();
+  window_->show();
+  window_->activateWindow();
+}
+
+void QtApp::RunMessageLoop() {
+  if (options_.runLoop) {
+    options_.runLoop();
+  } else {
+    QApplication::exec();
+  }
+}
+
+// ---------------------------------------------------------------- running
+
+void QtApp::SetMainTitle(const std::string& title) {
+  if (window_) window_->setWindowTitle(QString::fromStdString(title));
+}
+
+bool QtApp::ChooseOpenFile(const FileDialogSpec& spec, FileChoice& choice) {
+  return RunOpenFileDialog(window_, spec, choice);
+}
+
+bool QtApp::ChooseSaveFile(const FileDialogSpec& spec, FileChoice& choice) {
+  return RunSaveFileDialog(window_, spec, choice);
+}
+
+void QtApp::PostMainClose() {
+  // Exit behaves as the close box: the window's close handling runs once
+  // the menu has gone.
+  if (window_) QTimer::singleShot(0, window_.data(), [w = window_] {
+    if (w) w->close();
+  });
+}
+
+void QtApp::DestroyMainWindow() {
+  if (window_) window_->Destroy();
+  QCoreApplication::quit();
+}
+
+HelpWindow* QtApp::Help(const std::string& helpFile) {
+  if (!help_) help_ = new HelpWindow(QString::fromStdString(helpFile));
+  return help_;
+}
+
+void QtApp::HelpContext(const std::string& helpFile, int context) { Help(helpFile)->ShowContext(context); }
+
+void QtApp::HelpContents(const std::string& helpFile) { Help(helpFile)->ShowContents(); }
+
+void QtApp::HelpSearch(const std::string& helpFile) { Help(helpFile)->ShowSearch(); }
+
+void QtApp::HelpHowToUse() { Help(program_->app.helpFile())->ShowHowToUse(); }
+
+void QtApp::CloseHelp() {
+  if (help_) help_->close();
+}
+
+void QtApp::RunAboutBox() {
+  QtDlgAbout dlg(window_);
+  dlg.Run();
+}
+
+std::string QtApp::CurrentDirectory() { return QDir::currentPath().toStdString(); }
+
+MsgAnswer QtApp::ShowMessage(const std::string& text, const std::string& caption, MsgIcon icon,
+                             MsgButtons buttons) {
+  return ShowQtMessage(window_, text, caption, icon, buttons);
+}
+
+// ---------------------------------------------------------------- dialogs
+
+namespace {
+
+void BindHelp(FormDialog& dlg, QtApp& app) {
+  dlg.view().SetHelpHandler(
+      [&app](int context) { app.HelpContext(app.app().helpFile(), context); });
+}
+
+}  // namespace
+
+int QtApp::RunReadDialog(DlgReadFT50& dlg) {
+  QtTransferDialog d(window_, QtTransferDialog::Read, dlg, dlg.Bar());
+  BindHelp(d, *this);
+  return d.Run();
+}
+
+int QtApp::RunWriteDialog(DlgWriteFT50& dlg) {
+  QtTransferDialog d(window_, QtTransferDialog::Write, dlg, dlg.Bar());
+  BindHelp(d, *this);
+  return d.Run();
+}
+
+int QtApp::RunWriteDoneDialog(DlgWriteFT50Done& dlg) {
+  QtDlgWriteDone d(window_, dlg);
+  BindHelp(d, *this);
+  return d.Run();
+}
+
+int QtApp::RunCreateTemplateDialog(DlgCreateTemplate& dlg) {
+  QtDlgCreateTemplate d(window_, dlg);
+  BindHelp(d, *this);
+  return d.Run();
+}
+
+bool QtApp::ChooseTemplateFile(const FileChooserRequest& request, std::string& path) {
+  FileDialogSpec spec;
+  spec.title = request.title;
+  spec.filters = {{request.filterName, request.pattern}};
+  spec.startDir = request.startDir;
+  spec.defaultExt = request.defaultExt;
+  spec.mustExist = request.mustExist;
+  FileChoice choice;
+  // The chooser is owned by the dialog on screen (the write dialog).
+  QWidget* owner = QApplication::activeModalWidget();
+  if (!RunOpenFileDialog(owner ? owner : window_.data(), spec, choice)) return false;
+  path = choice.path;
+  return true;
+}
+
+int QtApp::RunPortDialog(DlgSetupPort& dlg) {
+  QtDlgSetupPort d(window_);
+  return d.Run(dlg);
+}

@@ -1,0 +1,101 @@
+// The desktop program's host: the Qt side of every service the application
+// object asks for (windows, boxes, file choosers, help, single instance,
+// the modal clone and port dialogs).
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QObject>
+#include <QPointer>
+
+#include "clone/clone_view.h"
+#include "clone/serial.h"
+#include "forms/app.h"
+
+class HelpWindow;
+class MainWindow;
+class QuorlinProgram;
+class SingleInstance;
+class QtTransferDialog;
+
+struct QtAppOptions {
+  // Words of the command line after the program name.
+  std::vector<std::string> args;
+  // A device to use as the port whatever the profile says (--port=PATH).
+  std::string portOverride;
+  // Tells copies apart for the single-instance check (the profile's path).
+  std::string instanceKey;
+  // Full path of the program; empty: the running executable.
+  std::string moduleFile;
+  // Loads the profile into the settings (the program's LoadIniFile).
+  std::function<void(Profile&, Settings&)> loadIni;
+  // Runs the message loop; empty: QApplication::exec.
+  std::function<void()> runLoop;
+};
+
+class QtApp : public QObject, public AppHost, public CloneHost {
+  Q_OBJECT
+ public:
+  QtApp(Profile& profile, PortDriver& driver, MsClock& clock, QtAppOptions options);
+  ~QtApp() override;
+
+  // Start-up, message loop, shut-down; the program's exit code.
+  int Run();
+
+  QuorlinApp& app();
+  PortState& portState();
+  MainWindow* mainWindow() const { return window_; }
+  HelpWindow* helpWindow() const { return help_; }
+
+  // The port's notice that bytes arrived goes to the transfer dialog on
+  // screen.
+  void PortNotify(unsigned bits);
+
+  // --- AppHost ---
+  bool BringRunningInstanceForward() override;
+  std::string ModuleFileName() override;
+  void LoadIniFile(Settings& settings) override;
+  bool RegisterMainClass() override;
+  bool CreateMainWindow() override;
+  FormView* CreateMainForm() override;
+  void ShowMainWindow() override;
+  void RunMessageLoop() override;
+  void SetMainTitle(const std::string& title) override;
+  bool ChooseOpenFile(const FileDialogSpec& spec, FileChoice& choice) override;
+  bool ChooseSaveFile(const FileDialogSpec& spec, FileChoice& choice) override;
+  void PostMainClose() override;
+  void DestroyMainWindow() override;
+  void HelpContext(const std::string& helpFile, int context) override;
+  void HelpContents(const std::string& helpFile) override;
+  void HelpSearch(const std::string& helpFile) override;
+  void HelpHowToUse() override;
+  void CloseHelp() override;
+  void RunAboutBox() override;
+  std::string CurrentDirectory() override;
+
+  // --- MessageHost (boxes owned by the main window) ---
+  MsgAnswer ShowMessage(const std::string& text, const std::string& caption, MsgIcon icon,
+                        MsgButtons buttons) override;
+
+  // --- CloneHost ---
+  int RunReadDialog(DlgReadFT50& dlg) override;
+  int RunWriteDialog(DlgWriteFT50& dlg) override;
+  int RunWriteDoneDialog(DlgWriteFT50Done& dlg) override;
+  int RunCreateTemplateDialog(DlgCreateTemplate& dlg) override;
+  bool ChooseTemplateFile(const FileChooserRequest& request, std::string& path) override;
+
+ private:
+  HelpWindow* Help(const std::string& helpFile);
+  int RunPortDialog(DlgSetupPort& dlg);
+
+  Profile& profile_;
+  PortDriver& driver_;
+  QtAppOptions options_;
+  std::unique_ptr<QuorlinProgram> program_;
+  std::unique_ptr<SingleInstance> single_;
+  QPointer<MainWindow> window_;
+  QPointer<HelpWindow> help_;
+};
