@@ -4,6 +4,12 @@
 #include "radio/memchan.h"
 
 int QuorlinApp::WinMain(const std::vector<std::string>& args) {
+  if (StartUp(args) != 0) return -1;
+  host_.RunMessageLoop();
+  return ShutDown();
+}
+
+int QuorlinApp::StartUp(const std::vector<std::string>& args) {
   if (host_.BringRunningInstanceForward()) return -1;
 
   pszHelpFile = HelpFilePath(host_.ModuleFileName());
@@ -32,9 +38,11 @@ int QuorlinApp::WinMain(const std::vector<std::string>& args) {
   if (settings_.bUseTemplate && settings_.pszTemplateFile.empty()) {
     host_.ShowMessage(kMsgFirstRunHint, MsgBoxCaption, MsgIcon::None, MsgButtons::Ok);
   }
+  return 0;
+}
 
-  host_.RunMessageLoop();
-
+int QuorlinApp::ShutDown() {
+  // The form went with the main window.
   form_.reset();
   port_.ClosePort();
   return 0;

@@ -126,6 +126,12 @@ class QuorlinApp {
   // command-line words after the program name.  0 after a normal run, -1
   // when another copy runs or the windows cannot be made.
   int WinMain(const std::vector<std::string>& args);
+  // WinMain in its two halves, for a host that runs the loop itself: StartUp
+  // does every step before the message loop and returns 0 when the program
+  // runs on, -1 when it must exit with that code; ShutDown does the steps
+  // after the loop (the form let go, the port closed) and returns 0.
+  int StartUp(const std::vector<std::string>& args);
+  int ShutDown();
 
   // --- main window events ---
   void OnCommand(int id);
