@@ -73,7 +73,7 @@ int QtDlgSetupPort::Run(DlgSetupPort& form) {
   form_ = &form;
   // The list is filled before the dialog is sized, so it is wide enough for
   // the longest device description.
-  form_->OnInitDialog();
+  form_->OnInitDialog(view());
   return FormDialog::Run();
 }
 

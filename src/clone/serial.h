@@ -86,8 +86,9 @@ struct PortState {
   // A device named on the command line (--port=PATH); when set it is the
   // port, whatever the profile says, and it is never written to the profile.
   std::string portOverride;
-  // The device that is open now (empty while closed).
+  // The device that is open now (empty while closed) and its line settings.
   std::string openDevice;
+  LineSettings openLine;
 
   PortState(Settings& s, Profile& p, PortDriver& d) : settings(s), profile(p), driver(d) {}
 };
@@ -129,14 +130,15 @@ class DlgSetupPort {
 
   // comPort is the program's ComPort (reset to 0 when out of range on
   // opening); labels are the items' texts (index 0 is "None").
-  DlgSetupPort(FormView& view, short& comPort, const std::array<std::string, PORT_ITEMS>& labels);
+  DlgSetupPort(short& comPort, const std::array<std::string, PORT_ITEMS>& labels);
 
-  void OnInitDialog();
+  // The dialog opens on view (which stays in use until it ends).
+  void OnInitDialog(FormView& view);
   void OnCommand(int id);  // IDOK, IDCANCEL
   void OnClose();
 
  private:
-  FormView& view_;
+  FormView* view_ = nullptr;
   short& comPort_;
   std::array<std::string, PORT_ITEMS> labels_;
 };

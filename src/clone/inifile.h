@@ -1,0 +1,34 @@
+// Loading the settings the program keeps in its profile, section "Quorlin":
+// the port, the data folder, the template file and its use, and the delay
+// calibration (measured once on a machine whose profile has none).
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "clone/profile.h"
+#include "clone/settings.h"
+
+// Sizes of the buffers the entries are read into; longer values are cut to
+// one less than these.  Paths ("DataDir", "TemplateFile", "ComDevice") are
+// never cut: a cut path would name another file.
+constexpr int COM_ENTRY_BUFFER = 20;
+constexpr int INI_ENTRY_BUFFER = 113;
+
+// The entry's text, or def when it is missing, cut to bufferSize - 1
+// characters (bufferSize 0: not cut).
+std::string ProfileEntry(Profile& profile, const char* entry, const std::string& def, int bufferSize);
+
+// A profile number: leading blanks and a sign are taken, the digits up to the
+// first other character are read as a decimal number (in 32 bits), and text
+// without digits gives 0.
+long ProfileNumber(const std::string& text);
+
+// Reads every entry into settings, in the program's order: "Com" (and
+// "ComDevice"), "DataDir", "TemplateFile", "UseTemplate", "Calibrate".  When
+// the calibration is 0 (missing, empty, zero or not a number) calibrate runs
+// and its result is stored in settings.cal and written to "Calibrate".
+void LoadIniFile(Profile& profile, Settings& settings, const std::function<unsigned long()>& calibrate);
+// The same with the machine's own calibration.
+void LoadIniFile(Profile& profile, Settings& settings);

@@ -1,0 +1,273 @@
+#include "clone/serial.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+
+#include "clone/inifile.h"
+#include "clone/timing.h"
+
+namespace {
+
+// The pause after every byte of xxWriteComm.
+constexpr unsigned long kByteGapMs = 3;
+
+std::string PortNumberName(int n) { return "COM" + std::to_string(n); }
+
+// A port that is not open: every call fails harmlessly.
+class ClosedPort : public CommPort {
+ public:
+  bool IsOpen() const override { return false; }
+  void Flush(Queue) override {}
+  int Read(unsigned char*, int) override { return -1; }
+  int Write(const unsigned char*, int) override { return 0; }
+  bool TakeError() override { return false; }
+  void Drain() override {}
+  bool EnableNotify(bool) override { return false; }
+};
+
+ClosedPort& TheClosedPort() {
+  static ClosedPort port;
+  return port;
+}
+
+std::string Trim(const std::string& s) {
+  const auto b = s.find_first_not_of(" \t");
+  if (b == std::string::npos) return "";
+  const auto e = s.find_last_not_of(" \t");
+  return s.substr(b, e - b + 1);
+}
+
+}  // namespace
+
+LineSettings ParseLineSettings(const std::string& text) {
+  LineSettings line;
+  std::vector<std::string> fields;
+  std::stringstream in(text);
+  std::string field;
+  while (std::getline(in, field, ',')) fields.push_back(Trim(field));
+  auto number = [](const std::string& f, int lo, int hi, int& out) {
+    if (f.empty() || f.find_first_not_of("0123456789") != std::string::npos || f.size() > 7) return;
+    const int v = std::stoi(f);
+    if (v >= lo && v <= hi) out = v;
+  };
+  if (fields.size() > 0) number(fields[0], 50, 4000000, line.baud);
+  if (fields.size() > 1 && fields[1].size() == 1) {
+    const char p = static_cast<char>(std::toupper(static_cast<unsigned char>(fields[1][0])));
+    if (std::string("NEOMS").find(p) != std::string::npos) line.parity = p;
+  }
+  if (fields.size() > 2) number(fields[2], 5, 8, line.dataBits);
+  if (fields.size() > 3) number(fields[3], 1, 2, line.stopBits);
+  return line;
+}
+
+PortList BuildPortList(const std::vector<PortInfo>& present, int chosenPort, const std::string& chosenDevice) {
+  PortList list;
+  list.label[0] = "None";
+#ifdef _WIN32
+  (void)present;
+  (void)chosenDevice;
+  (void)chosenPort;
+  for (int n = 1; n < PORT_ITEMS; ++n) {
+    list.device[n] = PortNumberName(n);
+    list.label[n] = PortNumberName(n);
+  }
+#else
+  const bool keepChosen = chosenPort >= 1 && chosenPort < PORT_ITEMS && !chosenDevice.empty();
+  if (keepChosen) list.device[chosenPort] = chosenDevice;
+  std::size_t next = 0;
+  for (int n = 1; n < PORT_ITEMS; ++n) {
+    if (!list.device[n].empty()) continue;
+    while (next < present.size() && (present[next].device.empty() ||
+                                     (keepChosen && present[next].device == chosenDevice)))
+      ++next;
+    if (next == present.size()) break;
+    list.device[n] = present[next++].device;
+  }
+  for (int n = 1; n < PORT_ITEMS; ++n) {
+    std::string label = PortNumberName(n);
+    if (!list.device[n].empty()) {
+      label += "  " + list.device[n];
+      const auto it = std::find_if(present.begin(), present.end(),
+                                   [&](const PortInfo& p) { return p.device == list.device[n]; });
+      if (it != present.end() && !it->description.empty()) label += "  " + it->description;
+    }
+    list.label[n] = label;
+  }
+#endif
+  return list;
+}
+
+void IniLoadPort(Profile& profile, Settings& settings) {
+  const long n = ProfileNumber(ProfileEntry(profile, pszIniEntryCom, "0", COM_ENTRY_BUFFER));
+  short port = static_cast<short>(static_cast<unsigned short>(static_cast<unsigned long>(n) & 0xFFFFu));
+  if (port < 0) port = 0;
+  settings.ComPort = port;
+  settings.ComDevice = profile.Get(pszIniEntryComDevice).value_or("");
+}
+
+std::string PortDevice(PortState& ps) {
+  if (!ps.portOverride.empty()) return ps.portOverride;
+  const int n = ps.settings.ComPort;
+  if (n <= 0) return "";
+#ifdef _WIN32
+  return PortNumberName(n);
+#else
+  if (n < PORT_ITEMS && !ps.settings.ComDevice.empty()) return ps.settings.ComDevice;
+  // Without a remembered device the number picks the n-th port present.
+  const std::vector<PortInfo> present = ps.driver.ListPorts();
+  if (n < PORT_ITEMS) return BuildPortList(present, 0, "").device[n];
+  std::vector<std::string> devices;
+  for (const PortInfo& p : present)
+    if (!p.device.empty()) devices.push_back(p.device);
+  return static_cast<std::size_t>(n) <= devices.size() ? devices[n - 1] : "";
+#endif
+}
+
+std::string PortOpenFailureText(const std::string& prefix, PortOpenResult r) {
+  std::string text = prefix + ": ";
+  switch (r) {
+    case PortOpenResult::InUse: text += "Device in use."; break;
+    case PortOpenResult::AlreadyOpen: text += "Device already open."; break;
+    case PortOpenResult::NoSuchDevice: text += "Unsupported device."; break;
+    case PortOpenResult::Ok:
+    case PortOpenResult::Other: text += "Cannot open port."; break;
+    case PortOpenResult::NoPermission:
+      text += "Cannot open port.";
+#ifndef _WIN32
+      text +=
+          "\nYou have no permission to use this device: add your user to the group that owns it "
+          "(usually \"dialout\"), then log out and in again.";
+#endif
+      break;
+  }
+  return text;
+}
+
+int OpenPort(PortState& ps, MessageHost& owner, const std::string& settings) {
+  if (ps.bPortOpen) ClosePort(ps);
+  if (ps.portOverride.empty() && ps.settings.ComPort == 0) return 0;
+  const std::string device = PortDevice(ps);
+  const LineSettings line = ParseLineSettings(settings);
+  const PortOpenResult r = device.empty() ? PortOpenResult::NoSuchDevice : ps.driver.Open(device, line);
+  if (r != PortOpenResult::Ok) {
+    const std::string prefix = ps.portOverride.empty() ? PortNumberName(ps.settings.ComPort) : ps.portOverride;
+    owner.ShowMessage(PortOpenFailureText(prefix, r), DefaultCaption, MsgIcon::None, MsgButtons::Ok);
+    return 0;
+  }
+  ps.bPortOpen = 1;
+  ps.openDevice = device;
+  ps.openLine = line;
+  return 1;
+}
+
+void ClosePort(PortState& ps) {
+  if (!ps.bPortOpen) return;
+  ps.bPortOpen = 0;
+  ps.openDevice.clear();
+  ps.driver.Close();
+}
+
+int IsPortOpen(const PortState& ps) { return ps.bPortOpen; }
+
+int GetPortNum(const PortState& ps) { return ps.settings.ComPort; }
+
+CommPort& GetOpenPort(PortState& ps) { return ps.bPortOpen ? ps.driver.Port() : TheClosedPort(); }
+
+// ---------------------------------------------------------------- the dialog
+
+DlgSetupPort::DlgSetupPort(short& comPort, const std::array<std::string, PORT_ITEMS>& labels)
+    : comPort_(comPort), labels_(labels) {}
+
+void DlgSetupPort::OnInitDialog(FormView& view) {
+  view_ = &view;
+  if (comPort_ < 0 || comPort_ > 9) comPort_ = 0;
+  view.ClearList(IDC_PORTLIST);
+  for (const std::string& label : labels_) view.AddListItem(IDC_PORTLIST, label);
+  view.SetListSel(IDC_PORTLIST, comPort_);
+}
+
+void DlgSetupPort::OnCommand(int id) {
+  if (!view_) return;
+  if (id == IDOK) {
+    const int sel = view_->GetListSel(IDC_PORTLIST);
+    if (sel < 0 || sel > 9) {
+      view_->ShowMessage(kInvalidPort, DefaultCaption, MsgIcon::None, MsgButtons::Ok);
+      return;
+    }
+    view_->EndDialog(sel);
+  } else if (id == IDCANCEL) {
+    view_->EndDialog(-1);
+  }
+}
+
+void DlgSetupPort::OnClose() {
+  if (view_) view_->EndDialog(-1);
+}
+
+// ---------------------------------------------------------------- SetupPort
+
+int SetupPort(PortState& ps, MessageHost& owner, const PortDialogRunner& runDialog, const std::string& settings) {
+  for (;;) {
+    const PortList list = BuildPortList(ps.driver.ListPorts(), ps.settings.ComPort, ps.settings.ComDevice);
+    DlgSetupPort dlg(ps.settings.ComPort, list.label);
+    const int chosen = runDialog(dlg);
+    if (chosen < 0) return ps.bPortOpen;
+
+    const int wasOpen = ps.bPortOpen;
+    const short oldPort = ps.settings.ComPort;
+    const std::string oldDevice = ps.settings.ComDevice;
+    const std::string oldOpenDevice = ps.openDevice;
+    const LineSettings oldLine = ps.openLine;
+    const std::string oldOverride = ps.portOverride;
+    if (ps.bPortOpen) ClosePort(ps);
+
+    // A choice in the dialog replaces a device named on the command line.
+    ps.portOverride.clear();
+    ps.settings.ComPort = static_cast<short>(chosen);
+    ps.settings.ComDevice = chosen > 0 ? list.device[chosen] : "";
+    if (chosen == 0 || OpenPort(ps, owner, settings)) {
+      if (ps.settings.ComPort != oldPort) {
+        ps.profile.Set(pszIniEntryCom, std::to_string(ps.settings.ComPort));
+      }
+      if (ps.settings.ComDevice != oldDevice) ps.profile.Set(pszIniEntryComDevice, ps.settings.ComDevice);
+      return ps.bPortOpen;
+    }
+
+    // The new port did not open (OpenPort said why): the previous port
+    // comes back as it was, and the dialog again.
+    ps.settings.ComPort = oldPort;
+    ps.settings.ComDevice = oldDevice;
+    ps.portOverride = oldOverride;
+    if (wasOpen && ps.driver.Open(oldOpenDevice, oldLine) == PortOpenResult::Ok) {
+      ps.bPortOpen = 1;
+      ps.openDevice = oldOpenDevice;
+      ps.openLine = oldLine;
+    }
+  }
+}
+
+// ---------------------------------------------------------------- wrappers
+
+void xxFlushComm(PortState& ps, unsigned short queue) {
+  GetOpenPort(ps).Flush(queue == 0 ? CommPort::Transmit : CommPort::Receive);
+}
+
+int xxReadComm(PortState& ps, unsigned char* buffer, unsigned short count) {
+  return GetOpenPort(ps).Read(buffer, count);
+}
+
+int xxWriteComm(CommPort& port, MsClock& clock, const void* buffer, unsigned count) {
+  const auto* bytes = static_cast<const unsigned char*>(buffer);
+  int written = 0;
+  for (unsigned k = 0; k < count; ++k) {
+    if (port.Write(bytes + k, 1) != 1) break;
+    DelayMilliSecs(clock, kByteGapMs);
+    ++written;
+  }
+  return written;
+}
+
+int xxWriteComm(PortState& ps, MsClock& clock, const void* buffer, unsigned count) {
+  return xxWriteComm(GetOpenPort(ps), clock, buffer, count);
+}
