@@ -1,0 +1,247 @@
+// The clone read against a scripted radio: a clean stream, the closing
+// checksum in either order with the echo, every failure with its message and
+// its Retry and Cancel paths, and the waits that have (and have not) a limit.
+#include <gtest/gtest.h>
+
+#include "clone_fakes.h"
+#include "clone/comm_notify.h"
+
+namespace {
+
+class ReadTest : public ::testing::Test {
+ protected:
+  FakeClock clock;
+  ScriptedPort port{clock};
+  Settings settings;
+  MapProfile profile;
+  DocState doc;
+  CloneEnv env{port, clock, settings, profile, doc};
+  TestHost host{clock};
+  FT50DATA source = PatternImage(1);
+  FT50DATA image{};
+
+  int Read() { return ReadFT50(host, env, &image); }
+};
+
+TEST_F(ReadTest, CleanStreamFillsTheWholeImageAndAcknowledgesEachBlock) {
+  SendRadio radio(port, StreamOf(source));
+  std::memset(image.bytes(), 0xEE, FT50_IMAGE_SIZE);
+  ASSERT_EQ(Read(), 1);
+  EXPECT_TRUE(image == source);
+  EXPECT_TRUE(host.msgs.shown.empty());
+  const auto writes = port.Writes();
+  ASSERT_EQ(writes.size(), 7u);
+  for (const auto& w : writes) EXPECT_EQ(w, std::vector<unsigned char>{CLONE_ACK});
+  ASSERT_FALSE(host.repaintsDone.empty());
+  EXPECT_EQ(host.repaintsDone.back(), CLONE_STREAM_SIZE);
+}
+
+TEST_F(ReadTest, BytesQueuedBeforeTheDialogOpensAreDiscarded) {
+  SendRadio radio(port, StreamOf(source));
+  port.onNotifyOn = nullptr;  // the radio starts only after the discard
+  port.rx = {1, 2, 3, 4, 5};
+  port.onNotifyOn = [&] { radio.Start(); };
+  ASSERT_EQ(Read(), 1);
+  EXPECT_TRUE(image == source);
+}
+
+// After the last block the echo of our acknowledgement and the radio's
+// checksum come in either order, and a checksum of 0x06 must still be
+// recognised.
+struct ChecksumOrderCase {
+  bool checksumFirst;
+  bool checksumIsAck;
+};
+
+void PrintTo(const ChecksumOrderCase& c, std::ostream* os) {
+  *os << (c.checksumFirst ? "checksum first" : "echo first") << (c.checksumIsAck ? ", checksum 0x06" : "");
+}
+
+class ReadChecksumOrder : public ReadTest, public ::testing::WithParamInterface<ChecksumOrderCase> {};
+
+TEST_P(ReadChecksumOrder, IsAccepted) {
+  auto stream = StreamOf(source);
+  if (GetParam().checksumIsAck) {
+    // Adjust the last byte of the image so the stream sums to 0x06.
+    stream.back() = static_cast<unsigned char>(stream.back() + (CLONE_ACK - SumOf(stream)));
+    source.bytes()[FT50_IMAGE_SIZE - 1] = stream.back();
+    ASSERT_EQ(SumOf(stream), CLONE_ACK);
+  }
+  SendRadio radio(port, stream);
+  radio.checksumBeforeEcho = GetParam().checksumFirst;
+  ASSERT_EQ(Read(), 1);
+  EXPECT_TRUE(image == source);
+  EXPECT_TRUE(host.msgs.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, ReadChecksumOrder,
+                         ::testing::Values(ChecksumOrderCase{false, false}, ChecksumOrderCase{true, false},
+                                           ChecksumOrderCase{false, true}, ChecksumOrderCase{true, true}));
+
+// Every failure of the transfer: its message, and what Retry and Cancel do.
+struct ReadFault {
+  const char* name;
+  std::function<void(SendRadio&)> arm;
+  const char* message;
+};
+
+void PrintTo(const ReadFault& f, std::ostream* os) { *os << f.name; }
+
+class ReadFaults : public ReadTest, public ::testing::WithParamInterface<ReadFault> {};
+
+TEST_P(ReadFaults, CancelFailsTheRead) {
+  SendRadio radio(port, StreamOf(source));
+  GetParam().arm(radio);
+  host.msgs.answers = {MsgAnswer::Cancel};
+  EXPECT_EQ(Read(), 0);
+  ASSERT_EQ(host.msgs.shown.size(), 1u);
+  const ShownMessage& m = host.msgs.shown[0];
+  EXPECT_EQ(m.text, GetParam().message);
+  EXPECT_EQ(m.caption, "Communications Error");
+  EXPECT_EQ(m.buttons, MsgButtons::RetryCancel);
+  EXPECT_FALSE(port.notify);
+  EXPECT_EQ(radio.starts, 1);
+}
+
+TEST_P(ReadFaults, RetryListensForBlockZeroAgain) {
+  SendRadio radio(port, StreamOf(source));
+  GetParam().arm(radio);  // the fault hits the first attempt only
+  host.msgs.answers = {MsgAnswer::Retry};
+  ASSERT_EQ(Read(), 1);
+  EXPECT_EQ(host.msgs.Texts(), std::vector<std::string>{GetParam().message});
+  EXPECT_EQ(radio.starts, 2);
+  EXPECT_TRUE(image == source);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ReadFaults,
+    ::testing::Values(
+        ReadFault{"SilenceInBlock5", [](SendRadio& r) { r.silentAfter = 900; }, "Receive Timeout"},
+        ReadFault{"SilenceAfterBlock0", [](SendRadio& r) { r.silentAfter = 10; }, "Receive Timeout"},
+        ReadFault{"NoChecksum", [](SendRadio& r) { r.silentAfter = CLONE_STREAM_SIZE; r.sendChecksum = false; },
+                  "Receive Timeout"},
+        ReadFault{"GarbledEcho", [](SendRadio& r) { r.badEchoAtBlock = 2; }, "Acknowledge Error"},
+        ReadFault{"WrongChecksum", [](SendRadio& r) { r.checksumDelta = 1; }, "Cksum Error"},
+        ReadFault{"LineErrorInBlock3", [](SendRadio& r) { r.lineErrorAtBlock = 3; }, "Bad Receive Data"},
+        ReadFault{"LineErrorInBlock6", [](SendRadio& r) { r.lineErrorAtBlock = 6; }, "Bad Receive Data"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ReadTest, TimeoutComesOnTheTwentyFirstTickWithoutProgress) {
+  SendRadio radio(port, StreamOf(source));
+  radio.silentAfter = 500;
+  const double start = clock.Ms();
+  EXPECT_EQ(Read(), 0);
+  // Everything but the ticks is instant here: 21 ticks of 500 ms.
+  EXPECT_GE(clock.Ms() - start, 10000);
+  EXPECT_LT(clock.Ms() - start, 11000);
+  EXPECT_EQ(host.msgs.Texts(), std::vector<std::string>{"Receive Timeout"});
+}
+
+TEST_F(ReadTest, TimeoutWhileTheChecksumIsAwaitedAfterAnEchoOfAck) {
+  // Only the echo arrives after the last block; the read must not wait for
+  // ever.
+  SendRadio radio(port, StreamOf(source));
+  radio.sendChecksum = false;
+  radio.fault_once = 99;
+  EXPECT_EQ(Read(), 0);
+  EXPECT_FALSE(host.hitLimit);
+  EXPECT_EQ(host.msgs.Texts(), std::vector<std::string>{"Receive Timeout"});
+}
+
+TEST_F(ReadTest, RadioThatNeverStartsIsWaitedForUntilCancel) {
+  HeadlessView view(host.msgs);
+  DlgReadFT50 dlg(port, clock, &image);
+  dlg.OnInit(view);
+  for (int i = 0; i < 200; ++i) dlg.OnTimer(CLONE_TIMER_ID);
+  EXPECT_FALSE(view.Ended());
+  EXPECT_EQ(view.Focus(), IDCANCEL);
+  dlg.OnCommand(IDCANCEL);
+  EXPECT_TRUE(view.Ended());
+  EXPECT_EQ(view.Result(), -1);
+  EXPECT_TRUE(host.msgs.shown.empty());
+  EXPECT_FALSE(view.TimerRunning(CLONE_TIMER_ID));
+}
+
+TEST_F(ReadTest, LineErrorBeforeTheFirstBlockIsClearedSilently) {
+  HeadlessView view(host.msgs);
+  DlgReadFT50 dlg(port, clock, &image);
+  dlg.OnInit(view);
+  port.error = true;
+  dlg.OnCommNotify(CN_RECEIVE);
+  EXPECT_FALSE(port.error);
+  SendRadio radio(port, StreamOf(source));
+  radio.Start();
+  for (int i = 0; i < 20 && !view.Ended(); ++i) dlg.OnCommNotify(CN_RECEIVE);
+  EXPECT_EQ(view.Result(), 0);
+  EXPECT_TRUE(host.msgs.shown.empty());
+}
+
+TEST_F(ReadTest, NoticeWithoutTheReceiveBitReadsNothing) {
+  HeadlessView view(host.msgs);
+  DlgReadFT50 dlg(port, clock, &image);
+  dlg.OnInit(view);
+  port.rx.assign(10, 0x42);
+  dlg.OnCommNotify(CN_EVENT);
+  EXPECT_EQ(port.rx.size(), 10u);
+  dlg.OnCommNotify(CN_RECEIVE);
+  EXPECT_TRUE(port.rx.empty());
+  EXPECT_EQ(dlg.State(), DlgReadFT50::kStateEcho);
+}
+
+TEST_F(ReadTest, CancelInTheMiddleOfBlock5EndsWithoutAMessage) {
+  SendRadio radio(port, StreamOf(source));
+  radio.silentAfter = 1000;
+  host.readEachPass = [](DlgReadFT50& d, HeadlessView&) {
+    if (d.Total() >= 1000) d.OnCommand(IDCANCEL);
+  };
+  EXPECT_EQ(Read(), 0);
+  EXPECT_TRUE(host.msgs.shown.empty());
+  EXPECT_FALSE(port.notify);
+}
+
+TEST_F(ReadTest, PortRefusingNoticesFailsTheRead) {
+  SendRadio radio(port, StreamOf(source));
+  port.notifyEnablesLeft = 0;
+  EXPECT_EQ(Read(), 0);
+  ASSERT_EQ(host.msgs.shown.size(), 1u);
+  EXPECT_EQ(host.msgs.shown[0].text, "Cannot access communications port");
+  EXPECT_EQ(host.msgs.shown[0].caption, DefaultCaption);
+  EXPECT_EQ(host.msgs.shown[0].buttons, MsgButtons::Ok);
+}
+
+TEST_F(ReadTest, RetryWhoseNoticesCannotBeRestoredFailsTheRead) {
+  SendRadio radio(port, StreamOf(source));
+  radio.badEchoAtBlock = 4;
+  port.notifyEnablesLeft = 1;
+  host.msgs.answers = {MsgAnswer::Retry};
+  EXPECT_EQ(Read(), 0);
+  EXPECT_EQ(host.msgs.Texts(),
+            (std::vector<std::string>{"Acknowledge Error", "Cannot access communications port"}));
+}
+
+TEST_F(ReadTest, HelpOpensTheReadTopic) {
+  HeadlessView view(host.msgs);
+  std::vector<int> topics;
+  view.onHelp = [&](int c) { topics.push_back(c); };
+  DlgReadFT50 dlg(port, clock, &image);
+  dlg.OnInit(view);
+  dlg.OnCommand(IDHELP);
+  EXPECT_EQ(topics, std::vector<int>{102});
+  EXPECT_FALSE(view.Ended());
+}
+
+TEST_F(ReadTest, StopCommNotifyWithoutTextStopsAndReportsRetry) {
+  HeadlessView view(host.msgs);
+  PcBar bar;
+  ASSERT_EQ(StartCommNotify(view, port, bar), 1);
+  EXPECT_TRUE(view.TimerRunning(CLONE_TIMER_ID));
+  EXPECT_TRUE(port.notify);
+  EXPECT_EQ(StopCommNotify(view, port, nullptr, 0), 1);
+  EXPECT_FALSE(view.TimerRunning(CLONE_TIMER_ID));
+  EXPECT_FALSE(port.notify);
+  EXPECT_TRUE(host.msgs.shown.empty());
+  EXPECT_EQ(StopCommNotify(view, port, "Text", 0), 0);
+  EXPECT_EQ(host.msgs.shown.back().buttons, MsgButtons::Ok);
+}
+
+}  // namespace
