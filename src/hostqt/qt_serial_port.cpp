@@ -1,0 +1,184 @@
+#include "hostqt/qt_serial_port.h"
+
+#include <QFileInfo>
+#include <QSerialPortInfo>
+
+#include "clone/wire.h"
+
+#ifndef _WIN32
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#endif
+
+namespace {
+
+QSerialPort::Parity ToParity(char p) {
+  switch (p) {
+    case 'E': return QSerialPort::EvenParity;
+    case 'O': return QSerialPort::OddParity;
+    case 'M': return QSerialPort::MarkParity;
+    case 'S': return QSerialPort::SpaceParity;
+    default: return QSerialPort::NoParity;
+  }
+}
+
+#ifndef _WIN32
+// Whether the device exists but this user may not open it for reading and
+// writing.
+bool AccessDenied(const std::string& device) {
+  return ::access(device.c_str(), F_OK) == 0 && ::access(device.c_str(), R_OK | W_OK) != 0 &&
+         (errno == EACCES || errno == EPERM);
+}
+#endif
+
+}  // namespace
+
+std::vector<PortInfo> ListSerialPorts() {
+  std::vector<PortInfo> out;
+  for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
+    out.push_back({info.systemLocation().toStdString(), info.description().toStdString()});
+  return out;
+}
+
+QtSerialPort::QtSerialPort(QObject* parent) : QObject(parent) {
+  connect(&port_, &QSerialPort::readyRead, this, &QtSerialPort::OnReadyRead);
+  connect(&port_, &QSerialPort::errorOccurred, this, &QtSerialPort::OnError);
+}
+
+QtSerialPort::~QtSerialPort() { Close(); }
+
+std::vector<PortInfo> QtSerialPort::ListPorts() { return ListSerialPorts(); }
+
+PortOpenResult QtSerialPort::Open(const std::string& device, const LineSettings& line) {
+  if (port_.isOpen()) return PortOpenResult::AlreadyOpen;
+#ifndef _WIN32
+  if (!QFileInfo::exists(QString::fromStdString(device))) return PortOpenResult::NoSuchDevice;
+#endif
+  port_.setPortName(QString::fromStdString(device));
+  port_.setBaudRate(line.baud);
+  port_.setDataBits(static_cast<QSerialPort::DataBits>(line.dataBits));
+  port_.setParity(ToParity(line.parity));
+  port_.setStopBits(line.stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop);
+  port_.setFlowControl(QSerialPort::NoFlowControl);
+  if (!port_.open(QIODevice::ReadWrite)) {
+    const QSerialPort::SerialPortError e = port_.error();
+    port_.clearError();
+    switch (e) {
+      case QSerialPort::DeviceNotFoundError: return PortOpenResult::NoSuchDevice;
+      case QSerialPort::PermissionError:
+#ifndef _WIN32
+        // Qt reports a port held by another program (busy or locked) and a
+        // refused access alike; the file's permissions tell them apart.
+        if (AccessDenied(device)) return PortOpenResult::NoPermission;
+#endif
+        return PortOpenResult::InUse;
+      default: return PortOpenResult::Other;
+    }
+  }
+  // Both control lines up while the port is open.  A pseudo-terminal has no
+  // control lines; that is not an error here.
+  port_.setDataTerminalReady(true);
+  port_.setRequestToSend(true);
+  port_.clearError();
+  device_ = device;
+  receiveError_ = false;
+  notify_ = false;
+  return PortOpenResult::Ok;
+}
+
+void QtSerialPort::Close() {
+  if (!port_.isOpen()) return;
+  notify_ = false;
+  port_.setRequestToSend(false);
+  port_.setDataTerminalReady(false);
+  port_.close();
+  port_.clearError();
+  device_.clear();
+}
+
+bool QtSerialPort::IsOpen() const { return port_.isOpen(); }
+
+void QtSerialPort::Flush(Queue queue) {
+  if (!port_.isOpen()) return;
+  port_.clear(queue == Transmit ? QSerialPort::Output : QSerialPort::Input);
+}
+
+void QtSerialPort::PushOut() {
+  if (port_.bytesToWrite() > 0) port_.flush();
+}
+
+int QtSerialPort::Read(unsigned char* buffer, int count) {
+  if (!port_.isOpen() || count <= 0) return -1;
+  busy_ = true;
+  PushOut();
+  // Takes in whatever the system has received, without waiting.
+  if (port_.bytesAvailable() < count) port_.waitForReadyRead(0);
+  busy_ = false;
+  const qint64 n = port_.read(reinterpret_cast<char*>(buffer), count);
+  NotifyIfWaiting();
+  return n > 0 ? static_cast<int>(n) : 0;
+}
+
+int QtSerialPort::Write(const unsigned char* buffer, int count) {
+  if (!port_.isOpen() || count <= 0) return 0;
+  const qint64 n = port_.write(reinterpret_cast<const char*>(buffer), count);
+  busy_ = true;
+  PushOut();
+  busy_ = false;
+  return n > 0 ? static_cast<int>(n) : 0;
+}
+
+bool QtSerialPort::TakeError() {
+  const bool e = receiveError_;
+  receiveError_ = false;
+  return e;
+}
+
+void QtSerialPort::Drain() {
+  if (!port_.isOpen()) return;
+  busy_ = true;
+  while (port_.bytesToWrite() > 0) {
+    if (!port_.waitForBytesWritten(1000)) break;
+  }
+  busy_ = false;
+#ifndef _WIN32
+  // Until the last byte has left the system's queue too, so discarding the
+  // transmit queue afterwards drops nothing.
+  if (port_.handle() >= 0) ::tcdrain(port_.handle());
+#endif
+}
+
+bool QtSerialPort::EnableNotify(bool on) {
+  notify_ = on && port_.isOpen();
+  return !on || notify_;
+}
+
+void QtSerialPort::OnReadyRead() {
+  // Inside Read or Drain the caller is at the port already; a notice now
+  // would run the dialog's receive step inside itself.
+  if (notify_ && !busy_) emit notify(CN_RECEIVE);
+}
+
+void QtSerialPort::NotifyIfWaiting() {
+  if (!notify_ || notifyQueued_ || port_.bytesAvailable() <= 0) return;
+  notifyQueued_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        notifyQueued_ = false;
+        if (notify_ && port_.isOpen() && port_.bytesAvailable() > 0) emit notify(CN_RECEIVE);
+      },
+      Qt::QueuedConnection);
+}
+
+void QtSerialPort::OnError(QSerialPort::SerialPortError error) {
+  // Only trouble on the receive side counts; a pseudo-terminal's missing
+  // control lines and a read that found nothing are not errors of the line.
+  if (error == QSerialPort::ReadError || error == QSerialPort::ResourceError) {
+    receiveError_ = true;
+    if (notify_ && !busy_) emit notify(CN_EVENT);
+  }
+  if (error != QSerialPort::NoError) port_.clearError();
+}
