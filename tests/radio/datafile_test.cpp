@@ -1,0 +1,355 @@
+// Radio data and template files: the header of a new document, the checked
+// loaders with their messages, and the writer that never leaves a broken
+// file behind.
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "doc_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+struct Shown {
+  std::string text;
+  std::string caption;
+  MsgIcon icon;
+  MsgButtons buttons;
+};
+
+class RecordingHost : public MessageHost {
+ public:
+  MsgAnswer ShowMessage(const std::string& text, const std::string& caption, MsgIcon icon,
+                        MsgButtons buttons) override {
+    shown.push_back({text, caption, icon, buttons});
+    return MsgAnswer::Ok;
+  }
+  std::vector<Shown> shown;
+};
+
+class DataFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::random_device rd;
+    dir_ = fs::temp_directory_path() / ("quorlin-radio-" + std::to_string(rd()));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+
+  static void WriteBytes(const std::string& path, const Bytes& bytes) {
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+  }
+  static Bytes ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  static Bytes DocBytes(const FT50DATAFILE& doc) { return Bytes(doc.bytes(), doc.bytes() + DOC_FILE_SIZE); }
+  // Names in the folder, to see that no temporary file is left behind.
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(DataFileTest, NewDocumentHeader) {
+  FT50DATAFILE doc;
+  std::memset(&doc, 0xAB, sizeof doc);
+  InitNewDocHeader(&doc);
+  Bytes expect(DOC_HEADER_SIZE, 0);
+  auto put = [&](int at, Bytes b) { std::copy(b.begin(), b.end(), expect.begin() + at); };
+  put(0, {'R', 'D', 'F', 0});
+  put(4, {'F', 'T', '5', '0'});
+  put(8, {1, 0, 0, 0});
+  put(12, {0xE0, 0x23, 0, 0});  // 9184
+  put(16, {'Y', 'a', 'e', 's', 'u', ' ', 'F', 'T', '-', '5', '0'});
+  put(56, {110, 0, 12, 0, 5, 0, 32, 0});
+  put(64, {180, 0, 0, 0, 0xFA, 0x13, 0, 0, 0x20, 0x16, 0, 0, 0xDC, 0x05, 0, 0});  // 180 5114 5664 1500
+  EXPECT_EQ(Bytes(doc.header, doc.header + DOC_HEADER_SIZE), expect);
+  EXPECT_EQ(DocBytes(doc), [&] {
+    Bytes all(DOC_FILE_SIZE, 0);
+    std::copy(expect.begin(), expect.end(), all.begin());
+    return all;
+  }()) << "everything after the header is zero";
+}
+
+// A document whose every byte outside the checked header fields is random,
+// so anything the program does not rebuild must come back as it went.
+FT50DATAFILE RandomDoc(unsigned seed) {
+  FT50DATAFILE doc;
+  std::mt19937 rng(seed);
+  for (int k = 0; k < DOC_FILE_SIZE; ++k) doc.bytes()[k] = static_cast<unsigned char>(rng());
+  std::memcpy(doc.header, DOC_MAGIC_RDF, 4);
+  std::memcpy(doc.header + 4, DOC_RADIO_TAG, 4);
+  doc.SetU32(FT50DATAFILE::HDR_SIZE, DOC_FILE_SIZE);
+  return doc;
+}
+
+TEST_F(DataFileTest, SaveAndReloadKeepEveryByteButTheCommonRecords) {
+  for (unsigned seed : {1u, 2u, 3u}) {
+    FT50DATAFILE original = RandomDoc(seed);
+    FT50DATAFILE saved = original;
+    RecordingHost host;
+    ASSERT_EQ(SaveDataFile(host, &saved, Path("a.rdf")), 1);
+    EXPECT_TRUE(host.shown.empty());
+
+    FT50DATAFILE expect = original;
+    SyncMemCommon(&expect);
+    EXPECT_EQ(ReadBytes(Path("a.rdf")), DocBytes(expect));
+
+    auto loaded = std::make_unique<FT50DATAFILE>();
+    ASSERT_EQ(LoadRdfFile(host, loaded.get(), Path("a.rdf")), 1);
+    const Bytes before = DocBytes(original), after = DocBytes(*loaded);
+    for (int k = 0; k < DOC_FILE_SIZE; ++k) {
+      if (k >= DOC_COMMON_OFS && k < DOC_IMAGE_OFS) continue;
+      ASSERT_EQ(after[k], before[k]) << "document offset " << k;
+    }
+    // Saving the loaded document again changes nothing.
+    ASSERT_EQ(SaveDataFile(host, loaded.get(), Path("b.rdf")), 1);
+    EXPECT_EQ(ReadBytes(Path("b.rdf")), ReadBytes(Path("a.rdf")));
+  }
+}
+
+TEST_F(DataFileTest, NewDocumentSavedIsHeaderFactoryImageAndItsOneCommonRecord) {
+  FT50DATAFILE doc = NewDoc();
+  RecordingHost host;
+  ASSERT_EQ(SaveDataFile(host, &doc, Path("new.rdf")), 1);
+  const Bytes file = ReadBytes(Path("new.rdf"));
+  ASSERT_EQ(file.size(), 9184u);
+  EXPECT_EQ(Bytes(file.begin() + 180, file.begin() + 192),
+            (Bytes{0x01, 0, 0x00, 0xBA, 0xDB, 0x00, 0x00, 0xBA, 0xDB, 0x00, 0x75, 0x03}));
+  EXPECT_EQ(Bytes(file.begin() + 192, file.begin() + 1500), Bytes(1308, 0));
+  EXPECT_EQ(Bytes(file.begin() + 1500, file.begin() + 5094),
+            Bytes(FT50FactoryImage.bytes(), FT50FactoryImage.bytes() + FT50_IMAGE_SIZE));
+  EXPECT_EQ(Bytes(file.begin() + 5094, file.end()), Bytes(9184 - 5094, 0));
+}
+
+// A valid file's bytes with one header field changed.
+Bytes ValidFile(const char* magic = "RDF") {
+  FT50DATAFILE doc = NewDoc();
+  std::memcpy(doc.header, magic, 4);
+  SyncMemCommon(&doc);
+  return Bytes(doc.bytes(), doc.bytes() + DOC_FILE_SIZE);
+}
+
+Bytes With(Bytes b, int offset, const Bytes& field) {
+  std::copy(field.begin(), field.end(), b.begin() + offset);
+  return b;
+}
+
+Bytes Cut(Bytes b, std::size_t n) {
+  b.resize(n);
+  return b;
+}
+
+TEST_F(DataFileTest, HostileFilesGiveTheirMessageInCheckOrder) {
+  const std::string path = Path("x.rdf");
+  const Bytes good = ValidFile();
+  Bytes otherName = With(good, 4, {'F', 'T', '5', '1'});
+  otherName = With(otherName, 16, Bytes(40, 'Z'));  // no terminator in the field
+
+  struct Case {
+    const char* what;
+    Bytes file;
+    std::string message;
+  };
+  const std::string notRdf = "Not a radio data file:\n" + path;
+  std::vector<Case> cases = {
+      {"empty", {}, notRdf},
+      {"wrong magic", With(good, 0, {'R', 'D', 'X'}), notRdf},
+      {"magic in lower case", With(good, 0, {'r', 'd', 'f'}), notRdf},
+      {"magic without its zero", With(good, 3, {' '}), notRdf},
+      {"a template", ValidFile("TPL"), notRdf},
+      {"wrong magic before wrong tag", With(With(good, 0, {'X'}), 4, {'X'}), notRdf},
+      {"other radio", With(With(good, 4, {'V', 'X', '8', ' '}), 16, {'V', 'X', '-', '8', 0, 0, 0, 0, 0, 0, 0}),
+       "Radio data file for different radio:\nVX-8"},
+      {"other radio, name filling its field", otherName,
+       "Radio data file for different radio:\n" + std::string(40, 'Z')},
+      {"wrong tag before wrong size", With(With(good, 4, {'f'}), 12, {0}), "Radio data file for different radio:\nYaesu FT-50"},
+      {"size 9183", With(good, 12, {0xDF, 0x23, 0, 0}), "Radio data file has invalid header"},
+      {"size 0", With(good, 12, {0, 0, 0, 0}), "Radio data file has invalid header"},
+      {"size with a high byte", With(good, 12, {0xE0, 0x23, 0, 1}), "Radio data file has invalid header"},
+      {"wrong size before short body", Cut(With(good, 12, {1}), 200), "Radio data file has invalid header"},
+      {"header only", Cut(good, 180), "Radio data file has invalid format"},
+      {"one byte short", Cut(good, 9183), "Radio data file has invalid format"},
+  };
+  // Cut inside and at the end of each header field.
+  for (std::size_t n : {1u, 3u, 4u, 7u, 8u, 12u, 16u, 56u, 58u, 64u, 76u, 80u, 100u, 179u}) {
+    cases.push_back({"cut", Cut(good, n), notRdf});
+  }
+  for (const Case& c : cases) {
+    WriteBytes(path, c.file);
+    auto doc = std::make_unique<FT50DATAFILE>();
+    RecordingHost host;
+    EXPECT_EQ(LoadRdfFile(host, doc.get(), path), 0) << c.what << " " << c.file.size();
+    ASSERT_EQ(host.shown.size(), 1u) << c.what;
+    EXPECT_EQ(host.shown[0].text, c.message) << c.what << " " << c.file.size();
+    EXPECT_EQ(host.shown[0].caption, "Quorlin");
+    EXPECT_EQ(host.shown[0].icon, MsgIcon::Error);
+    EXPECT_EQ(host.shown[0].buttons, MsgButtons::Ok);
+  }
+}
+
+TEST_F(DataFileTest, TemplateLoaderHasItsOwnTexts) {
+  const std::string path = Path("t.tpl");
+  const Bytes good = ValidFile("TPL");
+  struct Case {
+    Bytes file;
+    std::string message;
+  };
+  const Case cases[] = {
+      {ValidFile("RDF"), "Not a template file:\n" + path},
+      {Cut(good, 179), "Not a template file:\n" + path},
+      {With(good, 4, {'X'}), "Template file for different radio:\nYaesu FT-50"},
+      {With(good, 12, {0}), "Template file has invalid header"},
+      {Cut(good, 9183), "Template file has invalid format"},
+  };
+  for (const Case& c : cases) {
+    WriteBytes(path, c.file);
+    auto doc = std::make_unique<FT50DATAFILE>();
+    RecordingHost host;
+    EXPECT_EQ(LoadTplFile(host, doc.get(), path), 0);
+    ASSERT_EQ(host.shown.size(), 1u);
+    EXPECT_EQ(host.shown[0].text, c.message);
+    EXPECT_EQ(host.shown[0].caption, "Quorlin");
+  }
+  WriteBytes(path, good);
+  auto doc = std::make_unique<FT50DATAFILE>();
+  RecordingHost host;
+  EXPECT_EQ(LoadTplFile(host, doc.get(), path), 1);
+  EXPECT_TRUE(host.shown.empty());
+}
+
+TEST_F(DataFileTest, FilesThatCannotBeOpened) {
+  for (const std::string& path : {Path("missing.rdf"), dir_.string()}) {
+    auto doc = std::make_unique<FT50DATAFILE>();
+    RecordingHost host;
+    EXPECT_EQ(LoadRdfFile(host, doc.get(), path), 0);
+    ASSERT_EQ(host.shown.size(), 1u);
+    EXPECT_EQ(host.shown[0].text, "Cannot open file:\n" + path);
+    host.shown.clear();
+    EXPECT_EQ(LoadTplFile(host, doc.get(), path), 0);
+    ASSERT_EQ(host.shown.size(), 1u);
+    EXPECT_EQ(host.shown[0].text, "Cannot open file:\n" + path);
+  }
+}
+
+TEST_F(DataFileTest, UncheckedFieldsAndTrailingBytesDoNotStopALoad) {
+  const std::string path = Path("odd.rdf");
+  Bytes file = ValidFile();
+  file = With(file, 8, {7, 0, 0, 0});  // any version
+  file.resize(20000, 0xEE);            // bytes after the record are ignored
+  for (std::uint16_t count : {0, 1, 110, 111, 65535}) {
+    file = With(file, 56, {static_cast<unsigned char>(count), static_cast<unsigned char>(count >> 8)});
+    WriteBytes(path, file);
+    auto doc = std::make_unique<FT50DATAFILE>();
+    RecordingHost host;
+    ASSERT_EQ(LoadRdfFile(host, doc.get(), path), 1) << count;
+    EXPECT_EQ(DocBytes(*doc), Bytes(file.begin(), file.begin() + DOC_FILE_SIZE));
+    // Every operation over the channel set stays inside the tables.
+    for (int i = 0; i < FT50_MAX_MEM_CHANS; ++i) doc->image.memInfo[i] = 0xFF;
+    std::memset(doc->comments, 'c', sizeof doc->comments);
+    SyncMemCommon(doc.get());
+    SyncChangesToMemory(doc.get());
+    RebuildAlphaTexts(doc.get());
+    const int n = GetNumMemChans(doc.get());
+    EXPECT_EQ(n, std::min<int>(count, 110));
+    SwapMemChans(doc.get(), 0, n - 1);
+    CopyMemChan(doc.get(), n - 1, 0);
+    ClearMemChan(doc.get(), n - 1);
+  }
+}
+
+TEST_F(DataFileTest, HugeFileIsReadOnlyAsFarAsTheRecord) {
+  const std::string path = Path("huge.rdf");
+  WriteBytes(path, ValidFile());
+  fs::resize_file(path, std::uintmax_t{4} << 30);  // sparse: nothing is stored
+  auto doc = std::make_unique<FT50DATAFILE>();
+  RecordingHost host;
+  EXPECT_EQ(LoadRdfFile(host, doc.get(), path), 1);
+  EXPECT_TRUE(host.shown.empty());
+}
+
+TEST_F(DataFileTest, WriteReplacesAFileOnlyWhenComplete) {
+  const std::string path = Path("doc.rdf");
+  WriteBytes(path, Bytes(100, 'o'));
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  const FT50DATAFILE doc = RandomDoc(9);
+  ASSERT_EQ(WriteDataFile(doc, path), WriteResult::Ok);
+  EXPECT_EQ(ReadBytes(path), DocBytes(doc));
+  EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(Names(), std::vector<std::string>{"doc.rdf"});
+
+  // Through a symbolic link the file it points to is written, the link stays.
+  fs::create_symlink("doc.rdf", dir_ / "link.rdf");
+  const FT50DATAFILE other = RandomDoc(10);
+  ASSERT_EQ(WriteDataFile(other, Path("link.rdf")), WriteResult::Ok);
+  EXPECT_TRUE(fs::is_symlink(dir_ / "link.rdf"));
+  EXPECT_EQ(ReadBytes(path), DocBytes(other));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"doc.rdf", "link.rdf"}));
+}
+
+TEST_F(DataFileTest, FailedWritesLeaveTheOldFileAndNoTemporary) {
+  FT50DATAFILE doc = NewDoc();
+  RecordingHost host;
+
+  // No such folder.
+  const std::string nowhere = Path("no/such/folder.rdf");
+  EXPECT_EQ(WriteDataFile(doc, nowhere), WriteResult::CannotCreate);
+  EXPECT_EQ(SaveDataFile(host, &doc, nowhere), 0);
+  ASSERT_EQ(host.shown.size(), 1u);
+  EXPECT_EQ(host.shown[0].text, "Cannot create file:\n" + nowhere);
+  EXPECT_EQ(host.shown[0].caption, "Quorlin");
+  EXPECT_EQ(host.shown[0].icon, MsgIcon::Error);
+
+  // The name belongs to a folder.
+  fs::create_directory(dir_ / "taken");
+  EXPECT_EQ(WriteDataFile(doc, Path("taken")), WriteResult::CannotCreate);
+  EXPECT_TRUE(fs::is_directory(dir_ / "taken"));
+  EXPECT_EQ(Names(), std::vector<std::string>{"taken"});
+
+  // The disk fills up half way: a file-size limit below the record makes the
+  // write fail after part of it reached the temporary file.
+  const std::string path = Path("good.rdf");
+  WriteBytes(path, Bytes(9184, 'g'));
+  struct rlimit old;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  struct rlimit small = old;
+  small.rlim_cur = 4096;
+  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const WriteResult r = WriteDataFile(doc, path);
+  host.shown.clear();
+  const int saved = SaveDataFile(host, &doc, path);
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_EQ(r, WriteResult::WriteError);
+  EXPECT_EQ(saved, 0);
+  ASSERT_EQ(host.shown.size(), 1u);
+  EXPECT_EQ(host.shown[0].text, "Error writing file:\n" + path);
+  EXPECT_EQ(ReadBytes(path), Bytes(9184, 'g'));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"good.rdf", "taken"}));
+}
+
+}  // namespace
