@@ -204,6 +204,7 @@ class LoadRadio {
   int nakAtBlock = -1;                // answers this block with 0x15
   int silentAtBlock = -1;             // never answers this block
   int faultyAttempts = 1;             // faults apply to this many attempts
+  bool garbleEcho = false;            // every echo comes back changed
   int attempts = 0;
 
   bool ChecksumOk() const { return checksumByte && *checksumByte == SumOf(got); }
@@ -217,7 +218,7 @@ class LoadRadio {
 
  private:
   void Byte(unsigned char c) {
-    port.rx.push_back(c);  // the echo
+    port.rx.push_back(garbleEcho ? static_cast<unsigned char>(c ^ 0x5A) : c);  // the echo
     if (got.size() == static_cast<std::size_t>(CLONE_STREAM_SIZE)) {
       if (!checksumByte) checksumByte = c;
       return;
@@ -308,6 +309,7 @@ class TestHost : public CloneHost {
   std::vector<int> helpContexts;
   int readRuns = 0, writeRuns = 0, doneRuns = 0, tplRuns = 0;
   std::vector<long> repaintsDone;  // Done() at every repaint request
+  std::vector<int> repaintPercents;
   std::string shownTemplateItem;
   std::vector<std::string> tplTexts;
 
@@ -319,7 +321,10 @@ class TestHost : public CloneHost {
   int RunReadDialog(DlgReadFT50& dlg) override {
     ++readRuns;
     HeadlessView view(msgs);
-    view.onRepaint = [&](int) { repaintsDone.push_back(dlg.Bar().Done()); };
+    view.onRepaint = [&](int) {
+      repaintsDone.push_back(dlg.Bar().Done());
+      repaintPercents.push_back(dlg.Bar().Percent());
+    };
     HeadlessOptions o;
     o.eachPass = [&] {
       if (readEachPass) readEachPass(dlg, view);
@@ -334,7 +339,10 @@ class TestHost : public CloneHost {
   int RunWriteDialog(DlgWriteFT50& dlg) override {
     ++writeRuns;
     HeadlessView view(msgs);
-    view.onRepaint = [&](int) { repaintsDone.push_back(dlg.Bar().Done()); };
+    view.onRepaint = [&](int) {
+      repaintsDone.push_back(dlg.Bar().Done());
+      repaintPercents.push_back(dlg.Bar().Percent());
+    };
     view.onHelp = [&](int c) { helpContexts.push_back(c); };
     HeadlessOptions o;
     o.afterOpen = [&] {

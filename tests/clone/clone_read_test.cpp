@@ -33,7 +33,9 @@ TEST_F(ReadTest, CleanStreamFillsTheWholeImageAndAcknowledgesEachBlock) {
   ASSERT_EQ(writes.size(), 7u);
   for (const auto& w : writes) EXPECT_EQ(w, std::vector<unsigned char>{CLONE_ACK});
   ASSERT_FALSE(host.repaintsDone.empty());
-  EXPECT_EQ(host.repaintsDone.back(), CLONE_STREAM_SIZE);
+  EXPECT_EQ(host.repaintPercents.back(), 100);
+  for (std::size_t i = 1; i < host.repaintPercents.size(); ++i)
+    EXPECT_NE(host.repaintPercents[i], host.repaintPercents[i - 1]);  // a repaint only for a change
 }
 
 TEST_F(ReadTest, BytesQueuedBeforeTheDialogOpensAreDiscarded) {
