@@ -1,0 +1,241 @@
+// quorlin-cli as a script uses it: the built program run on files in a
+// temporary folder.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+
+#include "radio/datafile.h"
+#include "radio/factory.h"
+#include "radio/memchan.h"
+#include "radio/misc.h"
+#include "run_cli.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class CliTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::random_device rd;
+    dir_ = fs::temp_directory_path() / ("quorlin-cli-" + std::to_string(rd()));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  CliRun Run(const std::vector<std::string>& words) const { return RunCli(words, dir_); }
+
+  static void Write(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  static std::string Bytes(const FT50DATAFILE& doc) {
+    return std::string(reinterpret_cast<const char*>(doc.bytes()), DOC_FILE_SIZE);
+  }
+  static FT50DATAFILE NewDoc() {
+    FT50DATAFILE doc;
+    InitNewDocHeader(&doc);
+    SetFactory(&doc.image);
+    return doc;
+  }
+
+  fs::path dir_;
+};
+
+const std::string kTryHelp = "Try 'quorlin-cli --help' for more information.\n";
+
+TEST_F(CliTest, HelpDescribesEveryCommand) {
+  for (const char* word : {"--help", "-h"}) {
+    const CliRun r = Run({word});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.err, "");
+    for (const char* text : {"quorlin-cli new FILE", "quorlin-cli list FILE", "quorlin-cli info FILE",
+                             "Channels in use", "Common records offset", "Exit status"}) {
+      EXPECT_NE(r.out.find(text), std::string::npos) << text;
+    }
+  }
+  const CliRun one = Run({"list", "--help"});
+  EXPECT_EQ(one.exitCode, 0);
+  EXPECT_NE(one.out.find("quorlin-cli list FILE"), std::string::npos);
+  EXPECT_EQ(one.out.find("quorlin-cli info FILE"), std::string::npos);
+}
+
+TEST_F(CliTest, UsageErrorsSayWhatIsWrong) {
+  struct Case {
+    std::vector<std::string> words;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{}, "quorlin-cli: missing command\n"},
+      {{"frob"}, "quorlin-cli: unknown command 'frob'\n"},
+      {{"--frob"}, "quorlin-cli: unknown option '--frob'\n"},
+      {{"LIST", "a.rdf"}, "quorlin-cli: unknown command 'LIST'\n"},
+      {{"list"}, "quorlin-cli: list: missing FILE\n"},
+      {{"info", "a.rdf", "b.rdf"}, "quorlin-cli: info: unexpected word 'b.rdf'\n"},
+      {{"new", "--force", "a.rdf"}, "quorlin-cli: new: unknown option '--force'\n"},
+      {{"new", ""}, "quorlin-cli: new: FILE is empty\n"},
+      {{"list", "--"}, "quorlin-cli: list: missing FILE\n"},
+  };
+  for (const Case& c : cases) {
+    const CliRun r = Run(c.words);
+    EXPECT_EQ(r.exitCode, 2) << c.err;
+    EXPECT_EQ(r.err, c.err + kTryHelp);
+    EXPECT_EQ(r.out, "");
+  }
+  EXPECT_TRUE(fs::is_empty(dir_));
+}
+
+TEST_F(CliTest, NewWritesWhatSavingANewDocumentWrites) {
+  const std::string path = Path("fresh.rdf");
+  Write(path, "an older file");
+  const CliRun r = Run({"new", path});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out + r.err, "");
+  FT50DATAFILE expect = NewDoc();
+  SyncMemCommon(&expect);
+  const std::string file = Slurp(path);
+  EXPECT_EQ(file, Bytes(expect));
+  EXPECT_EQ(file.substr(0, 4), std::string("RDF\0", 4));
+  EXPECT_EQ(file.substr(180, 12), std::string("\x01\x00\x00\xBA\xDB\x00\x00\xBA\xDB\x00\x75\x03", 12));
+
+  // A file name beginning with "-" after "--".
+  EXPECT_EQ(Run({"new", "--", Path("-dash.rdf")}).exitCode, 0);
+  EXPECT_EQ(Slurp(Path("-dash.rdf")), Bytes(expect));
+}
+
+TEST_F(CliTest, NewReportsAFileItCannotCreate) {
+  const std::string path = Path("missing/folder/x.rdf");
+  const CliRun r = Run({"new", path});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err, "Cannot create file:\n" + path + "\n");
+  EXPECT_EQ(r.out, "");
+}
+
+TEST_F(CliTest, ListPrintsTheChannelListLines) {
+  FT50DATAFILE doc = NewDoc();
+  FT50MCHN& rec = doc.image.mem[11];
+  std::memset(&rec, 0, sizeof rec);
+  SetBcd(rec.RxFreqField(), 146940, 6);
+  SetBcd(rec.ShiftField(), 600, 6);
+  rec.SetShiftMode(1);
+  rec.SetToneMode(2);
+  rec.SetCtcssIndex(12);
+  rec.SetPagingMode(1);
+  AsciiToChanAlpha(&rec, "RPT1");
+  doc.image.memInfo[11] = 0x07;
+  std::strcpy(doc.comments[11], "club");
+  FT50MCHN& split = doc.image.mem[101];
+  std::memset(&split, 0, sizeof split);
+  SetBcd(split.RxFreqField(), 146520, 6);
+  SetBcd(split.ShiftField(), 146512, 6);
+  split.SetShiftMode(3);
+  split.SetToneMode(3);
+  split.SetDcsIndex(0);
+  AsciiToChanAlpha(&split, "");
+  doc.image.memInfo[101] = 0x01;  // in use, masked
+  fs::create_directory(dir_ / "radios");
+  const std::string path = Path("radios/Club Repeaters.rdf");
+  Write(path, Bytes(doc));
+
+  const CliRun r = Run({"list", path});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.err, "");
+  const std::string rule(74, '-');
+  EXPECT_EQ(r.out,
+            "Quorlin file: Club Repeaters.rdf\n"
+            "\n" +
+                rule + "\n #    Rx      Tx      CTCSS    Pg S M A/N  Comment\n" + rule +
+                "\n"
+                "1    144.000                               \n"
+                "12   146.940 -       100.0 ED  P  S   RPT1 club\n"
+                "U1   146.520 /146.512  023   DCS      M      \n");
+}
+
+TEST_F(CliTest, FilesThatFailToLoadGiveTheLoadersMessage) {
+  FT50DATAFILE tpl = NewDoc();
+  std::memcpy(tpl.header, "TPL", 4);
+  FT50DATAFILE other = NewDoc();
+  std::memcpy(other.header + 4, "VX8R", 4);
+  FT50DATAFILE badSize = NewDoc();
+  badSize.SetU32(FT50DATAFILE::HDR_SIZE, 9000);
+  Write(Path("t.tpl"), Bytes(tpl));
+  Write(Path("other.rdf"), Bytes(other));
+  Write(Path("size.rdf"), Bytes(badSize));
+  Write(Path("short.rdf"), Bytes(NewDoc()).substr(0, 9183));
+  Write(Path("tiny.rdf"), "RDF");
+  std::string badTplSize = Bytes(tpl);
+  badTplSize[12] = 0;
+  Write(Path("size.tpl"), badTplSize);
+
+  struct Case {
+    const char* command;
+    std::string file;
+    std::string err;
+  };
+  const Case cases[] = {
+      {"list", Path("none.rdf"), "Cannot open file:\n" + Path("none.rdf")},
+      {"list", Path("t.tpl"), "Not a radio data file:\n" + Path("t.tpl")},
+      {"list", Path("tiny.rdf"), "Not a radio data file:\n" + Path("tiny.rdf")},
+      {"list", Path("other.rdf"), "Radio data file for different radio:\nYaesu FT-50"},
+      {"list", Path("size.rdf"), "Radio data file has invalid header"},
+      {"list", Path("short.rdf"), "Radio data file has invalid format"},
+      {"info", Path("none.rdf"), "Cannot open file:\n" + Path("none.rdf")},
+      {"info", Path("tiny.rdf"), "Not a radio data file:\n" + Path("tiny.rdf")},
+      {"info", Path("short.rdf"), "Radio data file has invalid format"},
+      {"info", Path("size.tpl"), "Template file has invalid header"},
+  };
+  for (const Case& c : cases) {
+    const CliRun r = Run({c.command, c.file});
+    EXPECT_EQ(r.exitCode, 1) << c.command << " " << c.file;
+    EXPECT_EQ(r.err, c.err + "\n");
+    EXPECT_EQ(r.out, "");
+  }
+}
+
+TEST_F(CliTest, InfoPrintsTheHeaderOfDataFilesAndTemplates) {
+  FT50DATAFILE doc = NewDoc();
+  std::strcpy(doc.Comment(), "Field day 2026");
+  doc.image.memInfo[5] = 0x01;
+  doc.image.memInfo[109] = 0x03;
+  Write(Path("a.rdf"), Bytes(doc));
+  const std::string body =
+      "Version: 1\n"
+      "Size: 9184\n"
+      "Radio name: Yaesu FT-50\n"
+      "Channel count: 110\n"
+      "Common record size: 12\n"
+      "Alpha text size: 5\n"
+      "Comment size: 32\n"
+      "Common records offset: 180\n"
+      "Alpha texts offset: 5114\n"
+      "Comments offset: 5664\n"
+      "Image offset: 1500\n";
+  CliRun r = Run({"info", Path("a.rdf")});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out, "Magic: RDF\nRadio tag: FT50\n" + body + "Comment: Field day 2026\nChannels in use: 3\n");
+
+  FT50DATAFILE tpl = NewDoc();
+  std::memcpy(tpl.header, "TPL", 4);
+  Write(Path("radio.tpl"), Bytes(tpl));
+  r = Run({"info", Path("radio.tpl")});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out, "Magic: TPL\nRadio tag: FT50\n" + body + "Comment: \nChannels in use: 1\n");
+
+  // Header counts are shown as stored; only the 110 channels there are count.
+  doc.SetU16(FT50DATAFILE::HDR_NUM_CHANS, 65535);
+  for (int i = 0; i < FT50_MAX_MEM_CHANS; ++i) doc.image.memInfo[i] = 0x01;
+  Write(Path("many.rdf"), Bytes(doc));
+  r = Run({"info", Path("many.rdf")});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_NE(r.out.find("\nChannel count: 65535\n"), std::string::npos);
+  EXPECT_NE(r.out.find("\nChannels in use: 110\n"), std::string::npos);
+  doc.SetU16(FT50DATAFILE::HDR_NUM_CHANS, 0);
+  Write(Path("none.rdf"), Bytes(doc));
+  r = Run({"info", Path("none.rdf")});
+  EXPECT_NE(r.out.find("\nChannels in use: 0\n"), std::string::npos);
+}
+
+}  // namespace
