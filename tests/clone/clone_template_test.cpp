@@ -1,0 +1,148 @@
+// Template creation after a clone read, the file name rules, the shown name,
+// and the data folder that is used while none was chosen.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "clone_fakes.h"
+#include "radio/datafile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(TemplateName, TypedNameIsCutToEightCharactersThenAtDotAndBlank) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"my radio.x", "my.tpl"},       {"longradio1", "longradi.tpl"}, {"", ".tpl"},
+      {"Template", "Template.tpl"},   {"ab.cd ef", "ab.tpl"},         {"abcdefgh.tpl", "abcdefgh.tpl"},
+      {"abcdefg x", "abcdefg.tpl"},   {" lead", ".tpl"},              {"12345678 9.x", "12345678.tpl"},
+  };
+  for (const auto& [typed, file] : cases) EXPECT_EQ(TemplateFileName(typed), file) << '"' << typed << '"';
+  EXPECT_EQ(TemplatePath("/data", "my radio.x"), "/data/my.tpl");
+}
+
+TEST(TemplateItem, ShowsTheFileNameOrTheLastThirtyCharacters) {
+  const std::string forty = "abcdefghijklmnopqrstuvwxyz0123456789ABCD";
+  const std::string thirty = forty.substr(0, 30);
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"/home/ham/radio/my.tpl", "my.tpl"}, {forty, forty.substr(10)}, {thirty, thirty}, {"", ""},
+      {"/x/", ""}};
+  for (const auto& [path, shown] : cases) EXPECT_EQ(TemplateItemText(path), shown) << path;
+  ScriptedMessages msgs;
+  HeadlessView view(msgs);
+  Settings s;
+  s.pszTemplateFile = "/home/ham/usa.tpl";
+  SetTemplateItem(view, s);
+  EXPECT_EQ(view.GetText(IDC_TEMPLATE_NAME), "usa.tpl");
+}
+
+class CreateTemplateTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("quorlin_clone_tpl_" + std::to_string(::getpid()));
+    fs::create_directories(dir / "data");
+    fs::create_directories(dir / "docs");
+    settings.pszDataDir = (dir / "data").string();
+    settings.fallbackDataDir = (dir / "docs").string();
+    InitNewDocHeader(&doc.EdDoc);
+    doc.bDocDirty = 0;
+    doc.bDocNeedSaveAs = 0;
+    doc.pszDocPath = "/old/path.rdf";
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  int Create() { return CreateTemplate(host, env, &doc.EdDoc.image); }
+  static std::string Magic(const FT50DATAFILE& f) { return std::string(reinterpret_cast<const char*>(f.header), 3); }
+
+  fs::path dir;
+  FakeClock clock;
+  ScriptedPort port{clock};
+  Settings settings;
+  MapProfile profile;
+  DocState doc;
+  CloneEnv env{port, clock, settings, profile, doc};
+  TestHost host{clock};
+  FT50DATA source = PatternImage(5);
+};
+
+TEST_F(CreateTemplateTest, SavesTheReadImageAsTemplateAndRemembersIt) {
+  SendRadio radio(port, StreamOf(source));
+  host.templateName = "my radio.x";
+  ASSERT_EQ(Create(), 1);
+  const std::string path = (dir / "data" / "my.tpl").string();
+  EXPECT_EQ(host.tplTexts, std::vector<std::string>{"Template"});
+  EXPECT_TRUE(host.msgs.shown.empty());
+
+  ScriptedMessages loadMsgs;
+  FT50DATAFILE saved;
+  ASSERT_EQ(LoadTplFile(loadMsgs, &saved, path), 1);
+  EXPECT_EQ(Magic(saved), "TPL");
+  EXPECT_TRUE(saved.image == source);
+  EXPECT_EQ(Magic(doc.EdDoc), "RDF");
+  EXPECT_TRUE(doc.EdDoc.image == source);
+  EXPECT_EQ(doc.bDocDirty, 1);
+  EXPECT_EQ(doc.bDocNeedSaveAs, 1);
+  EXPECT_EQ(doc.pszDocPath, path);
+  EXPECT_EQ(settings.pszTemplateFile, path);
+  EXPECT_EQ(profile.writes, (std::vector<std::pair<std::string, std::string>>{{"TemplateFile", path}}));
+  EXPECT_FALSE(port.notify);  // the notices the read left on are off
+}
+
+TEST_F(CreateTemplateTest, EmptyDataFolderPlacesTheTemplateInTheDocumentsFolder) {
+  SendRadio radio(port, StreamOf(source));
+  settings.pszDataDir.clear();
+  host.templateName = "";
+  ASSERT_EQ(Create(), 1);
+  const fs::path path = dir / "docs" / ".tpl";
+  EXPECT_TRUE(fs::exists(path));
+  EXPECT_EQ(settings.pszTemplateFile, path.string());
+  EXPECT_TRUE(settings.pszDataDir.empty());
+  EXPECT_EQ(profile.entries.count("DataDir"), 0u);
+}
+
+TEST_F(CreateTemplateTest, ExistingTemplateIsOverwrittenWithoutAQuestion) {
+  SendRadio radio(port, StreamOf(source));
+  const fs::path path = dir / "data" / "Template.tpl";
+  std::ofstream(path) << "old";
+  ASSERT_EQ(Create(), 1);
+  EXPECT_EQ(fs::file_size(path), static_cast<std::uintmax_t>(DOC_FILE_SIZE));
+  EXPECT_TRUE(host.msgs.shown.empty());
+}
+
+TEST_F(CreateTemplateTest, UncreatableFileKeepsTheDialogOpenAndWritesNoEntry) {
+  SendRadio radio(port, StreamOf(source));
+  settings.pszDataDir = (dir / "no such folder").string();
+  const std::string path = settings.pszDataDir + "/Template.tpl";
+  EXPECT_EQ(Create(), 1);  // the read itself succeeded
+  ASSERT_EQ(host.msgs.shown.size(), 1u);
+  EXPECT_EQ(host.msgs.shown[0].text, "Cannot create file:\n" + path);
+  EXPECT_EQ(host.msgs.shown[0].caption, MsgBoxErrCaption);
+  EXPECT_EQ(host.msgs.shown[0].icon, MsgIcon::Error);
+  EXPECT_TRUE(profile.writes.empty());
+  EXPECT_EQ(settings.pszTemplateFile, path);
+  EXPECT_EQ(doc.pszDocPath, path);
+  EXPECT_EQ(Magic(doc.EdDoc), "RDF");
+  EXPECT_EQ(doc.bDocDirty, 0);
+  EXPECT_FALSE(port.notify);  // Cancel stopped the notices
+}
+
+TEST_F(CreateTemplateTest, FailedReadOffersNoTemplate) {
+  SendRadio radio(port, StreamOf(source));
+  radio.badEchoAtBlock = 1;
+  EXPECT_EQ(Create(), 0);
+  EXPECT_EQ(host.tplRuns, 0);
+  EXPECT_TRUE(profile.writes.empty());
+  EXPECT_EQ(host.msgs.Texts(), std::vector<std::string>{"Acknowledge Error"});
+}
+
+TEST_F(CreateTemplateTest, CancelledTemplateDialogStillReturnsTheRead) {
+  SendRadio radio(port, StreamOf(source));
+  host.saveTemplate = false;
+  EXPECT_EQ(Create(), 1);
+  EXPECT_TRUE(profile.writes.empty());
+  EXPECT_TRUE(fs::is_empty(dir / "data"));
+  EXPECT_TRUE(doc.EdDoc.image == source);
+}
+
+}  // namespace
