@@ -14,7 +14,15 @@
 #define CLI_COMMANDS(X) \
   X(CmdNew)             \
   X(CmdList)            \
-  X(CmdInfo)
+  X(CmdInfo)            \
+  CLI_RADIO_COMMANDS(X)
+
+// The radio commands need the serial port adapter (built with Qt).
+#ifdef QUORLIN_CLI_RADIO
+#define CLI_RADIO_COMMANDS(X) X(CmdRead) X(CmdWrite) X(CmdTemplate)
+#else
+#define CLI_RADIO_COMMANDS(X)
+#endif
 
 #define CLI_DECLARE(cmd) extern const CliCommand cmd;
 CLI_COMMANDS(CLI_DECLARE)

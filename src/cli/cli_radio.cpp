@@ -1,0 +1,215 @@
+#include "cli/cli_radio.h"
+
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+
+#include "clone/clone_read.h"
+#include "clone/clone_write.h"
+#include "clone/inifile.h"
+#include "clone/templates.h"
+#include "clone/timing.h"
+#include "radio/datafile.h"
+#include "radio/factory.h"
+#include "radio/memchan.h"
+
+const char* const kCliNoPort =
+    "No serial port chosen.  Name the port the clone cable is plugged into with\n"
+    "--port=PATH (for example --port=/dev/ttyUSB0), or choose one once in Quorlin\n"
+    "with Radio > Com port setup...; quorlin-cli then uses that one.";
+
+std::atomic<bool> g_cliInterrupted{false};
+
+namespace {
+void OnInterrupt(int) { g_cliInterrupted = true; }
+
+void PrintLines(const char* const* lines, int count) {
+  for (int k = 0; k < count; ++k) std::printf("%s\n", lines[k]);
+  std::fflush(stdout);
+}
+}  // namespace
+
+void CatchInterrupt() {
+  struct sigaction sa {};
+  sa.sa_handler = OnInterrupt;
+  sigemptyset(&sa.sa_mask);
+  sigaction(SIGINT, &sa, nullptr);
+}
+
+// ---------------------------------------------------------------- messages
+
+CliRadioMessages::CliRadioMessages(bool interactive)
+    : out_(stderr, stdin, interactive), interactive_(interactive), terminal_(isatty(STDERR_FILENO) != 0) {}
+
+MsgAnswer CliRadioMessages::ShowMessage(const std::string& text, const std::string& caption, MsgIcon icon,
+                                        MsgButtons buttons) {
+  EndProgress();
+  shown_ = -1;
+  return out_.ShowMessage(text, caption, icon, buttons);
+}
+
+void CliRadioMessages::Progress(int percent) {
+  if (percent == shown_) return;
+  if (terminal_) {
+    std::fprintf(stderr, "\rProgress: %3d%%", percent);
+    lineOpen_ = true;
+  } else if (shown_ < 0 || percent / 10 != shown_ / 10) {
+    // A log gets a line every ten per cent.
+    std::fprintf(stderr, "Progress: %d%%\n", percent);
+  }
+  shown_ = percent;
+  std::fflush(stderr);
+}
+
+void CliRadioMessages::EndProgress() {
+  if (!lineOpen_) return;
+  std::fputc('\n', stderr);
+  std::fflush(stderr);
+  lineOpen_ = false;
+}
+
+// ---------------------------------------------------------------- dialogs
+
+CliCloneHost::CliCloneHost(CliRadioMessages& messages, MsClock& clock, const std::atomic<bool>* stop)
+    : messages_(messages), clock_(clock), stop_(stop) {}
+
+MsgAnswer CliCloneHost::ShowMessage(const std::string& text, const std::string& caption, MsgIcon icon,
+                                    MsgButtons buttons) {
+  return messages_.ShowMessage(text, caption, icon, buttons);
+}
+
+int CliCloneHost::RunReadDialog(DlgReadFT50& dlg) {
+  std::printf("%s\n%s\n", DlgReadFT50::kCaption, DlgReadFT50::kHeading);
+  PrintLines(DlgReadFT50::kSteps, 4);
+  HeadlessView view(messages_);
+  view.onRepaint = [&](int id) {
+    if (id == IDC_PCBAR) messages_.Progress(dlg.Bar().Percent());
+  };
+  HeadlessOptions options;
+  options.stop = stop_;
+  const int result = RunHeadless(dlg, view, clock_, options);
+  messages_.EndProgress();
+  return result;
+}
+
+int CliCloneHost::RunWriteDialog(DlgWriteFT50& dlg) {
+  std::printf("%s\n%s\n", DlgWriteFT50::kCaption, DlgWriteFT50::kHeading);
+  // Step 7 ("Click the OK button") is what the command does itself.
+  PrintLines(DlgWriteFT50::kSteps, 5);
+  HeadlessView view(messages_);
+  view.onRepaint = [&](int id) {
+    if (id == IDC_PCBAR) messages_.Progress(dlg.Bar().Percent());
+  };
+  bool moving = false;
+  HeadlessOptions options;
+  options.stop = stop_;
+  options.afterOpen = [&] {
+    dlg.OnCommand(IDOK);
+    // OK refused (no template, a template that does not load): the message
+    // has been shown and there is nothing to retry.
+    if (!view.Ended() && dlg.State() == DlgWriteFT50::kIdle) dlg.OnClose();
+  };
+  options.eachPass = [&] {
+    if (view.Ended()) return;
+    if (dlg.State() != DlgWriteFT50::kIdle) {
+      moving = true;
+      return;
+    }
+    if (!moving) return;
+    // The attempt was given up (its message is out) and the dialog waits
+    // for OK again: that is the Retry of the command line.
+    moving = false;
+    const MsgAnswer a = messages_.ShowMessage("Put the FT-50 back into clone load mode to try again.",
+                                              CommErrCaption, MsgIcon::None, MsgButtons::RetryCancel);
+    if (a == MsgAnswer::Retry) {
+      dlg.OnCommand(IDOK);
+      if (!view.Ended() && dlg.State() == DlgWriteFT50::kIdle) dlg.OnClose();
+    } else {
+      dlg.OnClose();
+    }
+  };
+  const int result = RunHeadless(dlg, view, clock_, options);
+  messages_.EndProgress();
+  return result;
+}
+
+int CliCloneHost::RunWriteDoneDialog(DlgWriteFT50Done&) {
+  std::printf("%s\n", DlgWriteFT50Done::kCaption);
+  PrintLines(DlgWriteFT50Done::kLines, 5);
+  return 0;
+}
+
+int CliCloneHost::RunCreateTemplateDialog(DlgCreateTemplate& dlg) {
+  HeadlessView view(messages_);
+  dlg.OnInit(view);
+  view.SetText(IDC_TPL_NAME, templateName);
+  dlg.OnCommand(IDC_TPL_SAVE);
+  // A failed save leaves the dialog open for another name; here that is
+  // the end.
+  if (!view.Ended()) dlg.OnClose();
+  templateResult = view.Result();
+  return templateResult;
+}
+
+bool CliCloneHost::ChooseTemplateFile(const FileChooserRequest&, std::string&) { return false; }
+
+// ---------------------------------------------------------------- session
+
+namespace {
+int g_argc = 1;
+char g_arg0[] = "quorlin-cli";
+char* g_argv[] = {g_arg0, nullptr};
+}  // namespace
+
+CliRadioSession::CliRadioSession()
+    : qapp(QCoreApplication::instance() ? nullptr : new QCoreApplication(g_argc, g_argv)),
+      port(settings, profile, driver),
+      messages(isatty(STDIN_FILENO) != 0),
+      host(messages, SystemClock(), &g_cliInterrupted),
+      env{driver, SystemClock(), settings, profile, doc} {
+  settings.fallbackDataDir = HostFallbackDataDir();
+  LoadIniFile(profile, settings);
+}
+
+bool CliRadioSession::TakePortOption(const std::string& command, std::vector<std::string>& options) {
+  for (auto it = options.begin(); it != options.end();) {
+    if (it->rfind("--port=", 0) == 0) {
+      const std::string path = it->substr(7);
+      if (path.empty()) {
+        UsageError(command + ": --port needs a device, for example --port=/dev/ttyUSB0");
+        return false;
+      }
+      port.portOverride = path;
+      it = options.erase(it);
+    } else if (*it == "--port") {
+      UsageError(command + ": write the device as --port=PATH");
+      return false;
+    } else {
+      ++it;
+    }
+  }
+  return true;
+}
+
+bool CliRadioSession::OpenPort() {
+  if (port.portOverride.empty() && settings.ComPort == 0) {
+    messages.ShowMessage(kCliNoPort, MsgBoxErrCaption, MsgIcon::Error, MsgButtons::Ok);
+    return false;
+  }
+  return ::OpenPort(port, messages, CLONE_LINE_SETTINGS) != 0;
+}
+
+bool CliRadioSession::GetData(bool asTemplate) {
+  InitNewDocHeader(&doc.Doc);
+  SetFactory(&doc.Doc.image);
+  doc.bDocDirty = 0;
+  doc.bDocNeedSaveAs = 1;
+  doc.EdDoc = doc.Doc;
+  const int ok = asTemplate ? CreateTemplate(host, env, &doc.EdDoc.image) : ReadFT50(host, env, &doc.EdDoc.image);
+  if (!ok) return false;
+  doc.Doc = doc.EdDoc;
+  doc.bDocDirty = 1;
+  RebuildAlphaTexts(&doc.Doc);
+  return true;
+}

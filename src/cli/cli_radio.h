@@ -1,0 +1,99 @@
+// What the radio commands of quorlin-cli share: the profile, the serial port
+// (--port=PATH or the profile's choice), the document, and a host that runs
+// the clone dialogs on the terminal: their steps on standard output,
+// progress and messages on standard error, Retry asked only when standard
+// input is a terminal.
+#pragma once
+
+#include <QCoreApplication>
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cli/cli.h"
+#include "cli/cli_host.h"
+#include "clone/clone_view.h"
+#include "clone/headless.h"
+#include "clone/serial.h"
+#include "hostqt/ini_profile.h"
+#include "hostqt/qt_serial_port.h"
+#include "radio/document.h"
+
+// Shown when no port is known.
+extern const char* const kCliNoPort;
+
+// Messages on standard error; a progress line in the making is ended first.
+class CliRadioMessages : public MessageHost {
+ public:
+  explicit CliRadioMessages(bool interactive);
+  MsgAnswer ShowMessage(const std::string& text, const std::string& caption, MsgIcon icon,
+                        MsgButtons buttons) override;
+  // Shows the percentage moved so far.
+  void Progress(int percent);
+  // Ends a progress line.
+  void EndProgress();
+  bool Interactive() const { return interactive_; }
+
+ private:
+  CliMessageHost out_;
+  bool interactive_;
+  bool terminal_;      // standard error is a terminal: the progress line is redrawn
+  int shown_ = -1;     // last percentage shown
+  bool lineOpen_ = false;
+};
+
+class CliCloneHost : public CloneHost {
+ public:
+  CliCloneHost(CliRadioMessages& messages, MsClock& clock, const std::atomic<bool>* stop);
+
+  MsgAnswer ShowMessage(const std::string& text, const std::string& caption, MsgIcon icon,
+                        MsgButtons buttons) override;
+  int RunReadDialog(DlgReadFT50& dlg) override;
+  int RunWriteDialog(DlgWriteFT50& dlg) override;
+  int RunWriteDoneDialog(DlgWriteFT50Done& dlg) override;
+  int RunCreateTemplateDialog(DlgCreateTemplate& dlg) override;
+  bool ChooseTemplateFile(const FileChooserRequest& request, std::string& path) override;
+
+  // The name "Create template" saves under.
+  std::string templateName;
+  // Result of the last "DlgCreateTemplate": 0 when the file was saved.
+  int templateResult = -1;
+
+ private:
+  CliRadioMessages& messages_;
+  MsClock& clock_;
+  const std::atomic<bool>* stop_;
+};
+
+// Everything a radio command works with, loaded as the program loads it at
+// start-up.
+struct CliRadioSession {
+  CliRadioSession();
+
+  // Takes "--port=PATH" out of options (kept in portOverride).  Returns
+  // false (after the usage message) for a malformed one.
+  bool TakePortOption(const std::string& command, std::vector<std::string>& options);
+  // Opens the port of --port or of the profile; prints why not and returns
+  // false when it does not open.
+  bool OpenPort();
+  // Runs "Get data from..." (or "Create template" when asTemplate): a new
+  // document, the clone read into the working copy and, on success, the
+  // working copy as the document with its alpha texts rebuilt.
+  bool GetData(bool asTemplate);
+
+  std::unique_ptr<QCoreApplication> qapp;
+  IniProfile profile;
+  Settings settings;
+  QtSerialPort driver;
+  PortState port;
+  DocState doc;
+  CliRadioMessages messages;
+  CliCloneHost host;
+  CloneEnv env;
+};
+
+// Set by Ctrl-C during a transfer: the dialog is closed as if its window
+// were.
+extern std::atomic<bool> g_cliInterrupted;
+void CatchInterrupt();

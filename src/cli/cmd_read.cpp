@@ -1,0 +1,46 @@
+// quorlin-cli read [--port=PATH] FILE: "Get data from..." on the terminal.
+
+#include <cstdio>
+
+#include "cli/cli.h"
+#include "cli/cli_radio.h"
+#include "radio/datafile.h"
+
+namespace {
+
+int RunRead(const CliCommand& self, const std::vector<std::string>& args) {
+  CliWords w = SplitWords(args);
+  CliRadioSession session;
+  if (!session.TakePortOption(self.name, w.options)) return CLI_EXIT_USAGE;
+  if (!w.options.empty()) return UsageError(std::string(self.name) + ": unknown option '" + w.options.front() + "'");
+  if (w.words.empty()) return UsageError(std::string(self.name) + ": missing FILE");
+  if (w.words.size() > 1) return UsageError(std::string(self.name) + ": unexpected word '" + w.words[1] + "'");
+  const std::string file = w.words.front();
+  if (file.empty()) return UsageError(std::string(self.name) + ": FILE is empty");
+
+  if (!session.OpenPort()) return CLI_EXIT_FAILED;
+  CatchInterrupt();
+  if (!session.GetData(false)) {
+    std::fprintf(stderr, "Nothing was saved.\n");
+    return CLI_EXIT_FAILED;
+  }
+  if (!SaveDataFile(session.messages, &session.doc.Doc, file)) return CLI_EXIT_FAILED;
+  std::fprintf(stderr, "Saved %s\n", file.c_str());
+  return CLI_EXIT_OK;
+}
+
+}  // namespace
+
+extern const CliCommand CmdRead = {
+    "read",
+    "read [--port=PATH] FILE",
+    "    Reads the radio (\"Get data from...\"): put the FT-50 into clone send\n"
+    "    mode as the steps say; the image is received block by block with its\n"
+    "    progress on standard error, and saved as the radio data file FILE.\n"
+    "    --port=PATH  the serial port of the clone cable (default: the port\n"
+    "                 chosen in Quorlin, kept in its settings)\n"
+    "    On a transfer error the message is shown and, when standard input is a\n"
+    "    terminal, Retry or Cancel is asked; otherwise the read stops.  A failed\n"
+    "    or cancelled read (Ctrl-C cancels) writes nothing.",
+    RunRead,
+};

@@ -1,0 +1,42 @@
+// quorlin-cli template [--port=PATH] NAME: "Create template" on the terminal.
+
+#include <cstdio>
+
+#include "cli/cli.h"
+#include "cli/cli_radio.h"
+
+namespace {
+
+int RunTemplate(const CliCommand& self, const std::vector<std::string>& args) {
+  const std::string name = self.name;
+  CliWords w = SplitWords(args);
+  CliRadioSession session;
+  if (!session.TakePortOption(name, w.options)) return CLI_EXIT_USAGE;
+  if (!w.options.empty()) return UsageError(name + ": unknown option '" + w.options.front() + "'");
+  if (w.words.empty()) return UsageError(name + ": missing NAME");
+  if (w.words.size() > 1) return UsageError(name + ": unexpected word '" + w.words[1] + "'");
+
+  if (!session.OpenPort()) return CLI_EXIT_FAILED;
+  CatchInterrupt();
+  session.host.templateName = w.words.front();
+  if (!session.GetData(true)) {
+    std::fprintf(stderr, "Nothing was saved.\n");
+    return CLI_EXIT_FAILED;
+  }
+  if (session.host.templateResult != 0) return CLI_EXIT_FAILED;
+  std::printf("Template saved as %s\n", session.settings.pszTemplateFile.c_str());
+  return CLI_EXIT_OK;
+}
+
+}  // namespace
+
+extern const CliCommand CmdTemplate = {
+    "template",
+    "template [--port=PATH] NAME",
+    "    Reads the radio (\"Create template\") as \"read\" does and saves what it\n"
+    "    sent as a template in Quorlin's data folder (the documents folder while\n"
+    "    none is set): the first 8 characters of NAME, cut at a \".\" and then at\n"
+    "    a blank, with \".tpl\".  The template becomes the one writes use.\n"
+    "    --port=PATH  the serial port (default: the one chosen in Quorlin)",
+    RunTemplate,
+};

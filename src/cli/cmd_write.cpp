@@ -1,0 +1,67 @@
+// quorlin-cli write [--port=PATH] [--template=FILE | --no-template] FILE:
+// "Send data to..." on the terminal.
+
+#include <cstdio>
+
+#include "cli/cli.h"
+#include "cli/cli_radio.h"
+#include "clone/clone_write.h"
+#include "radio/datafile.h"
+
+namespace {
+
+int RunWrite(const CliCommand& self, const std::vector<std::string>& args) {
+  const std::string name = self.name;
+  CliWords w = SplitWords(args);
+  CliRadioSession session;
+  if (!session.TakePortOption(name, w.options)) return CLI_EXIT_USAGE;
+  bool haveTemplate = false, noTemplate = false;
+  std::string templateFile;
+  for (const std::string& o : w.options) {
+    if (o.rfind("--template=", 0) == 0) {
+      templateFile = o.substr(11);
+      if (templateFile.empty()) return UsageError(name + ": --template needs a template file");
+      haveTemplate = true;
+    } else if (o == "--no-template") {
+      noTemplate = true;
+    } else {
+      return UsageError(name + ": unknown option '" + o + "'");
+    }
+  }
+  if (haveTemplate && noTemplate) return UsageError(name + ": give --template=FILE or --no-template, not both");
+  if (w.words.empty()) return UsageError(name + ": missing FILE");
+  if (w.words.size() > 1) return UsageError(name + ": unexpected word '" + w.words[1] + "'");
+  const std::string file = w.words.front();
+  if (file.empty()) return UsageError(name + ": FILE is empty");
+
+  // The options hold for this run only; the settings keep their values.
+  if (haveTemplate) {
+    session.settings.pszTemplateFile = templateFile;
+    session.settings.bUseTemplate = 1;
+  }
+  if (noTemplate) session.settings.bUseTemplate = 0;
+
+  if (!LoadRdfFile(session.messages, &session.doc.Doc, file)) return CLI_EXIT_FAILED;
+  if (!session.OpenPort()) return CLI_EXIT_FAILED;
+  CatchInterrupt();
+  session.doc.EdDoc = session.doc.Doc;
+  return WriteFT50(session.host, session.env, &session.doc.EdDoc.image) ? CLI_EXIT_OK : CLI_EXIT_FAILED;
+}
+
+}  // namespace
+
+extern const CliCommand CmdWrite = {
+    "write",
+    "write [--port=PATH] [--template=FILE | --no-template] FILE",
+    "    Sends the radio data file FILE to the radio (\"Send data to...\"): put\n"
+    "    the FT-50 into clone load mode as the steps say; the radio-specific\n"
+    "    bytes come from the template file, the blocks go out with their\n"
+    "    progress on standard error, and the closing advice is printed.\n"
+    "    --port=PATH      the serial port (default: the one chosen in Quorlin)\n"
+    "    --template=FILE  lay this template over the image (default: Quorlin's\n"
+    "                     chosen template, when its \"Use template file\" is on)\n"
+    "    --no-template    send the image exactly as it is in FILE\n"
+    "    On a transfer error the message is shown and, when standard input is a\n"
+    "    terminal, Retry or Cancel is asked; otherwise the write stops.",
+    RunWrite,
+};
