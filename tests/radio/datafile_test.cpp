@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "doc_fixture.h"
+#include "radio/doctext.h"
 
 namespace fs = std::filesystem;
 
@@ -277,6 +278,38 @@ TEST_F(DataFileTest, UncheckedFieldsAndTrailingBytesDoNotStopALoad) {
     SwapMemChans(doc.get(), 0, n - 1);
     CopyMemChan(doc.get(), n - 1, 0);
     ClearMemChan(doc.get(), n - 1);
+  }
+}
+
+TEST_F(DataFileTest, RandomFilesNeverReachOutsideTheRecord) {
+  // Files of lengths around the record's boundaries, with the checked header
+  // fields sometimes right and every other byte random: whatever loads is
+  // then listed, summarised and edited.  The sanitizer build watches the
+  // memory; here each run must end in a load or in exactly one message.
+  const std::string path = Path("r.rdf");
+  std::mt19937 rng(2026);
+  const std::size_t lengths[] = {0, 1, 4, 8, 16, 179, 180, 181, 1500, 9183, 9184, 9185, 12000};
+  const Bytes good = ValidFile();
+  for (int run = 0; run < 400; ++run) {
+    Bytes file(lengths[rng() % std::size(lengths)]);
+    for (auto& b : file) b = static_cast<unsigned char>(rng());
+    for (int field : {0, 4, 12}) {
+      if (rng() % 4 != 0) {
+        for (int k = 0; k < 4 && field + k < static_cast<int>(file.size()); ++k) file[field + k] = good[field + k];
+      }
+    }
+    WriteBytes(path, file);
+    auto doc = std::make_unique<FT50DATAFILE>();
+    RecordingHost host;
+    if (LoadRdfFile(host, doc.get(), path)) {
+      EXPECT_TRUE(host.shown.empty());
+      SyncMemCommon(doc.get());
+      SyncChangesToMemory(doc.get());
+      RebuildAlphaTexts(doc.get());
+      EXPECT_GE(GetDocTextLines(*doc, "r.rdf").size(), 5u);
+    } else {
+      EXPECT_EQ(host.shown.size(), 1u);
+    }
   }
 }
 
