@@ -128,15 +128,15 @@ bool FlushToDisk(std::FILE* f) {
 #endif
 }
 
-// A name beside the target that no other file has: the target's name with a
-// random suffix, created exclusively so an existing file is never reused.
+// A short name in the target's folder that no other file has, created
+// exclusively so an existing file is never reused.  It is kept short so that
+// a target whose own name is near the system's limit can still be saved.
 std::FILE* CreateTemporary(const fs::path& target, fs::path& tmp) {
   std::random_device rd;
   for (int attempt = 0; attempt < 16; ++attempt) {
-    char suffix[16];
-    std::snprintf(suffix, sizeof suffix, ".%08x.tmp", static_cast<unsigned>(rd()));
-    tmp = target;
-    tmp += suffix;
+    char name[32];
+    std::snprintf(name, sizeof name, ".quorlin-%08x.tmp", static_cast<unsigned>(rd()));
+    tmp = target.parent_path() / name;
     std::FILE* f = std::fopen(tmp.string().c_str(), "wbx");
     if (f != nullptr) return f;
     if (errno != EEXIST) return nullptr;

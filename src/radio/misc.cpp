@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "radio/factory.h"
@@ -66,11 +67,9 @@ void FT50ToAscii(char* dst, const unsigned char* codes, int count) {
 namespace {
 
 // The decimal number at the start of s, read the way the C library's atol
-// does: leading white space, an optional sign, then digits.  The magnitude is
-// held at a ceiling far above any frequency so that long digit strings cannot
-// overflow.
+// does: leading white space, an optional sign, then digits.  The text is at
+// most 17 characters, so the number always fits.
 long long LeadingNumber(const std::string& s) {
-  constexpr long long kCeiling = 1000000000000LL;
   std::size_t k = 0;
   while (k < s.size() && (s[k] == ' ' || (s[k] >= '\t' && s[k] <= '\r'))) ++k;
   bool negative = false;
@@ -80,7 +79,7 @@ long long LeadingNumber(const std::string& s) {
   }
   long long n = 0;
   for (; k < s.size() && s[k] >= '0' && s[k] <= '9'; ++k) {
-    if (n < kCeiling) n = n * 10 + (s[k] - '0');
+    n = n * 10 + (s[k] - '0');
   }
   return negative ? -n : n;
 }
@@ -122,6 +121,10 @@ long FreqStrToLong(const char* text) {
   }
   if (fraction == 0 && whole > 9999) khz = true;
   if (khz) return static_cast<long>(whole);
+  // Sixteen digits before a point would overflow when made kHz; no such
+  // number is a frequency, so it is held at the largest value.
+  constexpr long long kLimit = (std::numeric_limits<long>::max() - 999) / 1000;
+  if (whole > kLimit) return std::numeric_limits<long>::max();
   return static_cast<long>(whole * 1000 + fraction);
 }
 
@@ -161,8 +164,9 @@ void StripTrailingSpaces(char* s) {
 }
 
 PopupPos CenterPopupPos(int w, int h, int ax, int ay, int aw, int ah) {
-  int x = ax + (aw - w) / 2;
-  int y = ay + (ah - h) / 2;
+  // The area's centre and the window's half size, each halved on its own.
+  int x = ax + aw / 2 - w / 2;
+  int y = ay + ah / 2 - h / 2;
   if (x < 0) x = 0;
   if (y < 0) y = 0;
   return {x, y};

@@ -341,6 +341,11 @@ TEST_F(DataFileTest, WriteReplacesAFileOnlyWhenComplete) {
   EXPECT_TRUE(fs::is_symlink(dir_ / "link.rdf"));
   EXPECT_EQ(ReadBytes(path), DocBytes(other));
   EXPECT_EQ(Names(), (std::vector<std::string>{"doc.rdf", "link.rdf"}));
+
+  // A name as long as the file system allows.
+  const std::string longName = std::string(251, 'n') + ".rdf";
+  ASSERT_EQ(WriteDataFile(other, Path(longName)), WriteResult::Ok);
+  EXPECT_EQ(ReadBytes(Path(longName)), DocBytes(other));
 }
 
 TEST_F(DataFileTest, FailedWritesLeaveTheOldFileAndNoTemporary) {

@@ -193,7 +193,7 @@ TEST(RadioPopup, CentresOnTheAreaAndStopsAtZero) {
   const Case cases[] = {
       {200, 100, 0, 0, 1280, 800, 540, 350},
       {200, 100, 100, 50, 400, 300, 200, 150},
-      {201, 101, 0, 0, 400, 300, 99, 99},   // integer halves
+      {201, 101, 0, 0, 400, 300, 100, 100},  // each half rounded down on its own
       {800, 600, 0, 0, 400, 300, 0, 0},     // larger than the area: held at 0
       {300, 100, -50, 0, 200, 200, 0, 50},
   };
