@@ -247,3 +247,84 @@ TEST_F(ReadTest, StopCommNotifyWithoutTextStopsAndReportsRetry) {
 }
 
 }  // namespace
+
+namespace {
+
+// Bytes from the radio are outside input: whatever arrives, in whatever
+// pieces, with line errors and ticks in between, the read stays inside its
+// buffers and its states, and always ends when cancelled.  The radio here
+// sends a real stream that is now and then damaged (bytes changed, lost or
+// doubled, echoes garbled, checksums wrong) so every state is reached.
+TEST(ReadHostileInput, DamagedStreamsNeverLeadOutsideTheStateMachine) {
+  const FT50DATA source = PatternImage(9);
+  const std::vector<unsigned char> stream = StreamOf(source);
+  int maxState = 0;
+  int successes = 0;
+  for (unsigned seed = 1; seed <= 200; ++seed) {
+    FakeClock clock;
+    ScriptedPort port{clock};
+    ScriptedMessages msgs;
+    for (int i = 0; i < 1000; ++i) msgs.answers.push_back(MsgAnswer::Retry);
+    HeadlessView view(msgs);
+    FT50DATA image{};
+    DlgReadFT50 dlg(port, clock, &image);
+    std::uint32_t x = seed;
+    auto rnd = [&x](unsigned n) {
+      x = x * 1664525u + 1013904223u;
+      return (x >> 8) % n;
+    };
+    std::size_t pos = 0;
+    int block = 0;
+    bool clean = false;  // this attempt goes through undamaged
+    port.onNotifyOn = [&] {
+      pos = 0;
+      block = 0;
+      clean = rnd(3) == 0;
+    };
+    port.onByte = [&](unsigned char c) {
+      port.rx.push_back(clean || rnd(10) ? c : static_cast<unsigned char>(rnd(256)));
+      if (c == CLONE_ACK && block < CLONE_NUM_BLOCKS) ++block;
+      if (block == CLONE_NUM_BLOCKS) {
+        port.rx.push_back(static_cast<unsigned char>(SumOf(stream) + (clean || rnd(2) ? 0 : 1 + rnd(255))));
+        block = CLONE_NUM_BLOCKS + 1;
+      }
+    };
+    dlg.OnInit(view);
+    for (int step = 0; step < 3000 && !view.Ended(); ++step) {
+      const unsigned r = rnd(100);
+      if (r < 80 && block < CLONE_NUM_BLOCKS) {
+        const std::size_t end = static_cast<std::size_t>(BlockOffset[block] + BlockSize[block]);
+        for (unsigned n = rnd(64); n > 0 && pos < end; --n) {
+          const unsigned m = clean ? 3 : rnd(400);
+          if (m == 0) continue;                                     // lost
+          if (m == 1) port.rx.push_back(stream[pos]);               // doubled
+          port.rx.push_back(m == 2 ? static_cast<unsigned char>(rnd(256)) : stream[pos]);
+          ++pos;
+        }
+        dlg.OnCommNotify(CN_RECEIVE);
+      } else if (r < 95) {
+        dlg.OnTimer(CLONE_TIMER_ID);
+      } else if (r < 97 && !clean) {
+        port.error = true;
+        dlg.OnCommNotify(CN_RECEIVE | CN_EVENT);
+      } else if (!clean) {
+        port.rx.insert(port.rx.end(), rnd(3000), static_cast<unsigned char>(rnd(256)));
+        dlg.OnCommNotify(CN_RECEIVE);
+      }
+      ASSERT_GE(dlg.State(), 0);
+      ASSERT_LE(dlg.State(), DlgReadFT50::kStateChecksum);
+      ASSERT_LE(dlg.Total(), CLONE_STREAM_SIZE);
+      maxState = std::max(maxState, dlg.State());
+    }
+    if (view.Ended() && view.Result() == 0 && clean) {
+      ++successes;
+      EXPECT_TRUE(image == source);
+    }
+    if (!view.Ended()) dlg.OnCommand(IDCANCEL);
+    EXPECT_TRUE(view.Ended());
+  }
+  EXPECT_EQ(maxState, DlgReadFT50::kStateChecksum);
+  EXPECT_GT(successes, 0);
+}
+
+}  // namespace
