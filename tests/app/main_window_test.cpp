@@ -1,0 +1,370 @@
+// The program's main window as a user meets it: start-up, the menu bar, the
+// settings form bound to the document, the save question and the File
+// commands through the real boxes and file choosers.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "app/help_window.h"
+#include "app/main_form.h"
+#include "app/main_window.h"
+#include "app/qt_app.h"
+#include "app_test_util.h"
+#include "forms/dlg_main.h"
+#include "forms/menu.h"
+#include "radio/datafile.h"
+#include "radio/factory.h"
+
+namespace {
+
+const char* const kSaveQuestionNoname = "NONAME.RDF has been changed.\nSave file before closing?";
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    // No hint at start-up unless a test asks for it.
+    profile.entries["TemplateFile"] = Path("radio.tpl");
+    WriteHelpFile();
+  }
+
+  std::string Path(const QString& name) const { return dir.filePath(name).toStdString(); }
+
+  void WriteHelpFile() {
+    QFile f(dir.filePath("quorlin.hlp"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<html><body><h1 id=\"contents\">Contents</h1><p id=\"search\">Index</p>"
+            "<p id=\"howto\">How to use</p><p id=\"ctx-102\">Reading</p></body></html>");
+  }
+
+  // Starts the program; scenario runs in place of the message loop.
+  int Start(std::function<void()> scenario, std::vector<std::string> args = {}) {
+    QtAppOptions o;
+    o.args = std::move(args);
+    o.instanceKey = dir.path().toStdString();
+    o.moduleFile = Path("quorlin");
+    o.loadIni = [](Profile& p, Settings& s) {
+      s.pszTemplateFile = p.Get("TemplateFile").value_or("");
+      const std::string use = p.Get("UseTemplate").value_or("X");
+      s.bUseTemplate = use.empty() || use[0] != '0';
+      s.pszDataDir = p.Get("DataDir").value_or("");
+    };
+    o.runLoop = std::move(scenario);
+    qt = std::make_unique<QtApp>(profile, driver, SystemClock(), o);
+    return qt->Run();
+  }
+
+  MainWindow* win() { return qt->mainWindow(); }
+  QtFormView& form() { return win()->form()->view(); }
+  QCheckBox* Check(int id) { return qobject_cast<QCheckBox*>(form().Widget(id)); }
+  QComboBox* List(int id) { return qobject_cast<QComboBox*>(form().Widget(id)); }
+  void Command(int id) { win()->Action(id)->trigger(); }
+  void CloseBox() { win()->close(); }
+
+  QTemporaryDir dir;
+  MapProfile profile;
+  NoPortDriver driver;
+  std::unique_ptr<QtApp> qt;
+};
+
+TEST_F(MainWindowTest, StartsWithNewDocumentInFixedWindowAndEndsCleanly) {
+  bool ran = false;
+  const int rc = Start([&] {
+    ran = true;
+    EXPECT_EQ(win()->windowTitle().toStdString(), "Quorlin - NONAME.RDF");
+    EXPECT_TRUE(win()->isVisible());
+    // Fixed size, fitted to the form, no maximise box.
+    EXPECT_EQ(win()->minimumSize(), win()->maximumSize());
+    EXPECT_FALSE(win()->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(win()->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_GE(win()->width(), win()->form()->sizeHint().width());
+    // The factory document is shown: its comment is empty and a list has
+    // the selection its byte says.
+    FT50DATA factory{};
+    SetFactory(&factory);
+    EXPECT_EQ(List(IDC_LAMPMODE)->currentIndex(), factory.bytes()[2125]);
+    EXPECT_EQ(form().GetText(IDC_COMMENT), "");
+    CloseBox();
+    EXPECT_TRUE(win()->Destroyed());
+  });
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(rc, 0);
+}
+
+TEST_F(MainWindowTest, FirstRunHintAfterCommandLineFile) {
+  profile.entries.erase("TemplateFile");
+  FT50DATAFILE doc{};
+  InitNewDocHeader(&doc);
+  SetFactory(&doc.image);
+  std::snprintf(doc.Comment(), DOC_COMMENT_MAX + 1, "%s", "Club repeaters");
+  ASSERT_EQ(WriteDataFile(doc, Path("club.rdf")), WriteResult::Ok);
+
+  ModalScript script;
+  std::string titleAtHint, commentAtHint;
+  script.Then([&](QWidget* w) {
+    titleAtHint = win()->windowTitle().toStdString();
+    commentAtHint = form().GetText(IDC_COMMENT);
+    qobject_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click();
+  });
+  Start([&] { CloseBox(); }, {"-geometry", Path("club.rdf")});
+  ASSERT_EQ(script.seen().size(), 1u);
+  EXPECT_EQ(script.seen()[0].caption, "Quorlin");
+  EXPECT_EQ(script.seen()[0].text,
+            "One of the first things you should do\nis create a template file.\n"
+            "Select Help|Contents for instructions.");
+  EXPECT_EQ(titleAtHint, "Quorlin - club.rdf");
+  EXPECT_EQ(commentAtHint, "Club repeaters");
+  EXPECT_EQ(profile.entries["DataDir"], dir.path().toStdString());
+}
+
+TEST_F(MainWindowTest, MenuBarFollowsTheMenuTable) {
+  Start([&] {
+    QMenuBar* bar = win()->menuBar();
+    std::vector<std::string> titles;
+    for (QAction* a : bar->actions()) titles.push_back(a->text().toStdString());
+    EXPECT_EQ(titles, (std::vector<std::string>{"&File", "&Radio", "&Memory", "&Paging", "&Autodial"}));
+    // Help sits apart, at the right-hand end.
+    ASSERT_NE(win()->HelpBar(), nullptr);
+    ASSERT_EQ(win()->HelpBar()->actions().size(), 1);
+    EXPECT_EQ(win()->HelpBar()->actions()[0]->text().toStdString(), "&Help");
+
+    std::function<void(const std::vector<MenuEntry>&)> check = [&](const std::vector<MenuEntry>& es) {
+      for (const MenuEntry& e : es) {
+        if (e.kind == MenuEntry::Submenu) check(e.children);
+        if (e.kind != MenuEntry::Item) continue;
+        QAction* a = win()->Action(e.id);
+        ASSERT_NE(a, nullptr) << e.text;
+        EXPECT_EQ(a->text().toStdString(), e.text);
+        EXPECT_EQ(a->isEnabled(), e.built) << e.text;
+      }
+    };
+    for (const MenuDef& m : MainMenu()) check(m.entries);
+    // Later work is present and disabled; nothing pretends to work.
+    for (int id : {CM_FILEPRINT, CM_MEMVIEW, CM_MEMMERGE, CM_CODEMEM, CM_PAGEOPTIONS, CM_AUTODIAL}) {
+      EXPECT_FALSE(win()->Action(id)->isEnabled()) << id;
+    }
+    for (int id : {CM_FILENEW, CM_FILEOPEN, CM_FILESAVE, CM_FILESAVEAS, CM_EXIT, CM_GETDATA,
+                   CM_SENDDATA, CM_COMSETUP, CM_CREATETEMPLATE, CM_HELPCONTENTS, CM_ABOUT}) {
+      EXPECT_TRUE(win()->Action(id)->isEnabled()) << id;
+    }
+    CloseBox();
+  });
+}
+
+TEST_F(MainWindowTest, FormControlsAreBoundToTheDocument) {
+  ModalScript script;
+  script.ThenBox(QMessageBox::No);  // the save question on closing
+  Start([&] {
+    // Read-only box, comment limit, every list's entries in order.
+    EXPECT_FALSE(Check(IDC_MEMONLY)->isEnabled());
+    EXPECT_EQ(qobject_cast<QLineEdit*>(form().Widget(IDC_COMMENT))->maxLength(), 79);
+    for (const MainListDef& def : kMainLists) {
+      QComboBox* c = List(def.id);
+      ASSERT_NE(c, nullptr) << def.label;
+      ASSERT_EQ(c->count(), static_cast<int>(def.entries.size())) << def.label;
+      for (int i = 0; i < c->count(); ++i) EXPECT_EQ(c->itemText(i).toStdString(), def.entries[i]);
+    }
+    // An untouched form changes nothing.
+    qt->app().ReadFormBack();
+    EXPECT_EQ(qt->app().doc().bDocDirty, 0);
+
+    // What the user changes reaches the image when the form is read back.
+    List(IDC_LAMPMODE)->setCurrentIndex(2);
+    Check(IDC_ARTSFAST)->click();
+    qobject_cast<QLineEdit*>(form().Widget(IDC_COMMENT))->setText("Field day");
+    const unsigned char before3508 = qt->app().doc().Doc.image.bytes()[IMG_SET_3508];
+    qt->app().ReadFormBack();
+    const DocState& ds = qt->app().doc();
+    EXPECT_EQ(ds.bDocDirty, 1);
+    EXPECT_EQ(ds.Doc.image.bytes()[2125], 2);
+    EXPECT_EQ((ds.Doc.image.bytes()[IMG_SET_3508] ^ before3508), 0x08);
+    EXPECT_STREQ(ds.Doc.Comment(), "Field day");
+    CloseBox();
+  });
+}
+
+// The three answers to the save question, through File New.
+struct SaveAnswerCase {
+  QMessageBox::StandardButton answer;
+  bool keepsChange;     // the changed box is still checked afterwards
+  const char* title;    // window title afterwards
+};
+
+class SaveQuestionTest : public MainWindowTest,
+                         public ::testing::WithParamInterface<SaveAnswerCase> {};
+
+TEST_P(SaveQuestionTest, FileNewAsksAndActsOnTheAnswer) {
+  const SaveAnswerCase c = GetParam();
+  ModalScript script;
+  script.ThenBox(c.answer);
+  if (c.answer == QMessageBox::Yes) {
+    // Yes on an unnamed document is Save As: the chooser adds ".rdf".
+    script.Then([&](QWidget* w) {
+      auto* fd = qobject_cast<QFileDialog*>(w);
+      ASSERT_NE(fd, nullptr);
+      EXPECT_EQ(fd->windowTitle().toStdString(), "Save Radio File");
+      AcceptFile(fd, dir.filePath("mine"));
+    });
+  }
+  // Still changed after Cancel: closing asks again.
+  if (c.answer == QMessageBox::Cancel) script.ThenBox(QMessageBox::No);
+  bool checkedAfter = false;
+  std::string titleAfter;
+  int dirtyAfter = -1;
+  Start([&] {
+    QCheckBox* beep = Check(IDC_KEYBEEP);
+    const bool was = beep->isChecked();
+    beep->click();
+    Command(CM_FILENEW);
+    checkedAfter = beep->isChecked() != was;
+    titleAfter = win()->windowTitle().toStdString();
+    dirtyAfter = qt->app().doc().bDocDirty;
+    CloseBox();
+  });
+  ASSERT_GE(script.seen().size(), 1u);
+  EXPECT_EQ(script.seen()[0].caption, "Quorlin");
+  EXPECT_EQ(script.seen()[0].text, kSaveQuestionNoname);
+  EXPECT_EQ(checkedAfter, c.keepsChange);
+  EXPECT_EQ(titleAfter, c.title);
+  if (c.answer == QMessageBox::Yes) {
+    // Saved, then a new document was made.
+    QFile f(dir.filePath("mine.rdf"));
+    ASSERT_TRUE(f.exists());
+    EXPECT_EQ(f.size(), DOC_FILE_SIZE);
+    EXPECT_EQ(profile.entries["DataDir"], dir.path().toStdString());
+    EXPECT_EQ(dirtyAfter, 0);
+  }
+  if (c.answer == QMessageBox::Cancel) {
+    EXPECT_EQ(dirtyAfter, 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, SaveQuestionTest,
+                         ::testing::Values(SaveAnswerCase{QMessageBox::Cancel, true, "Quorlin - NONAME.RDF"},
+                                           SaveAnswerCase{QMessageBox::No, false, "Quorlin - NONAME.RDF"},
+                                           SaveAnswerCase{QMessageBox::Yes, false, "Quorlin - NONAME.RDF"}));
+
+TEST_F(MainWindowTest, CloseBoxAndExitGoThroughTheSaveQuestion) {
+  ModalScript script;
+  script.ThenBox(QMessageBox::Cancel);  // close box: stays open
+  script.ThenBox(QMessageBox::No);      // File Exit: closes
+  bool openAfterCancel = false;
+  const int rc = Start([&] {
+    Check(IDC_BUSYLED)->click();
+    CloseBox();
+    openAfterCancel = win()->isVisible() && !win()->Destroyed();
+    Command(CM_EXIT);
+    WaitFor([&] { return win()->Destroyed(); });
+  });
+  EXPECT_TRUE(openAfterCancel);
+  EXPECT_EQ(rc, 0);
+  ASSERT_EQ(script.seen().size(), 2u);
+  EXPECT_EQ(script.seen()[1].text, kSaveQuestionNoname);
+  EXPECT_TRUE(qt->mainWindow() == nullptr || qt->mainWindow()->Destroyed());
+}
+
+TEST_F(MainWindowTest, OpenShowsTheFileAndABadFileChangesNothing) {
+  FT50DATAFILE doc{};
+  InitNewDocHeader(&doc);
+  SetFactory(&doc.image);
+  doc.image.bytes()[2125] = 1;
+  ASSERT_EQ(WriteDataFile(doc, Path("good.rdf")), WriteResult::Ok);
+  {
+    QFile bad(dir.filePath("bad.rdf"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("not a radio file");
+  }
+  ModalScript script;
+  auto choose = [&](const char* name) {
+    script.Then([this, name](QWidget* w) {
+      auto* fd = qobject_cast<QFileDialog*>(w);
+      ASSERT_NE(fd, nullptr);
+      EXPECT_EQ(fd->windowTitle().toStdString(), "Open Radio File");
+      EXPECT_EQ(fd->nameFilters().first().toStdString(), "Radio Files (*.rdf)");
+      AcceptFile(fd, dir.filePath(name));
+    });
+  };
+  choose("good.rdf");
+  choose("bad.rdf");
+  script.ThenBox(QMessageBox::Ok);  // the loader's message
+  std::string titleGood, titleBad;
+  int lampGood = -1, lampBad = -1;
+  Start([&] {
+    Command(CM_FILEOPEN);
+    titleGood = win()->windowTitle().toStdString();
+    lampGood = List(IDC_LAMPMODE)->currentIndex();
+    Command(CM_FILEOPEN);
+    titleBad = win()->windowTitle().toStdString();
+    lampBad = List(IDC_LAMPMODE)->currentIndex();
+    CloseBox();
+  });
+  EXPECT_EQ(titleGood, "Quorlin - good.rdf");
+  EXPECT_EQ(lampGood, 1);
+  EXPECT_EQ(titleBad, "Quorlin - good.rdf");
+  EXPECT_EQ(lampBad, 1);
+  ASSERT_EQ(script.seen().size(), 3u);
+  EXPECT_NE(script.seen()[2].text.find("bad.rdf"), std::string::npos) << script.seen()[2].text;
+  EXPECT_EQ(profile.entries["DataDir"], dir.path().toStdString());
+}
+
+TEST_F(MainWindowTest, HelpMenuAndAboutBox) {
+  ModalScript script;
+  std::string name, version;
+  script.Then([&](QWidget* w) {
+    for (QLabel* l : w->findChildren<QLabel*>()) {
+      if (l->text() == "Quorlin") name = "Quorlin";
+      if (l->text() == "Version 1.07") version = "Version 1.07";
+    }
+    for (QPushButton* b : w->findChildren<QPushButton*>()) {
+      if (b->text() == "OK") b->click();
+    }
+  });
+  Start([&] {
+    Command(CM_HELPCONTENTS);
+    ASSERT_NE(qt->helpWindow(), nullptr);
+    EXPECT_TRUE(qt->helpWindow()->isVisible());
+    EXPECT_TRUE(qt->helpWindow()->Loaded());
+    EXPECT_EQ(qt->helpWindow()->CurrentAnchor().toStdString(), "contents");
+    Command(CM_HELPSEARCH);
+    EXPECT_EQ(qt->helpWindow()->CurrentAnchor().toStdString(), "search");
+    Command(CM_HELPHOWTO);
+    EXPECT_EQ(qt->helpWindow()->CurrentAnchor().toStdString(), "howto");
+    Command(CM_ABOUT);
+    CloseBox();
+    // Closing the program closes its help window.
+    EXPECT_FALSE(qt->helpWindow()->isVisible());
+  });
+  ASSERT_EQ(script.seen().size(), 1u);
+  EXPECT_EQ(script.seen()[0].caption, "About Quorlin");
+  EXPECT_EQ(name, "Quorlin");
+  EXPECT_EQ(version, "Version 1.07");
+}
+
+TEST_F(MainWindowTest, SecondCopyExitsWithMinusOne) {
+  int second = 0;
+  bool secondMadeWindow = true;
+  Start([&] {
+    QtAppOptions o;
+    o.instanceKey = dir.path().toStdString();
+    o.moduleFile = Path("quorlin");
+    MapProfile p2;
+    NoPortDriver d2;
+    QtApp other(p2, d2, SystemClock(), o);
+    second = other.Run();
+    secondMadeWindow = other.mainWindow() != nullptr;
+    CloseBox();
+  });
+  EXPECT_EQ(second, -1);
+  EXPECT_FALSE(secondMadeWindow);
+}
+
+}  // namespace
