@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "fake_app.h"
+#include "forms/dlg_about.h"
 #include "forms/menu.h"
 #include "radio/datafile.h"
 #include "radio/factory.h"
@@ -696,6 +697,25 @@ TEST_F(AppTest, CommandLineFileOpensRelativeToTheCurrentFolder) {
     EXPECT_EQ(h.title, "Quorlin - " + PathName(c.path));
     EXPECT_EQ(pr.entries["DataDir"], PathFolder(c.path));
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DlgAboutTest, ShowsNameAndVersionAndEndsOnOkOrClose) {
+  FakeFormView view;
+  DlgAbout about(view);
+  about.OnInit();
+  EXPECT_EQ(view.text[IDC_ABOUT_NAME], "Quorlin");
+  EXPECT_EQ(view.text[IDC_ABOUT_VERSION], "Version 1.07");
+  EXPECT_STREQ(kAboutCaption, "About Quorlin");
+  EXPECT_EQ(about.OnCommand(IDCANCEL), 0);
+  EXPECT_EQ(view.ended, -99);
+  EXPECT_EQ(about.OnCommand(IDOK), 1);
+  EXPECT_EQ(view.ended, 0);
+  about.OnClose();
+  EXPECT_EQ(view.ended, -1);
 }
 
 }  // namespace

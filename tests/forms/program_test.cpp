@@ -1,0 +1,222 @@
+// The Radio menu end to end without a toolkit: the application object wired
+// to the real port module and clone dialogs, talking to the simulated radio
+// on a pseudo-terminal.
+#include "forms/program.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "clone/clone_read.h"
+#include "clone/clone_write.h"
+#include "clone/headless.h"
+#include "clone/templates.h"
+#include "fake_app.h"
+#include "radio/datafile.h"
+#include "radio/factory.h"
+#include "radio/memchan.h"
+#include "sim/pty_radio.h"
+#include "sim/tty_port.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class TtyDriver : public PortDriver {
+ public:
+  PortOpenResult Open(const std::string& device, const LineSettings&) override {
+    return tty.Open(device) ? PortOpenResult::Ok : PortOpenResult::NoSuchDevice;
+  }
+  void Close() override { tty.Close(); }
+  CommPort& Port() override { return tty; }
+  std::vector<PortInfo> ListPorts() override { return {}; }
+  ft50sim::TtyCommPort tty;
+};
+
+// Runs the clone dialogs headless, as the command line does; the user's
+// part is scripted: press PTT on the radio, click OK, type a template name.
+class HeadlessCloneHost : public CloneHost {
+ public:
+  std::function<void()> pressRadio;
+  std::string templateName = "Template";
+  ScriptedMessages messages;
+
+  int RunReadDialog(DlgReadFT50& dlg) override {
+    HeadlessView view(*this);
+    HeadlessOptions o;
+    o.afterOpen = [this] {
+      if (pressRadio) pressRadio();
+    };
+    return RunHeadless(dlg, view, SystemClock(), o);
+  }
+  int RunWriteDialog(DlgWriteFT50& dlg) override {
+    HeadlessView view(*this);
+    HeadlessOptions o;
+    o.afterOpen = [&dlg] { dlg.OnCommand(IDOK); };
+    return RunHeadless(dlg, view, SystemClock(), o);
+  }
+  int RunWriteDoneDialog(DlgWriteFT50Done&) override {
+    ++writeDoneShown;
+    return 0;
+  }
+  int RunCreateTemplateDialog(DlgCreateTemplate& dlg) override {
+    HeadlessView view(*this);
+    dlg.OnInit(view);
+    view.SetText(IDC_TPL_NAME, templateName);
+    dlg.OnCommand(IDC_TPL_SAVE);
+    return view.Ended() ? view.Result() : -1;
+  }
+  bool ChooseTemplateFile(const FileChooserRequest&, std::string&) override { return false; }
+  MsgAnswer ShowMessage(const std::string& t, const std::string& c, MsgIcon i, MsgButtons b) override {
+    return messages.Answer(t, c, i, b);
+  }
+  int writeDoneShown = 0;
+};
+
+FT50DATA RadioImage() {
+  FT50DATA img;
+  SetFactory(&img);
+  img.autoPowerOff = 4;
+  img.artsBeep = 2;
+  img.memInfo[7] |= MEMINFO_USED;
+  AsciiToChanAlpha(&img.mem[7], "CLUB");
+  for (int i = 0; i < 10; ++i) img.rsCloneHeader[i] = static_cast<unsigned char>(0x40 + i);
+  return img;
+}
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("quorlin-program-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    host.app = &prog.app;
+    host.loadIni = [this](Settings& s) {
+      s.fallbackDataDir = dir.string();
+      s.pszTemplateFile = "";
+      s.bUseTemplate = 0;
+    };
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  // A radio on a pseudo-terminal, chosen as the port as --port would.
+  std::unique_ptr<ft50sim::PtyRadio> Radio(ft50sim::Mode mode) {
+    ft50sim::Config c;
+    c.mode = mode;
+    c.image = RadioImage();
+    ft50sim::RunOptions r;
+    r.start = ft50sim::StartWhen::Manual;
+    auto radio = std::make_unique<ft50sim::PtyRadio>(c, r);
+    std::string error;
+    EXPECT_TRUE(radio->Open(&error)) << error;
+    radio->Start();
+    prog.portState.portOverride = radio->DevicePath();
+    return radio;
+  }
+
+  fs::path dir;
+  FakeAppHost host;
+  MapProfile profile;
+  TtyDriver driver;
+  HeadlessCloneHost clone;
+  QuorlinProgram prog{host, profile, driver, clone, SystemClock(), [](DlgSetupPort&) { return -1; }};
+};
+
+TEST_F(ProgramTest, GetDataReceivesTheRadioIntoANewChangedDocument) {
+  auto radio = Radio(ft50sim::Mode::Send);
+  clone.pressRadio = [&radio] { radio->Press(); };
+  ASSERT_EQ(prog.app.StartUp({}), 0);
+  ASSERT_TRUE(prog.portControl.IsPortOpen());
+  prog.app.OnCommand(105);
+  DocState& d = prog.app.doc();
+  const FT50DATA expected = RadioImage();
+  EXPECT_EQ(std::memcmp(&d.Doc.image, &expected, sizeof expected), 0);
+  EXPECT_EQ(d.bDocDirty, 1);
+  EXPECT_EQ(d.bDocNeedSaveAs, 1);
+  EXPECT_STREQ(d.Doc.alpha[7], "CLUB");
+  EXPECT_EQ(host.form.sel[IDC_APO], 4);
+  EXPECT_EQ(host.form.sel[IDC_ARTSBEEP], 2);
+  EXPECT_TRUE(clone.messages.shown.empty());
+  prog.app.ShutDown();
+  EXPECT_FALSE(prog.portControl.IsPortOpen());
+}
+
+TEST_F(ProgramTest, SendDataWritesWhatTheFormShows) {
+  auto radio = Radio(ft50sim::Mode::Load);
+  ASSERT_EQ(prog.app.StartUp({}), 0);
+  host.form.Choose(IDC_LAMPMODE, 2);
+  host.form.Click(IDC_KEYBEEP);
+  prog.app.OnCommand(106);
+  ft50sim::Transfer t;
+  ASSERT_TRUE(radio->WaitTransfer(&t, 20000));
+  for (const ShownMessage& m : clone.messages.shown) ADD_FAILURE() << m.text;
+  // The checksum byte reached the radio: it was not thrown away by the
+  // discard that follows it.
+  EXPECT_EQ(t.outcome, ft50sim::Outcome::Received) << t.note << " checksum " << t.checksumReceived << " bytes " << t.stream.size();
+  ASSERT_EQ(t.stream.size(), 3722u);
+  const unsigned char* img = prog.app.doc().Doc.image.bytes();
+  EXPECT_EQ(img[2125], 2);
+  // The image travels as blocks 0 and 3 to 6; blocks 1 and 2 repeat parts of it.
+  EXPECT_EQ(std::memcmp(t.stream.data(), img, 10), 0);
+  EXPECT_EQ(std::memcmp(t.stream.data() + 138, img + 10, FT50_IMAGE_SIZE - 10), 0);
+  EXPECT_EQ(clone.writeDoneShown, 1);
+  EXPECT_EQ(prog.app.doc().bDocDirty, 1);
+}
+
+TEST_F(ProgramTest, CreateTemplateSavesTheReadAndMakesItTheTemplate) {
+  auto radio = Radio(ft50sim::Mode::Send);
+  clone.pressRadio = [&radio] { radio->Press(); };
+  clone.templateName = "my radio.x";
+  ASSERT_EQ(prog.app.StartUp({}), 0);
+  prog.app.OnCommand(109);
+  const std::string path = (dir / "my.tpl").string();
+  EXPECT_EQ(prog.app.settings().pszTemplateFile, path);
+  EXPECT_EQ(profile.entries["TemplateFile"], path);
+  FT50DATAFILE tpl;
+  ASSERT_EQ(LoadTplFile(clone, &tpl, path), 1);
+  const FT50DATA expected = RadioImage();
+  EXPECT_EQ(std::memcmp(&tpl.image, &expected, sizeof expected), 0);
+  DocState& d = prog.app.doc();
+  EXPECT_EQ(std::memcmp(&d.Doc.image, &expected, sizeof expected), 0);
+  EXPECT_EQ(std::memcmp(d.Doc.header, DOC_MAGIC_RDF, 4), 0);
+  EXPECT_EQ(d.pszDocPath, path);
+  EXPECT_EQ(d.bDocDirty, 1);
+  EXPECT_EQ(d.bDocNeedSaveAs, 1);
+  // Save asks for a name rather than writing over the template.
+  EXPECT_EQ(prog.app.CmFileSave(), 0);
+  EXPECT_EQ(host.saveSpecs.size(), 1u);
+}
+
+class RecordingPort : public CommPort {
+ public:
+  std::vector<std::string> calls;
+  bool IsOpen() const override { return true; }
+  void Flush(Queue q) override { calls.push_back(q == Transmit ? "flush tx" : "flush rx"); }
+  int Read(unsigned char*, int) override { return 0; }
+  int Write(const unsigned char*, int count) override {
+    calls.push_back("write");
+    return count;
+  }
+  bool TakeError() override { return false; }
+  void Drain() override { calls.push_back("drain"); }
+  bool EnableNotify(bool) override { return true; }
+};
+
+TEST(DrainedPortTest, TransmitDiscardAfterADrainIsSkippedUntilTheNextWrite) {
+  RecordingPort inner;
+  DrainedPort port(inner);
+  const unsigned char b = 0x42;
+  port.Write(&b, 1);
+  port.Flush(CommPort::Transmit);  // nothing drained: discarded as asked
+  port.Drain();
+  port.Flush(CommPort::Transmit);  // would drop what the other side has not read
+  port.Flush(CommPort::Receive);
+  port.Write(&b, 1);
+  port.Flush(CommPort::Transmit);
+  EXPECT_EQ(inner.calls, (std::vector<std::string>{"write", "flush tx", "drain", "flush rx", "write",
+                                                    "flush tx"}));
+}
+
+}  // namespace
