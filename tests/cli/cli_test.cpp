@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include <cstring>
 #include <random>
 
@@ -111,6 +115,28 @@ TEST_F(CliTest, NewReportsAFileItCannotCreate) {
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.err, "Cannot create file:\n" + path + "\n");
   EXPECT_EQ(r.out, "");
+}
+
+TEST_F(CliTest, NewReportsAWriteThatStopsHalfWayAndKeepsTheOldFile) {
+  // A file-size limit, inherited by the program, stops the write after 4096
+  // bytes as a full disk would.
+  const std::string path = Path("kept.rdf");
+  Write(path, "the old file");
+  struct rlimit old;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  struct rlimit small = old;
+  small.rlim_cur = 4096;
+  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const CliRun r = Run({"new", path});
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err, "Error writing file:\n" + path + "\n");
+  EXPECT_EQ(Slurp(path), "the old file");
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"kept.rdf"});
 }
 
 TEST_F(CliTest, ListPrintsTheChannelListLines) {
