@@ -1,0 +1,46 @@
+// The help file the program opens: every topic a Help button or menu item
+// jumps to exists, and every message of a transfer is explained.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "clone/clone_read.h"
+#include "clone/clone_write.h"
+#include "clone/comm_notify.h"
+
+namespace {
+
+std::string HelpText() {
+  const char* src = std::getenv("QUORLIN_SOURCE");
+  std::ifstream in(std::string(src ? src : ".") + "/help/quorlin.html");
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+TEST(HelpFileTest, EveryTopicTheProgramOpensIsThere) {
+  const std::string help = HelpText();
+  ASSERT_FALSE(help.empty());
+  for (const char* anchor : {"ctx-102", "ctx-103", "ctx-104", "ctx-114", "contents", "search", "howto"}) {
+    EXPECT_NE(help.find(std::string("name=\"") + anchor + "\""), std::string::npos) << anchor;
+    EXPECT_NE(help.find(std::string("id=\"") + anchor + "\""), std::string::npos) << anchor;
+  }
+}
+
+TEST(HelpFileTest, EveryTransferMessageIsExplained) {
+  const std::string help = HelpText();
+  for (const char* text : {DlgReadFT50::kReceiveTimeout, DlgReadFT50::kAcknowledgeError,
+                           DlgReadFT50::kCksumError, DlgReadFT50::kBadReceiveData,
+                           DlgWriteFT50::kTimeout, DlgWriteFT50::kNak, DlgWriteFT50::kOutOfMemory,
+                           kCannotAccessPort, "No template file specified.",
+                           "Device in use.", "Device already open.", "Unsupported device.",
+                           "Cannot open port.", "Invalid Port", "Cannot create file",
+                           "Error writing file", "Not a radio data file", "CERR"}) {
+    EXPECT_NE(help.find(text), std::string::npos) << text;
+  }
+}
+
+}  // namespace
