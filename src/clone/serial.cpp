@@ -230,7 +230,11 @@ int SetupPort(PortState& ps, MessageHost& owner, const PortDialogRunner& runDial
       if (ps.settings.ComPort != oldPort) {
         ps.profile.Set(pszIniEntryCom, std::to_string(ps.settings.ComPort));
       }
-      if (ps.settings.ComDevice != oldDevice) ps.profile.Set(pszIniEntryComDevice, ps.settings.ComDevice);
+      // The device is remembered with its number.  A number kept without a
+      // device already meant this port (the n-th present), so choosing it
+      // again writes nothing.
+      if (ps.settings.ComDevice != oldDevice && (ps.settings.ComPort != oldPort || !oldDevice.empty()))
+        ps.profile.Set(pszIniEntryComDevice, ps.settings.ComDevice);
       return ps.bPortOpen;
     }
 

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #endif
 
 namespace {
@@ -32,6 +33,16 @@ bool AccessDenied(const std::string& device) {
          (errno == EACCES || errno == EPERM);
 }
 #endif
+
+bool IsPseudoTerminal(int fd) {
+#ifdef _WIN32
+  (void)fd;
+  return false;
+#else
+  char name[128] = {};
+  return fd >= 0 && ::ttyname_r(fd, name, sizeof name) == 0 && std::strncmp(name, "/dev/pts/", 9) == 0;
+#endif
+}
 
 }  // namespace
 
@@ -83,6 +94,7 @@ PortOpenResult QtSerialPort::Open(const std::string& device, const LineSettings&
   port_.setRequestToSend(true);
   port_.clearError();
   device_ = device;
+  pty_ = IsPseudoTerminal(port_.handle());
   receiveError_ = false;
   notify_ = false;
   return PortOpenResult::Ok;
@@ -102,6 +114,11 @@ bool QtSerialPort::IsOpen() const { return port_.isOpen(); }
 
 void QtSerialPort::Flush(Queue queue) {
   if (!port_.isOpen()) return;
+  // On a pseudo-terminal a written byte is on the line already: what the
+  // system still holds is the far end's unread input, and discarding it
+  // would lose bytes that were sent (the checksum byte at the end of a
+  // write, say).
+  if (queue == Transmit && pty_) return;
   port_.clear(queue == Transmit ? QSerialPort::Output : QSerialPort::Input);
 }
 

@@ -31,6 +31,8 @@ bool TtyCommPort::Open(const std::string& device, std::string* error) {
     tcsetattr(fd, TCSANOW, &t);
   }
   fd_ = fd;
+  char name[128] = {};
+  pty_ = ttyname_r(fd, name, sizeof name) == 0 && std::strncmp(name, "/dev/pts/", 9) == 0;
   return true;
 }
 
@@ -40,7 +42,12 @@ void TtyCommPort::Close() {
 }
 
 void TtyCommPort::Flush(Queue queue) {
-  if (fd_ >= 0) tcflush(fd_, queue == Transmit ? TCOFLUSH : TCIFLUSH);
+  if (fd_ < 0) return;
+  // On a pseudo-terminal a written byte is on the line already: what the
+  // system still holds is the far end's unread input, and discarding it
+  // would lose bytes that were sent.
+  if (queue == Transmit && pty_) return;
+  tcflush(fd_, queue == Transmit ? TCOFLUSH : TCIFLUSH);
 }
 
 int TtyCommPort::Read(unsigned char* buffer, int count) {

@@ -30,6 +30,7 @@ class TtyCommPort : public CommPort {
 
  private:
   int fd_ = -1;
+  bool pty_ = false;  // the device is a pseudo-terminal
 };
 
 }  // namespace ft50sim

@@ -1,0 +1,135 @@
+// Test partners of the port module and the profile loader: a profile in a
+// map that logs its writes, a serial driver whose devices answer by script,
+// a dialog view answered by script, and a clock that moves only when asked.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "clone/clock.h"
+#include "clone/profile.h"
+#include "clone/serial.h"
+#include "ui/form_view.h"
+
+class MapProfile : public Profile {
+ public:
+  std::map<std::string, std::string> entries;
+  std::vector<std::pair<std::string, std::string>> writes;
+  std::optional<std::string> Get(const std::string& entry) override {
+    auto it = entries.find(entry);
+    if (it == entries.end()) return std::nullopt;
+    return it->second;
+  }
+  void Set(const std::string& entry, const std::string& value) override {
+    entries[entry] = value;
+    writes.emplace_back(entry, value);
+  }
+};
+
+// Takes `accept` bytes, then refuses; records what it took.
+class RecordingPort : public CommPort {
+ public:
+  int accept = 1 << 30;
+  std::vector<unsigned char> written;
+  bool IsOpen() const override { return true; }
+  void Flush(Queue) override {}
+  int Read(unsigned char*, int) override { return 0; }
+  int Write(const unsigned char* b, int n) override {
+    if (accept < n) return 0;
+    accept -= n;
+    written.insert(written.end(), b, b + n);
+    return n;
+  }
+  bool TakeError() override { return false; }
+  void Drain() override {}
+  bool EnableNotify(bool) override { return true; }
+};
+
+class FakeDriver : public PortDriver {
+ public:
+  std::vector<PortInfo> present;
+  std::map<std::string, PortOpenResult> answers;  // missing: Ok
+  std::vector<std::string> opens;                  // every Open asked for
+  std::string open;                                // the device open now
+  LineSettings line;
+  int closes = 0;
+  RecordingPort port;
+
+  PortOpenResult Open(const std::string& device, const LineSettings& l) override {
+    opens.push_back(device);
+    auto it = answers.find(device);
+    const PortOpenResult r = it == answers.end() ? PortOpenResult::Ok : it->second;
+    if (r == PortOpenResult::Ok) {
+      open = device;
+      line = l;
+    }
+    return r;
+  }
+  void Close() override {
+    ++closes;
+    open.clear();
+  }
+  CommPort& Port() override { return port; }
+  std::vector<PortInfo> ListPorts() override { return present; }
+};
+
+struct Shown {
+  std::string text, caption;
+  MsgIcon icon;
+  MsgButtons buttons;
+};
+
+class RecordingHost : public MessageHost {
+ public:
+  std::vector<Shown> shown;
+  MsgAnswer ShowMessage(const std::string& text, const std::string& caption, MsgIcon icon,
+                        MsgButtons buttons) override {
+    shown.push_back({text, caption, icon, buttons});
+    return MsgAnswer::Ok;
+  }
+};
+
+// A dialog view with one list; EndDialog records the result.
+class ListView : public FormView {
+ public:
+  std::vector<std::string> items;
+  int sel = -1;
+  std::optional<int> result;
+  std::vector<Shown> shown;
+
+  MsgAnswer ShowMessage(const std::string& text, const std::string& caption, MsgIcon icon,
+                        MsgButtons buttons) override {
+    shown.push_back({text, caption, icon, buttons});
+    return MsgAnswer::Ok;
+  }
+  std::string GetText(int) override { return ""; }
+  void SetText(int, const std::string&) override {}
+  void SetTextLimit(int, int) override {}
+  int GetCheck(int) override { return 0; }
+  void SetCheck(int, int) override {}
+  void ClearList(int) override { items.clear(), sel = -1; }
+  void AddListItem(int, const std::string& text) override { items.push_back(text); }
+  int GetListSel(int) override { return sel; }
+  void SetListSel(int, int index) override { sel = index < static_cast<int>(items.size()) ? index : -1; }
+  void Enable(int, bool) override {}
+  void SetFocus(int) override {}
+  void Beep() override {}
+  void EndDialog(int r) override { result = r; }
+  void OpenHelp(int) override {}
+};
+
+// Milliseconds in microseconds; every look costs 50 us, a sleep its length.
+class StepClock : public MsClock {
+ public:
+  std::uint64_t us = 0;
+  std::uint32_t NowMs() override {
+    us += 50;
+    return static_cast<std::uint32_t>(us / 1000);
+  }
+  unsigned MinPeriodMs() override { return 1; }
+  void SleepMs(unsigned ms) override { us += ms * 1000ull; }
+};
