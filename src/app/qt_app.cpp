@@ -9,6 +9,7 @@
 #include "app/help_window.h"
 #include "app/main_form.h"
 #include "app/main_window.h"
+#include "app/sim_launcher.h"
 #include "app/single_instance.h"
 #include "clone/clone_read.h"
 #include "clone/clone_write.h"
@@ -21,6 +22,10 @@ QtApp::QtApp(Profile& profile, PortDriver& driver, MsClock& clock, QtAppOptions 
                                               [this](DlgSetupPort& dlg) { return RunPortDialog(dlg); });
   program_->portState.portOverride = options_.portOverride;
   single_ = std::make_unique<SingleInstance>(QString::fromStdString(options_.instanceKey));
+  if (!options_.simProgram.empty()) {
+    sim_ = std::make_unique<SimLauncher>(QString::fromStdString(options_.simProgram),
+                                         QString::fromStdString(options_.simSaveFile));
+  }
 }
 
 QtApp::~QtApp() {
@@ -28,10 +33,38 @@ QtApp::~QtApp() {
   delete window_.data();
 }
 
+MainWindow* QtApp::mainWindow() const { return window_.data(); }
+HelpWindow* QtApp::helpWindow() const { return help_.data(); }
+
 QuorlinApp& QtApp::app() { return program_->app; }
 PortState& QtApp::portState() { return program_->portState; }
 
-int QtApp::Run() { return program_->app.WinMain(options_.args); }
+int QtApp::Run() {
+  if (sim_) {
+    // The port opened at start-up is the simulated radio's.
+    QString error;
+    const QString device = sim_->Start(SimLauncher::Send, &error);
+    if (!device.isEmpty()) program_->portState.portOverride = device.toStdString();
+  }
+  const int rc = program_->app.WinMain(options_.args);
+  if (sim_) sim_->Stop();
+  return rc;
+}
+
+void QtApp::PrepareSimulatedRadio(bool radioSends) {
+  if (!sim_) return;
+  PortState& ps = program_->portState;
+  ::ClosePort(ps);
+  QString error;
+  const QString device = sim_->Start(radioSends ? SimLauncher::Send : SimLauncher::Load, &error);
+  if (device.isEmpty()) {
+    ShowMessage("The simulated radio could not be started:\n" + error.toStdString(), MsgBoxErrCaption,
+                MsgIcon::Error, MsgButtons::Ok);
+    return;
+  }
+  ps.portOverride = device.toStdString();
+  ::OpenPort(ps, static_cast<AppHost&>(*this), kPortSettings);
+}
 
 void QtApp::PortNotify(unsigned bits) {
   if (QtTransferDialog* d = QtTransferDialog::Active()) d->DeliverNotify(bits);
@@ -152,12 +185,14 @@ void BindHelp(FormDialog& dlg, QtApp& app) {
 }  // namespace
 
 int QtApp::RunReadDialog(DlgReadFT50& dlg) {
+  PrepareSimulatedRadio(true);
   QtTransferDialog d(window_, QtTransferDialog::Read, dlg, dlg.Bar());
   BindHelp(d, *this);
   return d.Run();
 }
 
 int QtApp::RunWriteDialog(DlgWriteFT50& dlg) {
+  PrepareSimulatedRadio(false);
   QtTransferDialog d(window_, QtTransferDialog::Write, dlg, dlg.Bar());
   BindHelp(d, *this);
   return d.Run();

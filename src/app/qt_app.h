@@ -20,6 +20,7 @@ class MainWindow;
 class QuorlinProgram;
 class SingleInstance;
 class QtTransferDialog;
+class SimLauncher;
 
 struct QtAppOptions {
   // Words of the command line after the program name.
@@ -34,6 +35,10 @@ struct QtAppOptions {
   std::function<void(Profile&, Settings&)> loadIni;
   // Runs the message loop; empty: QApplication::exec.
   std::function<void()> runLoop;
+  // The simulated radio program (--sim); empty: a real radio.
+  std::string simProgram;
+  // Where the simulated radio keeps the last image it received.
+  std::string simSaveFile;
 };
 
 class QtApp : public QObject, public AppHost, public CloneHost {
@@ -47,8 +52,8 @@ class QtApp : public QObject, public AppHost, public CloneHost {
 
   QuorlinApp& app();
   PortState& portState();
-  MainWindow* mainWindow() const { return window_; }
-  HelpWindow* helpWindow() const { return help_; }
+  MainWindow* mainWindow() const;
+  HelpWindow* helpWindow() const;
 
   // The port's notice that bytes arrived goes to the transfer dialog on
   // screen.
@@ -90,12 +95,16 @@ class QtApp : public QObject, public AppHost, public CloneHost {
  private:
   HelpWindow* Help(const std::string& helpFile);
   int RunPortDialog(DlgSetupPort& dlg);
+  // With the simulated radio: puts it in the mode the transfer needs and
+  // opens the port on it.
+  void PrepareSimulatedRadio(bool radioSends);
 
   Profile& profile_;
   PortDriver& driver_;
   QtAppOptions options_;
   std::unique_ptr<QuorlinProgram> program_;
   std::unique_ptr<SingleInstance> single_;
+  std::unique_ptr<SimLauncher> sim_;
   QPointer<MainWindow> window_;
   QPointer<HelpWindow> help_;
 };
