@@ -9,22 +9,6 @@ int SerialPortControl::OpenPort() { return ::OpenPort(ps_, owner_, kPortSettings
 int SerialPortControl::SetupPort() { return ::SetupPort(ps_, owner_, runDialog_, kPortSettings); }
 void SerialPortControl::ClosePort() { ::ClosePort(ps_); }
 
-void DrainedPort::Flush(Queue queue) {
-  if (queue == Transmit && drained_) return;
-  port_.Flush(queue);
-}
-
-int DrainedPort::Write(const unsigned char* buffer, int count) {
-  const int n = port_.Write(buffer, count);
-  if (n > 0) drained_ = false;
-  return n;
-}
-
-void DrainedPort::Drain() {
-  port_.Drain();
-  drained_ = true;
-}
-
 int CloneRadioLink::ReadFT50(FT50DATA* image) { return ::ReadFT50(host_, env_, image); }
 int CloneRadioLink::WriteFT50(FT50DATA* image) { return ::WriteFT50(host_, env_, image); }
 int CloneRadioLink::CreateTemplate(FT50DATA* image) { return ::CreateTemplate(host_, env_, image); }
@@ -35,6 +19,5 @@ QuorlinProgram::QuorlinProgram(AppHost& host, Profile& profile, PortDriver& driv
     : app(host, profile, portControl, link),
       portState(app.settings(), profile, driver),
       portControl(portState, host, std::move(runPortDialog)),
-      clonePort(driver.Port()),
-      env{clonePort, clock, app.settings(), profile, app.doc()},
+      env{driver.Port(), clock, app.settings(), profile, app.doc()},
       link(cloneHost, env) {}

@@ -27,27 +27,6 @@ class SerialPortControl : public PortControl {
   PortDialogRunner runDialog_;
 };
 
-// The port as the clone dialogs see it.  Discarding the transmit queue right
-// after a drain has nothing left to drop on a real line, but on a
-// pseudo-terminal (the simulated radio) it throws away bytes the other side
-// has not read yet: the checksum byte at the end of a write.  So a transmit
-// discard that follows a drain, with nothing written in between, is skipped.
-class DrainedPort : public CommPort {
- public:
-  explicit DrainedPort(CommPort& port) : port_(port) {}
-  bool IsOpen() const override { return port_.IsOpen(); }
-  void Flush(Queue queue) override;
-  int Read(unsigned char* buffer, int count) override { return port_.Read(buffer, count); }
-  int Write(const unsigned char* buffer, int count) override;
-  bool TakeError() override { return port_.TakeError(); }
-  void Drain() override;
-  bool EnableNotify(bool on) override { return port_.EnableNotify(on); }
-
- private:
-  CommPort& port_;
-  bool drained_ = false;
-};
-
 // RadioLink over the clone read, write and template dialogs.
 class CloneRadioLink : public RadioLink {
  public:
@@ -70,7 +49,6 @@ struct QuorlinProgram {
   QuorlinApp app;
   PortState portState;
   SerialPortControl portControl;
-  DrainedPort clonePort;
   CloneEnv env;
   CloneRadioLink link;
 };

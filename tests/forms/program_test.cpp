@@ -189,34 +189,4 @@ TEST_F(ProgramTest, CreateTemplateSavesTheReadAndMakesItTheTemplate) {
   EXPECT_EQ(host.saveSpecs.size(), 1u);
 }
 
-class RecordingPort : public CommPort {
- public:
-  std::vector<std::string> calls;
-  bool IsOpen() const override { return true; }
-  void Flush(Queue q) override { calls.push_back(q == Transmit ? "flush tx" : "flush rx"); }
-  int Read(unsigned char*, int) override { return 0; }
-  int Write(const unsigned char*, int count) override {
-    calls.push_back("write");
-    return count;
-  }
-  bool TakeError() override { return false; }
-  void Drain() override { calls.push_back("drain"); }
-  bool EnableNotify(bool) override { return true; }
-};
-
-TEST(DrainedPortTest, TransmitDiscardAfterADrainIsSkippedUntilTheNextWrite) {
-  RecordingPort inner;
-  DrainedPort port(inner);
-  const unsigned char b = 0x42;
-  port.Write(&b, 1);
-  port.Flush(CommPort::Transmit);  // nothing drained: discarded as asked
-  port.Drain();
-  port.Flush(CommPort::Transmit);  // would drop what the other side has not read
-  port.Flush(CommPort::Receive);
-  port.Write(&b, 1);
-  port.Flush(CommPort::Transmit);
-  EXPECT_EQ(inner.calls, (std::vector<std::string>{"write", "flush tx", "drain", "flush rx", "write",
-                                                    "flush tx"}));
-}
-
 }  // namespace
