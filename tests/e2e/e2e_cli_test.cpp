@@ -1,0 +1,317 @@
+// quorlin-cli's radio commands against ft50sim on a pseudo-terminal, both as
+// the programs a user runs: clean transfers each way, faults each way, and
+// the port errors.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "clone/clone_write.h"
+#include "radio/datafile.h"
+#include "radio/factory.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Bin(const char* name) {
+  const char* bin = std::getenv("QUORLIN_BIN");
+  return std::string(bin ? bin : "bin") + "/" + name;
+}
+
+std::string Slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<char*> Argv(const std::string& bin, const std::vector<std::string>& words) {
+  std::vector<char*> argv{const_cast<char*>(bin.c_str())};
+  for (const std::string& w : words) argv.push_back(const_cast<char*>(w.c_str()));
+  argv.push_back(nullptr);
+  return argv;
+}
+
+// ft50sim running beside the test; its first line names the device.
+class Sim {
+ public:
+  Sim(const std::vector<std::string>& args, const fs::path& dir) : errPath_(dir / "sim.err") {
+    int out[2];
+    if (pipe(out) != 0) return;
+    const std::string bin = Bin("ft50sim");
+    std::vector<std::string> words = args;
+    words.push_back("--exit-after=60");  // never outlives a broken test
+    auto argv = Argv(bin, words);
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_adddup2(&fa, out[1], 1);
+    posix_spawn_file_actions_addclose(&fa, out[0]);
+    posix_spawn_file_actions_addopen(&fa, 2, errPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (posix_spawn(&pid_, bin.c_str(), &fa, nullptr, argv.data(), environ) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&fa);
+    close(out[1]);
+    out_ = out[0];
+    device_ = ReadLine(5000);
+  }
+  ~Sim() {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+    if (out_ >= 0) close(out_);
+  }
+  const std::string& Device() const { return device_; }
+
+  // Waits for the radio to finish; its exit status and what it printed.
+  int Wait(std::string* printed, int timeoutMs = 10000) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    int status = 0;
+    while (waitpid(pid_, &status, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() > until) {
+        kill(pid_, SIGTERM);
+        waitpid(pid_, &status, 0);
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    pid_ = -1;
+    std::string rest;
+    char buf[512];
+    ssize_t n;
+    while ((n = read(out_, buf, sizeof buf)) > 0) rest.append(buf, static_cast<size_t>(n));
+    if (printed) *printed = rest;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+  std::string Log() const { return Slurp(errPath_); }
+
+ private:
+  std::string ReadLine(int timeoutMs) {
+    std::string line;
+    pollfd p{out_, POLLIN, 0};
+    while (poll(&p, 1, timeoutMs) > 0) {
+      char c;
+      if (read(out_, &c, 1) != 1 || c == '\n') break;
+      line.push_back(c);
+    }
+    return line;
+  }
+
+  fs::path errPath_;
+  pid_t pid_ = -1;
+  int out_ = -1;
+  std::string device_;
+};
+
+struct CliResult {
+  int exitCode = -1;
+  std::string out, err;
+};
+
+class E2eTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("quorlin-e2e-" + std::to_string(getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir / "home");
+    fs::create_directories(dir / "config");
+    // A user of their own: the profile and the documents folder are here.
+    setenv("HOME", (dir / "home").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+    // The calibration of a first start is done once here, not in every run.
+    fs::create_directories(dir / "config/Quorlin");
+    std::ofstream(dir / "config/Quorlin/quorlin.ini") << "[Quorlin]\nCalibrate=1000\n";
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  CliResult Cli(const std::vector<std::string>& words) {
+    const std::string bin = Bin("quorlin-cli");
+    auto argv = Argv(bin, words);
+    const fs::path out = dir / "cli.out", err = dir / "cli.err";
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    CliResult run;
+    pid_t pid;
+    if (posix_spawn(&pid, bin.c_str(), &fa, nullptr, argv.data(), environ) == 0) {
+      int status = 0;
+      waitpid(pid, &status, 0);
+      run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    posix_spawn_file_actions_destroy(&fa);
+    run.out = Slurp(out);
+    run.err = Slurp(err);
+    return run;
+  }
+
+  // A radio data file whose image differs from the factory's in many places.
+  fs::path MakeRadioFile(const char* name, unsigned char seed) {
+    static FT50DATAFILE doc;
+    InitNewDocHeader(&doc);
+    SetFactory(&doc.image);
+    for (int k = 1900; k < 3500; k += 9) doc.image.bytes()[k] = static_cast<unsigned char>(k * seed);
+    const fs::path p = dir / name;
+    EXPECT_EQ(WriteDataFile(doc, p.string()), WriteResult::Ok);
+    return p;
+  }
+
+  FT50DATAFILE Load(const fs::path& p) {
+    FT50DATAFILE doc{};
+    struct Quiet : MessageHost {
+      MsgAnswer ShowMessage(const std::string&, const std::string&, MsgIcon, MsgButtons) override {
+        return MsgAnswer::Ok;
+      }
+    } quiet;
+    EXPECT_TRUE(LoadRdfFile(quiet, &doc, p.string()) || LoadTplFile(quiet, &doc, p.string())) << p;
+    return doc;
+  }
+
+  std::string Profile() { return Slurp(dir / "config/Quorlin/quorlin.ini"); }
+
+  fs::path dir;
+};
+
+TEST_F(E2eTest, ReadSavesWhatTheRadioSent) {
+  const fs::path radioFile = MakeRadioFile("radio.rdf", 7);
+  Sim sim({"--mode=send", "--image=" + radioFile.string(), "--start-delay=300"}, dir);
+  ASSERT_FALSE(sim.Device().empty()) << sim.Log();
+
+  const fs::path out = dir / "got.rdf";
+  const CliResult r = Cli({"read", "--port=" + sim.Device(), out.string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find("Read FT-50\nStart the FT-50 \"SEND\" mode:\n"
+                       "1. Insert clone cable in mic jack (with radio off).\n"
+                       "2. Turn on FT-50 while pressing Knob & PTT.\n"
+                       "3. Verify FT-50 display shows \"CLON\".\n"
+                       "4. Press the FT-50 PTT key.\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.err.find("Progress: 100%"), std::string::npos) << r.err;
+  std::string printed;
+  EXPECT_EQ(sim.Wait(&printed), 0) << sim.Log();
+
+  const FT50DATAFILE got = Load(out);
+  EXPECT_TRUE(got.image == Load(radioFile).image);
+  // The alpha texts come from the image: channels not in use have none.
+  EXPECT_EQ(std::string(got.alpha[50]), "");
+}
+
+TEST_F(E2eTest, FailedReadWritesNothing) {
+  struct Case {
+    const char* fault;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"--wrong-checksum", "Cksum Error"},
+      {"--bad-echo=2", "Acknowledge Error"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fault);
+    const fs::path out = dir / "keep.rdf";
+    std::ofstream(out) << "what was here before";
+    Sim sim({"--mode=send", c.fault, "--start-delay=300"}, dir);
+    const CliResult r = Cli({"read", "--port=" + sim.Device(), out.string()});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find(std::string(c.message) + "\n"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("Nothing was saved."), std::string::npos) << r.err;
+    EXPECT_EQ(Slurp(out), "what was here before");
+  }
+}
+
+TEST_F(E2eTest, TemplateThenWriteLaysTheTemplateOverTheImage) {
+  // Make a template from one radio...
+  const fs::path radioFile = MakeRadioFile("radio.rdf", 3);
+  {
+    Sim sim({"--mode=send", "--image=" + radioFile.string(), "--start-delay=300"}, dir);
+    const CliResult r = Cli({"template", "--port=" + sim.Device(), "my radio.x"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const fs::path tpl = dir / "home" / "my.tpl";  // no data folder yet: the home folder
+    EXPECT_EQ(r.out.substr(r.out.find("Template saved as")), "Template saved as " + tpl.string() + "\n");
+    EXPECT_TRUE(Load(tpl).image == Load(radioFile).image);
+    EXPECT_NE(Profile().find("TemplateFile=" + tpl.string()), std::string::npos) << Profile();
+  }
+  // ...and send another file to it with the profile's template.
+  const fs::path edited = MakeRadioFile("edited.rdf", 5);
+  Sim sim({"--mode=load", "--save=" + (dir / "radio-got.rdf").string()}, dir);
+  const CliResult r = Cli({"write", "--port=" + sim.Device(), edited.string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find("FT-50 Write Completed\n"
+                       "If the FT-50 automatically returned to normal mode\n"
+                       "the download was successful.  If the display\n"
+                       "shows \"CERR\" , then the FT-50 memory was not\n"
+                       "changed and you should retry.\n"
+                       "See Help for more information.\n"),
+            std::string::npos)
+      << r.out;
+  std::string printed;
+  EXPECT_EQ(sim.Wait(&printed), 0) << sim.Log();
+
+  FT50DATA want = Load(edited).image;
+  const FT50DATA tpl = Load(dir / "home" / "my.tpl").image;
+  ApplyFT50Template(&want, &tpl, (dir / "home" / "my.tpl").string());
+  EXPECT_FALSE(want == Load(edited).image);  // the overlay did change something
+  EXPECT_TRUE(Load(dir / "radio-got.rdf").image == want);
+  EXPECT_TRUE(Load(edited).image == Load(dir / "edited.rdf").image);  // the file is untouched
+}
+
+TEST_F(E2eTest, WriteWithoutTemplateSendsTheFileAsItIs) {
+  const fs::path edited = MakeRadioFile("edited.rdf", 9);
+  Sim sim({"--mode=load", "--save=" + (dir / "radio-got.rdf").string()}, dir);
+  const CliResult r = Cli({"write", "--port=" + sim.Device(), "--no-template", edited.string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(sim.Wait(nullptr), 0) << sim.Log();
+  EXPECT_TRUE(Load(dir / "radio-got.rdf").image == Load(edited).image);
+  // The option holds for this run only.
+  EXPECT_EQ(Profile().find("UseTemplate"), std::string::npos) << Profile();
+}
+
+TEST_F(E2eTest, WriteThatTheRadioRefusesFails) {
+  const fs::path edited = MakeRadioFile("edited.rdf", 9);
+  Sim sim({"--mode=load", "--nak=2"}, dir);
+  const CliResult r = Cli({"write", "--port=" + sim.Device(), "--no-template", edited.string()});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.err.find("FT-50 response was Negative Acknowledge\n"), std::string::npos) << r.err;
+  EXPECT_EQ(r.out.find("FT-50 Write Completed"), std::string::npos);
+}
+
+TEST_F(E2eTest, WriteWantingATemplateThatIsNotThereStopsBeforeSending) {
+  const fs::path edited = MakeRadioFile("edited.rdf", 9);
+  Sim sim({"--mode=load"}, dir);
+  const CliResult r = Cli({"write", "--port=" + sim.Device(), edited.string()});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.err.find("No template file specified.\nUse Browse Template to select one\n"
+                       "or Help for create instructions.\n"),
+            std::string::npos)
+      << r.err;
+}
+
+TEST_F(E2eTest, PortProblemsAreExplained) {
+  CliResult r = Cli({"read", (dir / "x.rdf").string()});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.err.find("No serial port chosen."), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("--port=PATH"), std::string::npos) << r.err;
+
+  r = Cli({"write", "--port=/dev/no-such-tty", "--no-template", MakeRadioFile("e.rdf", 1).string()});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err, "/dev/no-such-tty: Unsupported device.\n");
+
+  r = Cli({"read", "--port=", "x.rdf"});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_FALSE(fs::exists(dir / "x.rdf"));
+}
+
+}  // namespace
