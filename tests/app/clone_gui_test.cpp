@@ -1,0 +1,226 @@
+// A clone read and a clone write through the program's own dialogs, against
+// the simulated radio on a pseudo-terminal opened with the desktop serial
+// port: what a user does with Radio > Get data from... and Send data to...
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "app/clone_dialogs.h"
+#include "app/main_form.h"
+#include "app/main_window.h"
+#include "app/pcbar_widget.h"
+#include "app/qt_app.h"
+#include "app_test_util.h"
+#include "clone/progress.h"
+#include "forms/dlg_main.h"
+#include "forms/menu.h"
+#include "hostqt/qt_serial_port.h"
+#include "radio/factory.h"
+#include "sim/pty_radio.h"
+
+namespace {
+
+using ft50sim::Config;
+using ft50sim::Mode;
+using ft50sim::Outcome;
+using ft50sim::PtyRadio;
+using ft50sim::RunOptions;
+using ft50sim::Transfer;
+
+QPushButton* Button(QWidget* dlg, const char* text) {
+  for (QPushButton* b : dlg->findChildren<QPushButton*>()) {
+    if (b->text() == QLatin1String(text)) return b;
+  }
+  return nullptr;
+}
+
+std::vector<std::string> Labels(QWidget* dlg) {
+  std::vector<std::string> out;
+  for (QLabel* l : dlg->findChildren<QLabel*>()) out.push_back(l->text().toStdString());
+  return out;
+}
+
+class CloneGuiTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    profile.entries["TemplateFile"] = dir.filePath("radio.tpl").toStdString();
+    SetFactory(&radioImage);
+    // A radio whose settings differ from the factory's where the form shows
+    // them: lamp mode "Continuous", keypad beep off.
+    radioImage.bytes()[2125] = 2;
+    radioImage.bytes()[IMG_SET_3506] &= static_cast<unsigned char>(~0x04);
+  }
+
+  void StartRadio(const Config& config) {
+    RunOptions run;
+    run.start = ft50sim::StartWhen::Manual;
+    run.keepSlaveOpen = true;
+    radio = std::make_unique<PtyRadio>(config, run);
+    std::string error;
+    ASSERT_TRUE(radio->Open(&error)) << error;
+    radio->Start();
+  }
+
+  int Start(std::function<void()> scenario) {
+    QtAppOptions o;
+    o.instanceKey = dir.path().toStdString();
+    o.moduleFile = dir.filePath("quorlin").toStdString();
+    o.portOverride = radio->DevicePath();
+    o.loadIni = [](Profile& p, Settings& s) {
+      s.pszTemplateFile = p.Get("TemplateFile").value_or("");
+      s.bUseTemplate = 1;
+    };
+    o.runLoop = std::move(scenario);
+    qt = std::make_unique<QtApp>(profile, serial, SystemClock(), o);
+    QObject::connect(&serial, &QtSerialPort::notify, qt.get(), [this](unsigned bits) { qt->PortNotify(bits); });
+    return qt->Run();
+  }
+
+  MainWindow* win() { return qt->mainWindow(); }
+  QtFormView& form() { return win()->form()->view(); }
+
+  QTemporaryDir dir;
+  MapProfile profile;
+  QtSerialPort serial;
+  FT50DATA radioImage{};
+  std::unique_ptr<PtyRadio> radio;
+  std::unique_ptr<QtApp> qt;
+};
+
+TEST_F(CloneGuiTest, GetDataReceivesTheRadioIntoANewDocument) {
+  Config config;
+  config.mode = Mode::Send;
+  config.image = radioImage;
+  StartRadio(config);
+
+  ModalScript script;
+  std::vector<std::string> labels;
+  bool cancelEnabled = false;
+  script.Then([&](QWidget* dlg) {
+    labels = Labels(dlg);
+    cancelEnabled = Button(dlg, "Cancel") && Button(dlg, "Cancel")->isEnabled();
+    radio->Press();  // the user presses PTT on the radio
+  });
+  bool ran = false;
+  Start([&] {
+    win()->Action(CM_GETDATA)->trigger();
+    ran = true;
+    win()->Destroy();
+  });
+  ASSERT_TRUE(ran);
+  ASSERT_GE(script.seen().size(), 1u);
+  EXPECT_EQ(script.seen()[0].caption, "Read FT-50");
+  EXPECT_EQ(script.seen().size(), 1u) << script.seen().back().text;
+  const std::vector<std::string> want = {
+      "Start the FT-50 \"SEND\" mode:", "1. Insert clone cable in mic jack (with radio off).",
+      "2. Turn on FT-50 while pressing Knob & PTT.", "3. Verify FT-50 display shows \"CLON\".",
+      "4. Press the FT-50 PTT key."};
+  EXPECT_EQ(labels, want);
+  EXPECT_TRUE(cancelEnabled);
+
+  const DocState& ds = qt->app().doc();
+  EXPECT_EQ(std::memcmp(ds.Doc.image.bytes(), radioImage.bytes(), FT50_IMAGE_SIZE), 0);
+  EXPECT_EQ(ds.bDocDirty, 1);
+  EXPECT_EQ(ds.bDocNeedSaveAs, 1);
+  EXPECT_EQ(ds.pszDocName, "NONAME.RDF");
+  // The form shows what came from the radio.
+  EXPECT_EQ(form().GetListSel(IDC_LAMPMODE), 2);
+  EXPECT_EQ(form().GetCheck(IDC_KEYBEEP), 0);
+}
+
+TEST_F(CloneGuiTest, BadChecksumIsReportedAndCancelLeavesTheNewDocument) {
+  Config config;
+  config.mode = Mode::Send;
+  config.image = radioImage;
+  config.faults.wrongChecksum = true;
+  StartRadio(config);
+
+  ModalScript script;
+  script.Then([&](QWidget*) { radio->Press(); });
+  script.ThenBox(QMessageBox::Cancel);
+  Start([&] {
+    win()->Action(CM_GETDATA)->trigger();
+    win()->Destroy();
+  });
+  ASSERT_EQ(script.seen().size(), 2u);
+  EXPECT_EQ(script.seen()[1].caption, "Communications Error");
+  EXPECT_EQ(script.seen()[1].text, "Cksum Error");
+  const DocState& ds = qt->app().doc();
+  FT50DATA factory{};
+  SetFactory(&factory);
+  EXPECT_EQ(std::memcmp(ds.Doc.image.bytes(), factory.bytes(), FT50_IMAGE_SIZE), 0);
+  EXPECT_EQ(ds.bDocDirty, 0);
+}
+
+TEST_F(CloneGuiTest, SendDataWritesTheFormsValuesToTheRadio) {
+  Config config;
+  config.mode = Mode::Load;
+  StartRadio(config);
+
+  ModalScript script;
+  std::vector<std::string> doneLines;
+  int repaints = 0;
+  bool okDisabledDuringTransfer = false;
+  std::string templateShown;
+  script.Then([&](QWidget* dlg) {
+    auto* use = dlg->findChild<QCheckBox*>(QStringLiteral("check102"));
+    ASSERT_NE(use, nullptr);
+    EXPECT_EQ(use->text().toStdString(), "Use template file");
+    EXPECT_TRUE(use->isChecked());  // "UseTemplate" is on
+    templateShown = dlg->findChild<QLabel*>(QStringLiteral("label104"))->text().toStdString();
+    use->click();  // send the image as edited
+    QPushButton* ok = Button(dlg, "OK");
+    ok->click();
+    okDisabledDuringTransfer = !ok->isEnabled() && !Button(dlg, "Cancel")->isEnabled() &&
+                               !Button(dlg, "Browse Template")->isEnabled();
+    auto* bar = dlg->findChild<PcBarWidget*>();
+    QTimer* sample = new QTimer(dlg);
+    QObject::connect(sample, &QTimer::timeout, [bar, &repaints] { repaints = bar->RepaintRequests(); });
+    sample->start(1);
+  });
+  script.Then([&](QWidget* done) {
+    EXPECT_EQ(done->windowTitle().toStdString(), "FT-50 Write Completed");
+    doneLines = Labels(done);
+    Button(done, "OK")->click();
+  });
+  script.ThenBox(QMessageBox::No);  // the changed lamp setting is not saved
+  FT50DATA sent{};
+  Start([&] {
+    // The user sets the lamp to "Any key" on the form, then sends.
+    qobject_cast<QComboBox*>(form().Widget(IDC_LAMPMODE))->setCurrentIndex(1);
+    win()->Action(CM_SENDDATA)->trigger();
+    sent = qt->app().doc().Doc.image;
+    win()->close();
+  });
+  ASSERT_EQ(script.seen().size(), 3u);  // write, completed, save question
+  EXPECT_EQ(script.seen()[0].caption, "Write FT-50");
+  EXPECT_EQ(templateShown, "radio.tpl");
+  EXPECT_TRUE(okDisabledDuringTransfer);
+  // 3722 bytes at a few percent each: the bar is repainted now and then, not
+  // for every byte.
+  EXPECT_GT(repaints, 0);
+  EXPECT_LE(repaints, 202);
+  EXPECT_EQ(doneLines, (std::vector<std::string>{
+                           "If the FT-50 automatically returned to normal mode",
+                           "the download was successful.  If the display",
+                           "shows \"CERR\" , then the FT-50 memory was not",
+                           "changed and you should retry.", "See Help for more information."}));
+
+  Transfer t;
+  ASSERT_TRUE(radio->WaitTransfer(&t, 5000));
+  EXPECT_EQ(t.outcome, Outcome::Received) << t.note;
+  const FT50DATA got = ft50sim::ImageFromStream(t.stream);
+  EXPECT_EQ(got.bytes()[2125], 1);
+  EXPECT_EQ(std::memcmp(got.bytes(), sent.bytes(), FT50_IMAGE_SIZE), 0);
+  // Unticking the box changed the stored choice.
+  EXPECT_EQ(profile.entries["UseTemplate"], "0");
+}
+
+}  // namespace
