@@ -85,6 +85,10 @@ PortOpenResult QtSerialPort::Open(const std::string& device, const LineSettings&
         if (AccessDenied(device)) return PortOpenResult::NoPermission;
 #endif
         return PortOpenResult::InUse;
+      case QSerialPort::NoError:
+        // Qt refuses without an error when this program holds the
+        // device's lock through another port object.
+        return PortOpenResult::AlreadyOpen;
       default: return PortOpenResult::Other;
     }
   }

@@ -1,0 +1,238 @@
+// The Qt host adapters: the profile file and the serial port, the latter
+// against the simulated radio on a pseudo-terminal.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "clone/clone_read.h"
+#include "clone/clone_write.h"
+#include "clone/headless.h"
+#include "clone/wire.h"
+#include "hostqt/ini_profile.h"
+#include "hostqt/qt_serial_port.h"
+#include "radio/factory.h"
+#include "sim/pty_radio.h"
+
+namespace {
+
+void EnsureApp() {
+  static int argc = 1;
+  static char name[] = "hostqt_test";
+  static char* argv[] = {name, nullptr};
+  static QCoreApplication* app = QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
+  (void)app;
+}
+
+QString ReadText(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(f.readAll());
+}
+
+TEST(IniProfileTest, KeepsEntriesInSectionQuorlinAndWritesAtOnce) {
+  EnsureApp();
+  QTemporaryDir tmp;
+  const QString path = tmp.filePath("quorlin.ini");
+  {
+    IniProfile p(path);
+    EXPECT_FALSE(p.Get("Com").has_value());
+    p.Set("Com", "3");
+    p.Set("TemplateFile", "/home/me/radios/FT50, mine.tpl");
+    // On disk before anything else happens.
+    const QString text = ReadText(path);
+    EXPECT_TRUE(text.startsWith("[Quorlin]\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Com=3\n")) << text.toStdString();
+  }
+  IniProfile again(path);
+  EXPECT_EQ(again.Get("Com"), "3");
+  EXPECT_EQ(again.Get("TemplateFile"), "/home/me/radios/FT50, mine.tpl");
+}
+
+TEST(IniProfileTest, ReadsAFileWrittenByHand) {
+  EnsureApp();
+  QTemporaryDir tmp;
+  const QString path = tmp.filePath("quorlin.ini");
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("[Quorlin]\nDataDir=/srv/radio,files\nUseTemplate=0\nCalibrate=\n[Other]\nCom=7\n");
+  f.close();
+  IniProfile p(path);
+  EXPECT_EQ(p.Get("DataDir"), "/srv/radio,files");
+  EXPECT_EQ(p.Get("UseTemplate"), "0");
+  EXPECT_EQ(p.Get("Calibrate"), "");
+  EXPECT_FALSE(p.Get("Com").has_value());  // another section's entry
+}
+
+TEST(IniProfileTest, LivesInTheUsersConfigurationFolder) {
+  EnsureApp();
+  QTemporaryDir tmp;
+  const QByteArray old = qgetenv("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", tmp.path().toUtf8());
+  EXPECT_EQ(IniProfile::DefaultPath(), tmp.path() + "/Quorlin/quorlin.ini");
+  IniProfile p;
+  p.Set("Com", "1");
+  EXPECT_TRUE(QFile::exists(tmp.path() + "/Quorlin/quorlin.ini"));
+  qputenv("XDG_CONFIG_HOME", old);
+}
+
+TEST(FallbackDataDirTest, DocumentsFolderElseHome) {
+  EnsureApp();
+  QTemporaryDir home;
+  const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+  qputenv("HOME", home.path().toUtf8());
+  qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
+  EXPECT_EQ(HostFallbackDataDir(), home.path().toStdString());
+  QDir(home.path()).mkdir("Documents");
+  EXPECT_EQ(HostFallbackDataDir(), (home.path() + "/Documents").toStdString());
+  qputenv("HOME", oldHome);
+  qputenv("XDG_CONFIG_HOME", oldConfig);
+}
+
+// The write's pauses and the timeouts at ten times the speed of real time.
+class FastClock : public MsClock {
+ public:
+  std::uint32_t NowMs() override {
+    using namespace std::chrono;
+    return static_cast<std::uint32_t>(
+        duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count() / 100);
+  }
+  unsigned MinPeriodMs() override { return 1; }
+  void SleepMs(unsigned ms) override { std::this_thread::sleep_for(std::chrono::microseconds(ms * 100)); }
+};
+
+class Host : public CloneHost {
+ public:
+  MsClock* clock = nullptr;
+  std::vector<std::string> messages;
+  MsgAnswer ShowMessage(const std::string& text, const std::string&, MsgIcon, MsgButtons b) override {
+    messages.push_back(text);
+    return b == MsgButtons::RetryCancel ? MsgAnswer::Cancel : MsgAnswer::Ok;
+  }
+  int RunReadDialog(DlgReadFT50& dlg) override {
+    HeadlessView view(*this);
+    return RunHeadless(dlg, view, *clock);
+  }
+  int RunWriteDialog(DlgWriteFT50& dlg) override {
+    HeadlessView view(*this);
+    HeadlessOptions o;
+    o.afterOpen = [&] { dlg.OnCommand(IDOK); };
+    return RunHeadless(dlg, view, *clock, o);
+  }
+  int RunWriteDoneDialog(DlgWriteFT50Done&) override { return 0; }
+  int RunCreateTemplateDialog(DlgCreateTemplate&) override { return -1; }
+  bool ChooseTemplateFile(const FileChooserRequest&, std::string&) override { return false; }
+};
+
+class NoProfile : public Profile {
+ public:
+  std::optional<std::string> Get(const std::string&) override { return std::nullopt; }
+  void Set(const std::string&, const std::string&) override {}
+};
+
+class QtPortTest : public ::testing::Test {
+ protected:
+  void Start(ft50sim::Mode mode, ft50sim::StartWhen start = ft50sim::StartWhen::AfterStart) {
+    EnsureApp();
+    ft50sim::Config c;
+    c.mode = mode;
+    c.image = FT50FactoryImage;
+    c.image.bytes()[3000] = 0x5A;
+    ft50sim::RunOptions run;
+    run.start = start;
+    run.startDelayMs = 100;
+    radio = std::make_unique<ft50sim::PtyRadio>(c, run);
+    std::string error;
+    ASSERT_TRUE(radio->Open(&error)) << error;
+    radio->Start();
+  }
+  void TearDown() override {
+    if (radio) radio->Stop();
+  }
+  std::unique_ptr<ft50sim::PtyRadio> radio;
+};
+
+TEST_F(QtPortTest, OpenSaysWhyAPortDoesNotOpen) {
+  Start(ft50sim::Mode::Send, ft50sim::StartWhen::Manual);
+  QtSerialPort a, b;
+  const LineSettings line = ParseLineSettings(CLONE_LINE_SETTINGS);
+  EXPECT_EQ(a.Open("/dev/no-such-tty", line), PortOpenResult::NoSuchDevice);
+  ASSERT_EQ(a.Open(radio->DevicePath(), line), PortOpenResult::Ok);
+  EXPECT_TRUE(a.IsOpen());
+  EXPECT_EQ(a.Open(radio->DevicePath(), line), PortOpenResult::AlreadyOpen);
+  // Another program holding it gets "in use" (Qt's device lock); from within
+  // this program it is already open.
+  EXPECT_EQ(b.Open(radio->DevicePath(), line), PortOpenResult::AlreadyOpen);
+  a.Close();
+  EXPECT_FALSE(a.IsOpen());
+  unsigned char byte;
+  EXPECT_LE(a.Read(&byte, 1), 0);  // closed: fails harmlessly
+  EXPECT_EQ(a.Write(&byte, 1), 0);
+  EXPECT_EQ(b.Open(radio->DevicePath(), line), PortOpenResult::Ok);
+
+  if (geteuid() != 0) {  // the superuser may open anything
+    QTemporaryDir tmp;
+    const QString locked = tmp.filePath("ttyLocked");
+    QFile f(locked);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    f.setPermissions(QFileDevice::Permissions());
+    EXPECT_EQ(a.Open(locked.toStdString(), line), PortOpenResult::NoPermission);
+  }
+}
+
+TEST_F(QtPortTest, NoticesComeFromTheEventLoopWhileOn) {
+  Start(ft50sim::Mode::Send, ft50sim::StartWhen::Manual);
+  QtSerialPort port;
+  ASSERT_EQ(port.Open(radio->DevicePath(), ParseLineSettings(CLONE_LINE_SETTINGS)), PortOpenResult::Ok);
+  QSignalSpy spy(&port, &QtSerialPort::notify);
+  EXPECT_TRUE(port.EnableNotify(true));
+  radio->Press();
+  ASSERT_TRUE(spy.wait(2000));
+  EXPECT_EQ(spy.takeFirst().at(0).toUInt(), CN_RECEIVE);
+  unsigned char block0[10];
+  EXPECT_EQ(port.Read(block0, 10), 10);
+  EXPECT_EQ(0, std::memcmp(block0, FT50FactoryImage.bytes(), 10));
+}
+
+TEST_F(QtPortTest, CloneReadAndWriteRunWithoutAnEventLoop) {
+  FastClock clock;
+  Host host;
+  host.clock = &clock;
+  Settings settings;
+  settings.bUseTemplate = 0;
+  NoProfile profile;
+  DocState doc;
+
+  Start(ft50sim::Mode::Send);
+  {
+    QtSerialPort port;
+    ASSERT_EQ(port.Open(radio->DevicePath(), ParseLineSettings(CLONE_LINE_SETTINGS)), PortOpenResult::Ok);
+    CloneEnv env{port, clock, settings, profile, doc};
+    FT50DATA image{};
+    ASSERT_EQ(ReadFT50(host, env, &image), 1) << (host.messages.empty() ? "" : host.messages[0]);
+    EXPECT_EQ(image.bytes()[3000], 0x5A);
+  }
+  radio->Stop();
+
+  Start(ft50sim::Mode::Load);
+  QtSerialPort port;
+  ASSERT_EQ(port.Open(radio->DevicePath(), ParseLineSettings(CLONE_LINE_SETTINGS)), PortOpenResult::Ok);
+  CloneEnv env{port, clock, settings, profile, doc};
+  FT50DATA image = FT50FactoryImage;
+  image.bytes()[2500] = 0x77;
+  ASSERT_EQ(WriteFT50(host, env, &image), 1) << (host.messages.empty() ? "" : host.messages[0]);
+  // The checksum byte reached the radio before the queues were discarded.
+  ft50sim::Transfer t;
+  ASSERT_TRUE(radio->WaitTransfer(&t, 2000));
+  EXPECT_EQ(t.outcome, ft50sim::Outcome::Received);
+  EXPECT_TRUE(ft50sim::ImageFromStream(t.stream) == image);
+}
+
+}  // namespace
