@@ -14,6 +14,10 @@ void PaintPcBar(QPainter& painter, const QSize& client, int percent, int fill, b
   if (w <= 0 || h <= 0) return;
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
+  // Two pure colours, as on a one-bit picture: no smoothed edges.
+  QFont font = painter.font();
+  font.setStyleStrategy(QFont::NoAntialias);
+  painter.setFont(font);
 
   // Outline through (0,0), (w-1,0), (w-1,h-1), (0,h-1).
   painter.setPen(QPen(Qt::black, 0));
