@@ -193,8 +193,11 @@ int main(int argc, char** argv) {
   radio.OnTransfer([&](const ft50sim::Transfer& t) {
     if (t.outcome == ft50sim::Outcome::ChecksumError) {
       std::cout << "CERR" << std::endl;
+      std::cerr << "ft50sim: the checksum did not match; the radio shows \"CERR\"\n";
     } else {
-      std::cout << ft50sim::OutcomeName(t.outcome) << ": " << t.note << std::endl;
+      std::cout << ft50sim::OutcomeName(t.outcome) << ": " << t.note;
+      if (t.endMs > t.startMs) std::printf(" in %.3f s", (t.endMs - t.startMs) / 1000.0);
+      std::cout << std::endl;
     }
     if (t.outcome == ft50sim::Outcome::Received && !saveFile.empty()) {
       static FT50DATAFILE doc;

@@ -130,6 +130,7 @@ void RadioCore::Press(double now) {
   if (config_.mode != Mode::Send || active_ || hungUp_) return;
   active_ = true;
   current_ = Transfer{};
+  current_.startMs = std::max(now, radioLineFree_);
   block_ = 0;
   streamPos_ = 0;
   lastActivity_ = now;
@@ -186,6 +187,7 @@ void RadioCore::SendModeByte(unsigned char b, double t) {
     return;
   }
   if (!checksumSent_) SendChecksum(start);
+  current_.endMs = std::max(t, radioLineFree_);
   if (active_) Finish(Outcome::Sent, "sent " + std::to_string(kStreamSize + 1) + " bytes");
 }
 
@@ -193,6 +195,7 @@ void RadioCore::LoadByte(unsigned char b, double t) {
   if (!active_) {
     active_ = true;
     current_ = Transfer{};
+    current_.startMs = t - ByteMs();
     block_ = 0;
     received_ = 0;
     streamPos_ = 0;
@@ -200,6 +203,7 @@ void RadioCore::LoadByte(unsigned char b, double t) {
   lastActivity_ = std::max(lastActivity_, t);
   if (awaitChecksum_) {
     current_.checksumReceived = b;
+    current_.endMs = t;
     if (b == StreamChecksum(current_.stream))
       Finish(Outcome::Received, "received " + std::to_string(kStreamSize + 1) + " bytes, checksum good");
     else

@@ -85,6 +85,11 @@ struct Transfer {
   std::vector<unsigned char> stream;  // load: the block bytes received
   int checksumReceived = -1;          // load: the checksum byte received
   std::string note;                   // a line for the log
+  // On the line: from the start of the first byte to the end of the last
+  // one (send: the checksum or the last acknowledgement; load: the
+  // checksum), in the radio's milliseconds.
+  double startMs = 0;
+  double endMs = 0;
 };
 
 class RadioCore {
