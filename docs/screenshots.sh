@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Takes the screenshots in docs/ from the program as a user sees it: under a
+# virtual X display with a window manager, driven through its menus, with
+# the simulated radio as its port.
+#   xvfb-run -a -s '-screen 0 1280x800x24' docs/screenshots.sh [BUILD_DIR]
+# Needs openbox, xdotool and imagemagick.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+bin="${1:-$here/../build}/bin"
+work="$(mktemp -d)"
+trap 'kill ${app:-} ${wm:-} 2>/dev/null || true; rm -rf "$work"' EXIT
+
+# A profile that knows a template and the machine's delay calibration, so
+# the program starts without the first-run hint.
+cat > "$work/quorlin.ini" <<INI
+[Quorlin]
+TemplateFile=$work/radio.tpl
+Calibrate=100000
+DataDir=$work
+INI
+
+openbox >/dev/null 2>&1 & wm=$!
+sleep 1
+"$bin/quorlin" --sim --profile="$work/quorlin.ini" >/dev/null 2>&1 & app=$!
+
+window() {  # waits for a window whose title is $1 and prints its id
+  for _ in $(seq 50); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) && [ -n "$id" ] && { echo "$id"; return; }
+    sleep 0.2
+  done
+  echo "no window '$1'" >&2; exit 1
+}
+shot() {  # window id, file: the window with its frame
+  sleep 0.5
+  import -frame -window "$1" "$here/$2"
+}
+
+main=$(window "Quorlin - NONAME.RDF")
+xdotool windowactivate --sync "$main"
+shot "$main" main-window.png
+
+# Radio > Get data from...: the simulated radio starts sending 2 s after the
+# dialog opened the port; the transfer then takes about 4 s.
+xdotool key alt+r g
+read=$(window "Read FT-50")
+sleep 4.2
+shot "$read" read-dialog.png
+for _ in $(seq 40); do xdotool search --onlyvisible --name "^Read FT-50\$" >/dev/null 2>&1 || break; sleep 0.25; done
+
+# Radio > Send data to...: the write dialog before OK.
+xdotool windowactivate --sync "$main"
+xdotool key alt+r s
+write=$(window "Write FT-50")
+shot "$write" write-dialog.png
+xdotool key Escape
+sleep 0.5
+
+# Radio > Com port setup...
+xdotool windowactivate --sync "$main"
+xdotool key alt+r c
+port=$(window "Setup Port")
+shot "$port" port-dialog.png
+xdotool key Escape
+echo "Screenshots written to $here"
