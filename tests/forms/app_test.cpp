@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "fake_app.h"
 #include "forms/dlg_about.h"
@@ -34,6 +38,12 @@ FT50DATAFILE FactoryDoc() {
   InitNewDocHeader(&d);
   SetFactory(&d.image);
   return d;
+}
+
+std::set<std::string> Names(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
+  return names;
 }
 
 bool SameDoc(const FT50DATAFILE& a, const FT50DATAFILE& b) {
@@ -573,18 +583,15 @@ TEST_F(AppTest, AFailedSaveKeepsTheOldFileAndTheDocumentState) {
   EXPECT_EQ(app.CmFileSaveAs(), 0);
   ASSERT_FALSE(host.messages.shown.empty());
   const ShownMessage& m = host.messages.shown.back();
-  EXPECT_TRUE(m.text == "Cannot create file:\n" + (dir / "taken.rdf").string() ||
-              m.text == "Error writing file:\n" + (dir / "taken.rdf").string())
-      << m.text;
+  EXPECT_EQ(m.text, "Cannot create file:\n" + (dir / "taken.rdf").string());
   EXPECT_EQ(m.icon, MsgIcon::Error);
   EXPECT_EQ(m.caption, "Quorlin");
   EXPECT_TRUE(fs::is_directory(dir / "taken.rdf" / "inside"));
   EXPECT_EQ(app.doc().pszDocName, "NONAME.RDF");
   EXPECT_EQ(app.doc().bDocDirty, 1);
   EXPECT_EQ(app.doc().bDocNeedSaveAs, 1);
-  // No temporary file is left beside it.
-  for (const auto& e : fs::directory_iterator(dir))
-    EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+  // Nothing is left beside it.
+  EXPECT_EQ(Names(dir), (std::set<std::string>{"Radios", "taken.rdf"}));
 
   // An existing good file survives a failed Save through a missing folder.
   const std::string good = Put("good.rdf", MakeDoc("good"));
@@ -597,6 +604,24 @@ TEST_F(AppTest, AFailedSaveKeepsTheOldFileAndTheDocumentState) {
   EXPECT_EQ(host.messages.shown.back().text, "Cannot create file:\n" + (dir / "gone" / "good.rdf").string());
   EXPECT_STREQ(Read(good).Comment(), "good");
   EXPECT_EQ(app.doc().bDocDirty, 1);
+
+  // A write that stops part way (the file size limit stands in for a full
+  // disk): "Error writing file", and the good file is still the old one.
+  app.doc().pszDocPath = good;
+  struct rlimit old {};
+  getrlimit(RLIMIT_FSIZE, &old);
+  auto* oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = old;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const int saved = app.CmFileSave();
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_EQ(saved, 0);
+  EXPECT_EQ(host.messages.shown.back().text, "Error writing file:\n" + good);
+  EXPECT_STREQ(Read(good).Comment(), "good");
+  EXPECT_EQ(app.doc().bDocDirty, 1);
+  EXPECT_EQ(Names(dir), (std::set<std::string>{"Radios", "taken.rdf", "good.rdf"}));
 }
 
 // ---------------------------------------------------------------------------
