@@ -107,6 +107,7 @@ QStringList NameFilters(const FileDialogSpec& spec) {
 
 bool RunFileDialog(QWidget* owner, const FileDialogSpec& spec, FileChoice& choice, bool save) {
   QFileDialog dlg(owner, QString::fromStdString(spec.title));
+  if (owner) dlg.setWindowModality(Qt::WindowModal);
   dlg.setOption(QFileDialog::DontUseNativeDialog, true);
   dlg.setOption(QFileDialog::ReadOnly, false);
   dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

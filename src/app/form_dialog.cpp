@@ -9,7 +9,9 @@ FormDialog::FormDialog(QWidget* owner)
                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       owner_(owner),
       view_(owner, this) {
-  setModal(true);
+  // Modal to the main window only, so the help window stays usable while a
+  // dialog is open.
+  setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
 }
 
 int FormDialog::Run() {

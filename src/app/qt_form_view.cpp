@@ -17,6 +17,7 @@
 MsgAnswer ShowQtMessage(QWidget* owner, const std::string& text, const std::string& caption,
                         MsgIcon icon, MsgButtons buttons) {
   QMessageBox box(owner);
+  if (owner) box.setWindowModality(Qt::WindowModal);
   box.setWindowTitle(QString::fromStdString(caption.empty() ? DefaultCaption : caption));
   box.setText(QString::fromStdString(text));
   box.setTextFormat(Qt::PlainText);

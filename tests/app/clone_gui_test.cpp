@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include "app/clone_dialogs.h"
+#include "app/help_window.h"
 #include "app/main_form.h"
 #include "app/main_window.h"
 #include "app/pcbar_widget.h"
@@ -103,9 +104,19 @@ TEST_F(CloneGuiTest, GetDataReceivesTheRadioIntoANewDocument) {
   ModalScript script;
   std::vector<std::string> labels;
   bool cancelEnabled = false;
+  std::string helpAnchor;
+  bool helpUsable = false;
   script.Then([&](QWidget* dlg) {
     labels = Labels(dlg);
     cancelEnabled = Button(dlg, "Cancel") && Button(dlg, "Cancel")->isEnabled();
+    // Help opens the topic on reading a radio, and stays usable beside the
+    // dialog.
+    Button(dlg, "Help")->click();
+    helpAnchor = qt->helpWindow() ? qt->helpWindow()->CurrentAnchor().toStdString() : "";
+    helpUsable = qt->helpWindow() && !qt->helpWindow()->testAttribute(Qt::WA_Disabled) &&
+                 !QApplication::activeModalWidget()->isAncestorOf(qt->helpWindow()) &&
+                 qt->helpWindow()->windowModality() == Qt::NonModal &&
+                 dlg->windowModality() == Qt::WindowModal;
     radio->Press();  // the user presses PTT on the radio
   });
   bool ran = false;
@@ -124,6 +135,8 @@ TEST_F(CloneGuiTest, GetDataReceivesTheRadioIntoANewDocument) {
       "4. Press the FT-50 PTT key."};
   EXPECT_EQ(labels, want);
   EXPECT_TRUE(cancelEnabled);
+  EXPECT_EQ(helpAnchor, "ctx-102");
+  EXPECT_TRUE(helpUsable);
 
   const DocState& ds = qt->app().doc();
   EXPECT_EQ(std::memcmp(ds.Doc.image.bytes(), radioImage.bytes(), FT50_IMAGE_SIZE), 0);

@@ -368,3 +368,20 @@ TEST_F(MainWindowTest, SecondCopyExitsWithMinusOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// The help file built beside the program has a topic for every context the
+// program opens.
+TEST(HelpFile, BesideTheProgramWithEveryTopic) {
+  const QString bin = qEnvironmentVariable("QUORLIN_BIN");
+  ASSERT_FALSE(bin.isEmpty());
+  QFile f(bin + "/quorlin.hlp");
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+  const QByteArray html = f.readAll();
+  for (const char* anchor : {"contents", "search", "howto", "ctx-102", "ctx-103", "ctx-104", "ctx-114"}) {
+    EXPECT_TRUE(html.contains(QByteArray("id=\"") + anchor + "\"")) << anchor;
+  }
+}
+
+}  // namespace
