@@ -170,6 +170,9 @@ class QuorlinApp {
   void RememberDataDir(const std::string& dir);
   // Receives into EdDoc with read, then makes it the open document.
   void ReceiveIntoNewDocument(int (RadioLink::*read)(FT50DATA*));
+  // Loads the radio data file at path into EdDoc; shows the failure
+  // message.  1 on success.
+  int LoadIntoEdDoc(const std::string& path);
   // Writes Doc to path; shows the failure message.  1 on success.
   int WriteDocTo(const std::string& path);
 

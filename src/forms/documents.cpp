@@ -3,11 +3,14 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <system_error>
 
 #include "forms/app.h"
 #include "radio/datafile.h"
 #include "radio/factory.h"
 #include "radio/memchan.h"
+
+namespace fs = std::filesystem;
 
 const std::vector<FileFilter>& RdfFilter() {
   static const std::vector<FileFilter> filter = {{"Radio Files (*.rdf)", "*.rdf"},
@@ -51,6 +54,19 @@ std::string CmdLineFileName(const std::vector<std::string>& args) {
     return name;
   }
   return {};
+}
+
+int QuorlinApp::LoadIntoEdDoc(const std::string& path) {
+  // Reading a terminal, a pipe or another device would wait for input that
+  // may never come ("quorlin --port /dev/ttyUSB0" names the port as a file):
+  // only regular files are loaded.
+  std::error_code ec;
+  const fs::file_status st = fs::status(path, ec);
+  if (!ec && fs::exists(st) && !fs::is_regular_file(st) && !fs::is_directory(st)) {
+    host_.ShowMessage("Cannot open file:\n" + path, MsgBoxErrCaption, MsgIcon::Error, MsgButtons::Ok);
+    return 0;
+  }
+  return LoadRdfFile(host_, &doc_.EdDoc, path);
 }
 
 void QuorlinApp::ReadFormBack() {
@@ -102,7 +118,7 @@ void QuorlinApp::CmFileOpen() {
   doc_.fileDlgPath = choice.path;
   doc_.fileDlgName = choice.name;
 
-  if (!LoadRdfFile(host_, &doc_.EdDoc, choice.path)) return;
+  if (!LoadIntoEdDoc(choice.path)) return;
   doc_.Doc = doc_.EdDoc;
   doc_.pszDocName = choice.name;
   doc_.pszDocPath = choice.path;
@@ -159,15 +175,15 @@ void QuorlinApp::OpenCmdLineFile(const std::vector<std::string>& args) {
   if (name.empty()) return;
   std::string full;
   try {
-    std::filesystem::path p(name);
-    if (p.is_relative()) p = std::filesystem::path(host_.CurrentDirectory()) / p;
+    fs::path p(name);
+    if (p.is_relative()) p = fs::path(host_.CurrentDirectory()) / p;
     full = p.lexically_normal().string();
   } catch (const std::exception&) {
     return;
   }
   if (full.empty()) return;
 
-  if (!LoadRdfFile(host_, &doc_.EdDoc, full)) return;
+  if (!LoadIntoEdDoc(full)) return;
   doc_.Doc = doc_.EdDoc;
   doc_.pszDocPath = full;
   doc_.pszDocName = PathName(full);

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <pty.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -660,6 +662,26 @@ TEST_F(AppTest, DataDirIsWrittenOnlyWhenItDiffersIgnoringCase) {
   host.choices.push_back(Choice(lower));
   app.CmFileOpen();
   EXPECT_EQ(profile.writes.size(), 2u);
+}
+
+TEST_F(AppTest, ADeviceNamedAsTheFileIsRefusedWithoutWaitingOnIt) {
+  // "quorlin --port /dev/cu.usbserial-1410": the device becomes the file to
+  // open, and its name has a "." so nothing is added to it.
+  int master = -1, slave = -1;
+  ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+  const fs::path device = dir / "cu.usbserial-1410";
+  fs::create_symlink(ttyname(slave), device);
+  host.choices.push_back(Choice(device.string()));
+  Start({"--port", device.string()});
+  ASSERT_FALSE(host.messages.shown.empty());
+  EXPECT_EQ(host.messages.shown[0].text, "Cannot open file:\n" + device.string());
+  EXPECT_EQ(host.messages.shown[0].icon, MsgIcon::Error);
+  EXPECT_EQ(app.doc().pszDocName, "NONAME.RDF");
+  app.CmFileOpen();
+  EXPECT_EQ(host.messages.shown.back().text, "Cannot open file:\n" + device.string());
+  EXPECT_TRUE(SameDoc(app.doc().Doc, FactoryDoc()));
+  close(slave);
+  close(master);
 }
 
 // ---------------------------------------------------------------------------
