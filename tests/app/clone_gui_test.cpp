@@ -7,6 +7,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -76,6 +78,7 @@ class CloneGuiTest : public ::testing::Test {
     o.portOverride = radio->DevicePath();
     o.loadIni = [](Profile& p, Settings& s) {
       s.pszTemplateFile = p.Get("TemplateFile").value_or("");
+      s.pszDataDir = p.Get("DataDir").value_or("");
       s.bUseTemplate = 1;
     };
     o.runLoop = std::move(scenario);
@@ -234,6 +237,77 @@ TEST_F(CloneGuiTest, SendDataWritesTheFormsValuesToTheRadio) {
   EXPECT_EQ(std::memcmp(got.bytes(), sent.bytes(), FT50_IMAGE_SIZE), 0);
   // Unticking the box changed the stored choice.
   EXPECT_EQ(profile.entries["UseTemplate"], "0");
+}
+
+TEST_F(CloneGuiTest, CreateTemplateReadsTheRadioAndSavesTheTemplate) {
+  profile.entries["DataDir"] = dir.path().toStdString();
+  Config config;
+  config.mode = Mode::Send;
+  config.image = radioImage;
+  StartRadio(config);
+
+  ModalScript script;
+  script.Then([&](QWidget*) { radio->Press(); });
+  std::string offered;
+  script.Then([&](QWidget* dlg) {
+    auto* name = dlg->findChild<QLineEdit*>(QStringLiteral("edit102"));
+    ASSERT_NE(name, nullptr);
+    offered = name->text().toStdString();
+    name->setText("my radio.x");
+    Button(dlg, "Save")->click();
+  });
+  Start([&] {
+    win()->Action(CM_CREATETEMPLATE)->trigger();
+    win()->Destroy();
+  });
+  ASSERT_EQ(script.seen().size(), 2u) << script.seen().back().text;
+  EXPECT_EQ(script.seen()[1].caption, "Create Template");
+  EXPECT_EQ(offered, "Template");
+  const std::string path = dir.filePath("my.tpl").toStdString();
+  EXPECT_EQ(profile.entries["TemplateFile"], path);
+  QFile f(QString::fromStdString(path));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray bytes = f.readAll();
+  ASSERT_EQ(bytes.size(), DOC_FILE_SIZE);
+  EXPECT_EQ(bytes.left(3), QByteArray("TPL"));
+  EXPECT_EQ(std::memcmp(bytes.constData() + 1500, radioImage.bytes(), FT50_IMAGE_SIZE), 0);
+  // The image read is the open document, changed and still to be named.
+  const DocState& ds = qt->app().doc();
+  EXPECT_EQ(ds.bDocDirty, 1);
+  EXPECT_EQ(ds.bDocNeedSaveAs, 1);
+  EXPECT_EQ(form().GetListSel(IDC_LAMPMODE), 2);
+}
+
+TEST_F(CloneGuiTest, BrowseTemplateShowsTheChosenFile) {
+  Config config;
+  config.mode = Mode::Load;
+  StartRadio(config);
+  {
+    QFile t(dir.filePath("usa.tpl"));
+    ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+    t.write(QByteArray(DOC_FILE_SIZE, 0));
+  }
+  ModalScript script;
+  std::string shown;
+  script.Then([&](QWidget* dlg) {
+    Button(dlg, "Browse Template")->click();
+    shown = dlg->findChild<QLabel*>(QStringLiteral("label104"))->text().toStdString();
+    Button(dlg, "Cancel")->click();
+  });
+  script.Then([&](QWidget* chooser) {
+    auto* fd = qobject_cast<QFileDialog*>(chooser);
+    ASSERT_NE(fd, nullptr);
+    EXPECT_EQ(fd->windowTitle().toStdString(), "Select Radio Template File");
+    EXPECT_EQ(fd->nameFilters(), QStringList{"Radio Files (*.tpl)"});
+    AcceptFile(fd, dir.filePath("usa.tpl"));
+  });
+  Start([&] {
+    win()->Action(CM_SENDDATA)->trigger();
+    win()->Destroy();
+  });
+  ASSERT_EQ(script.seen().size(), 2u);
+  EXPECT_EQ(shown, "usa.tpl");
+  EXPECT_EQ(profile.entries["TemplateFile"], dir.filePath("usa.tpl").toStdString());
 }
 
 }  // namespace
