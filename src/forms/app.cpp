@@ -59,6 +59,7 @@ void QuorlinApp::OnCommand(int id) {
   // Commands of later versions are shown disabled; should one arrive anyway
   // it does nothing.
   if (!IsCommandBuilt(id)) return;
+  if (ReadsFormFirst(id)) ReadFormBack();
   switch (id) {
     case CM_FILENEW: CmFileNew(); break;
     case CM_FILEOPEN: CmFileOpen(); break;

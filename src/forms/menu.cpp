@@ -3,13 +3,17 @@
 namespace {
 
 MenuEntry Item(const char* text, int id, bool built = true) {
-  return {MenuEntry::Item, text, id, built, {}};
+  return {MenuEntry::Item, text, id, built, {}, false};
 }
-MenuEntry Separator() { return {MenuEntry::Separator, nullptr, 0, true, {}}; }
+// An editor: the settings form is read back before it opens.
+MenuEntry Editor(const char* text, int id, bool built) {
+  return {MenuEntry::Item, text, id, built, {}, true};
+}
+MenuEntry Separator() { return {MenuEntry::Separator, nullptr, 0, true, {}, false}; }
 MenuEntry Submenu(const char* text, std::vector<MenuEntry> items) {
   bool built = false;
   for (const MenuEntry& e : items) built = built || e.built;
-  return {MenuEntry::Submenu, text, 0, built, std::move(items)};
+  return {MenuEntry::Submenu, text, 0, built, std::move(items), false};
 }
 
 // Commands that come with later versions stay in the menu, disabled.
@@ -28,17 +32,17 @@ std::vector<MenuDef> BuildMainMenu() {
         Item("Create &template", CM_CREATETEMPLATE)},
        false},
       {"&Memory",
-       {Item("&View...", CM_MEMVIEW, kLater), Item("&Merge from...", CM_MEMMERGE, kLater),
-        Submenu("VFO &A", {Item("&144", CM_VFOA144, kLater), Item("&300", CM_VFOA300, kLater),
-                           Item("&430", CM_VFOA430, kLater), Item("&800", CM_VFOA800, kLater)}),
-        Submenu("VFO &B", {Item("&144", CM_VFOB144, kLater), Item("&300", CM_VFOB300, kLater),
-                           Item("&430", CM_VFOB430, kLater), Item("&800", CM_VFOB800, kLater)}),
-        Submenu("&Home", {Item("&VHF", CM_HOMEVHF, kLater), Item("&UHF", CM_HOMEUHF, kLater)})},
+       {Editor("&View...", CM_MEMVIEW, kLater), Editor("&Merge from...", CM_MEMMERGE, kLater),
+        Submenu("VFO &A", {Editor("&144", CM_VFOA144, kLater), Editor("&300", CM_VFOA300, kLater),
+                           Editor("&430", CM_VFOA430, kLater), Editor("&800", CM_VFOA800, kLater)}),
+        Submenu("VFO &B", {Editor("&144", CM_VFOB144, kLater), Editor("&300", CM_VFOB300, kLater),
+                           Editor("&430", CM_VFOB430, kLater), Editor("&800", CM_VFOB800, kLater)}),
+        Submenu("&Home", {Editor("&VHF", CM_HOMEVHF, kLater), Editor("&UHF", CM_HOMEUHF, kLater)})},
        false},
       {"&Paging",
-       {Item("&Code memories...", CM_CODEMEM, kLater), Item("&Options...", CM_PAGEOPTIONS, kLater)},
+       {Editor("&Code memories...", CM_CODEMEM, kLater), Editor("&Options...", CM_PAGEOPTIONS, kLater)},
        false},
-      {"&Autodial", {Item("&View...", CM_AUTODIAL, kLater)}, false},
+      {"&Autodial", {Editor("&View...", CM_AUTODIAL, kLater)}, false},
       {"&Help",
        {Item("&Contents", CM_HELPCONTENTS), Item("&Search for Help on...", CM_HELPSEARCH),
         Item("&How to Use Help", CM_HELPHOWTO), Separator(), Item("&About...", CM_ABOUT)},
@@ -46,15 +50,21 @@ std::vector<MenuDef> BuildMainMenu() {
   };
 }
 
-bool FindBuilt(const std::vector<MenuEntry>& entries, int id, bool& built) {
+const MenuEntry* FindItem(const std::vector<MenuEntry>& entries, int id) {
   for (const MenuEntry& e : entries) {
-    if (e.kind == MenuEntry::Item && e.id == id) {
-      built = e.built;
-      return true;
+    if (e.kind == MenuEntry::Item && e.id == id) return &e;
+    if (e.kind == MenuEntry::Submenu) {
+      if (const MenuEntry* found = FindItem(e.children, id)) return found;
     }
-    if (e.kind == MenuEntry::Submenu && FindBuilt(e.children, id, built)) return true;
   }
-  return false;
+  return nullptr;
+}
+
+const MenuEntry* FindCommand(int id) {
+  for (const MenuDef& m : MainMenu()) {
+    if (const MenuEntry* e = FindItem(m.entries, id)) return e;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -65,9 +75,11 @@ const std::vector<MenuDef>& MainMenu() {
 }
 
 bool IsCommandBuilt(int id) {
-  for (const MenuDef& m : MainMenu()) {
-    bool built = false;
-    if (FindBuilt(m.entries, id, built)) return built;
-  }
-  return false;
+  const MenuEntry* e = FindCommand(id);
+  return e != nullptr && e->built;
+}
+
+bool ReadsFormFirst(int id) {
+  const MenuEntry* e = FindCommand(id);
+  return e != nullptr && e->readsFormFirst;
 }

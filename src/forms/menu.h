@@ -42,6 +42,9 @@ struct MenuEntry {
   int id;            // 0 for separators and submenus
   bool built;        // false: shown disabled until the command exists
   std::vector<MenuEntry> children;  // a submenu's items
+  // The settings form is read back into the document before the command
+  // runs, so the editor starts from what the user sees.
+  bool readsFormFirst = false;
 };
 
 struct MenuDef {
@@ -54,3 +57,5 @@ struct MenuDef {
 const std::vector<MenuDef>& MainMenu();
 // Whether a command id is one the program carries out now.
 bool IsCommandBuilt(int id);
+// Whether the command reads the settings form back first (the editors).
+bool ReadsFormFirst(int id);

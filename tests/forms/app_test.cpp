@@ -269,6 +269,14 @@ TEST_F(AppTest, MenuHasEveryBarInPlaceWithLaterCommandsDisabled) {
                  CM_VFOA800, CM_VFOB144, CM_VFOB300, CM_VFOB430, CM_VFOB800, CM_HOMEVHF,
                  CM_HOMEUHF, CM_CODEMEM, CM_PAGEOPTIONS, CM_AUTODIAL})
     EXPECT_FALSE(IsCommandBuilt(id)) << id;
+  // Only the editors read the settings form back before they run; the file
+  // and radio commands do it themselves where they need it.
+  for (int id : {CM_MEMVIEW, CM_MEMMERGE, CM_VFOA144, CM_VFOB800, CM_HOMEUHF, CM_CODEMEM,
+                 CM_PAGEOPTIONS, CM_AUTODIAL})
+    EXPECT_TRUE(ReadsFormFirst(id)) << id;
+  for (int id : {CM_FILENEW, CM_FILEOPEN, CM_FILESAVE, CM_FILEPRINT, CM_GETDATA, CM_SENDDATA,
+                 CM_CREATETEMPLATE, CM_ABOUT})
+    EXPECT_FALSE(ReadsFormFirst(id)) << id;
   // Radio menu in order, with the separator before "Create &template".
   const MenuDef& radio = MainMenu()[1];
   ASSERT_EQ(radio.entries.size(), 5u);
