@@ -1,6 +1,8 @@
 #include "app/dialogs.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QStandardPaths>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -119,9 +121,14 @@ bool RunFileDialog(QWidget* owner, const FileDialogSpec& spec, FileChoice& choic
     dlg.selectNameFilter(filters.first());
   }
   if (!spec.defaultExt.empty()) dlg.setDefaultSuffix(QString::fromStdString(spec.defaultExt));
-  if (!spec.startDir.empty() && QFileInfo(QString::fromStdString(spec.startDir)).isDir()) {
-    dlg.setDirectory(QString::fromStdString(spec.startDir));
+  // Until a data folder is known the chooser starts where new documents and
+  // templates are placed: the documents folder, else the home folder.
+  QString start = QString::fromStdString(spec.startDir);
+  if (start.isEmpty() || !QFileInfo(start).isDir()) {
+    start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (start.isEmpty() || !QFileInfo(start).isDir()) start = QDir::homePath();
   }
+  dlg.setDirectory(start);
   if (!spec.initialName.empty()) dlg.selectFile(QString::fromStdString(spec.initialName));
   if (dlg.exec() != QDialog::Accepted) return false;
   const QStringList files = dlg.selectedFiles();
