@@ -39,26 +39,41 @@ main=$(window "Quorlin - NONAME.RDF")
 xdotool windowactivate --sync "$main"
 shot "$main" main-window.png
 
-# Radio > Get data from...: the simulated radio starts sending 2 s after the
-# dialog opened the port; the transfer then takes about 4 s.
-xdotool key alt+r g
+# Radio > Create template: the read dialog while the image arrives (the
+# simulated radio starts sending 2 s after the dialog opened the port; the
+# transfer then takes about 4 s), then the template saved under its
+# proposed name.
+xdotool key alt+r t
 read=$(window "Read FT-50")
 sleep 4.2
 shot "$read" read-dialog.png
-for _ in $(seq 40); do xdotool search --onlyvisible --name "^Read FT-50\$" >/dev/null 2>&1 || break; sleep 0.25; done
+tpl=$(window "Create Template")
+shot "$tpl" create-template.png
+xdotool key Return
+sleep 0.5
 
-# Radio > Send data to...: the write dialog before OK.
+# Radio > Send data to...: the write dialog before OK and while sending.
 xdotool windowactivate --sync "$main"
 xdotool key alt+r s
 write=$(window "Write FT-50")
 shot "$write" write-dialog.png
-xdotool key Escape
+xdotool key Return
+sleep 3.5
+shot "$write" write-dialog-sending.png
+done=$(window "FT-50 Write Completed")
+shot "$done" write-completed.png
+xdotool key Return
 sleep 0.5
 
-# Radio > Com port setup...
+# Radio > Com port setup..., with its list open.
 xdotool windowactivate --sync "$main"
 xdotool key alt+r c
 port=$(window "Setup Port")
 shot "$port" port-dialog.png
+xdotool key alt+Down
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$port")"
+import -window root -crop "$((WIDTH + 240))x$((HEIGHT + 280))+$((X - 12))+$((Y - 46))" "$here/port-list.png"
+xdotool key Escape
 xdotool key Escape
 echo "Screenshots written to $here"
