@@ -57,15 +57,6 @@ std::string CmdLineFileName(const std::vector<std::string>& args) {
 }
 
 int QuorlinApp::LoadIntoEdDoc(const std::string& path) {
-  // Reading a terminal, a pipe or another device would wait for input that
-  // may never come ("quorlin --port /dev/ttyUSB0" names the port as a file):
-  // only regular files are loaded.
-  std::error_code ec;
-  const fs::file_status st = fs::status(path, ec);
-  if (!ec && fs::exists(st) && !fs::is_regular_file(st) && !fs::is_directory(st)) {
-    host_.ShowMessage("Cannot open file:\n" + path, MsgBoxErrCaption, MsgIcon::Error, MsgButtons::Ok);
-    return 0;
-  }
   return LoadRdfFile(host_, &doc_.EdDoc, path);
 }
 

@@ -81,9 +81,14 @@ int Fail(MessageHost& host, std::FILE* f, const std::string& text) {
 }
 
 int LoadDataFile(MessageHost& host, FT50DATAFILE* doc, const std::string& path, const LoaderTexts& t) {
+  // Only regular files are loaded: a folder opens for reading on some
+  // systems, and a terminal, pipe or other device would wait for input that
+  // may never come (a serial port named where a file was meant, say).
   std::error_code ec;
-  // A folder opens for reading on some systems but is no file to load.
-  if (fs::is_directory(path, ec)) return Fail(host, nullptr, WithArg("Cannot open file:\n%s", path));
+  const fs::file_status st = fs::status(path, ec);
+  if (!ec && fs::exists(st) && !fs::is_regular_file(st)) {
+    return Fail(host, nullptr, WithArg("Cannot open file:\n%s", path));
+  }
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (f == nullptr) return Fail(host, nullptr, WithArg("Cannot open file:\n%s", path));
 

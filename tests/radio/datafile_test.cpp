@@ -18,6 +18,9 @@
 
 #include "doc_fixture.h"
 #include "radio/doctext.h"
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -254,6 +257,20 @@ TEST_F(DataFileTest, FilesThatCannotBeOpened) {
     EXPECT_EQ(host.shown[0].text, "Cannot open file:\n" + path);
   }
 }
+
+#ifndef _WIN32
+// A device or pipe named as the file would block the read for ever; it is
+// refused before it is opened.
+TEST_F(DataFileTest, APipeIsNotOpened) {
+  const std::string path = Path("pipe.rdf");
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  auto doc = std::make_unique<FT50DATAFILE>();
+  RecordingHost host;
+  EXPECT_EQ(LoadRdfFile(host, doc.get(), path), 0);
+  ASSERT_EQ(host.shown.size(), 1u);
+  EXPECT_EQ(host.shown[0].text, "Cannot open file:\n" + path);
+}
+#endif
 
 TEST_F(DataFileTest, UncheckedFieldsAndTrailingBytesDoNotStopALoad) {
   const std::string path = Path("odd.rdf");
