@@ -40,6 +40,12 @@ void FormDialog::reject() {
     QDialog::reject();
     return;
   }
+  // Escape is the Cancel button, and does nothing while that is disabled
+  // (a transfer is running); a dialog without one closes.
+  if (QWidget* cancel = view_.Widget(IDCANCEL)) {
+    if (cancel->isEnabled()) OnButton(IDCANCEL);
+    return;
+  }
   OnCloseRequest();
 }
 

@@ -1,8 +1,8 @@
 // A modal dialog driven by a form class: the dialog builds its widgets,
-// binds them to their ids in view(), and forwards its events.  Escape and
-// the close box go to OnCloseRequest, so the form decides how the dialog
-// ends; the result is what the form passed to EndDialog (-1 when it never
-// did).
+// binds them to their ids in view(), and forwards its events.  The close box
+// goes to OnCloseRequest and Escape to the Cancel button, so the form
+// decides how the dialog ends; the result is what the form passed to
+// EndDialog (-1 when it never did).
 #pragma once
 
 #include <QDialog>
@@ -29,7 +29,7 @@ class FormDialog : public QDialog {
   // Called once the dialog is shown (the form's "opening" event).
   virtual void OnOpen() {}
   virtual void OnButton(int id) = 0;
-  // Escape and the close box.
+  // The close box (and Escape in a dialog without a Cancel button).
   virtual void OnCloseRequest() = 0;
 
   void reject() override;

@@ -1,5 +1,7 @@
 #include "app/qt_app.h"
 
+#include <cstdio>
+
 #include <QApplication>
 #include <QDir>
 #include <QTimer>
@@ -44,7 +46,12 @@ int QtApp::Run() {
     // The port opened at start-up is the simulated radio's.
     QString error;
     const QString device = sim_->Start(SimLauncher::Send, &error);
-    if (!device.isEmpty()) program_->portState.portOverride = device.toStdString();
+    if (device.isEmpty()) {
+      std::fprintf(stderr, "quorlin: the simulated radio could not be started: %s\n",
+                   error.toLocal8Bit().constData());
+    } else {
+      program_->portState.portOverride = device.toStdString();
+    }
   }
   const int rc = program_->app.WinMain(options_.args);
   if (sim_) sim_->Stop();

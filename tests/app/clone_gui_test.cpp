@@ -184,6 +184,7 @@ TEST_F(CloneGuiTest, SendDataWritesTheFormsValuesToTheRadio) {
   std::vector<std::string> doneLines;
   int repaints = 0;
   bool okDisabledDuringTransfer = false;
+  bool escapeIgnored = false;
   std::string templateShown;
   script.Then([&](QWidget* dlg) {
     auto* use = dlg->findChild<QCheckBox*>(QStringLiteral("check102"));
@@ -196,6 +197,9 @@ TEST_F(CloneGuiTest, SendDataWritesTheFormsValuesToTheRadio) {
     ok->click();
     okDisabledDuringTransfer = !ok->isEnabled() && !Button(dlg, "Cancel")->isEnabled() &&
                                !Button(dlg, "Browse Template")->isEnabled();
+    // Escape is Cancel, which is disabled while blocks move.
+    QMetaObject::invokeMethod(dlg, "reject");
+    escapeIgnored = dlg->isVisible();
     auto* bar = dlg->findChild<PcBarWidget*>();
     QTimer* sample = new QTimer(dlg);
     QObject::connect(sample, &QTimer::timeout, [bar, &repaints] { repaints = bar->RepaintRequests(); });
@@ -219,6 +223,7 @@ TEST_F(CloneGuiTest, SendDataWritesTheFormsValuesToTheRadio) {
   EXPECT_EQ(script.seen()[0].caption, "Write FT-50");
   EXPECT_EQ(templateShown, "radio.tpl");
   EXPECT_TRUE(okDisabledDuringTransfer);
+  EXPECT_TRUE(escapeIgnored);
   // 3722 bytes at a few percent each: the bar is repainted now and then, not
   // for every byte.
   EXPECT_GT(repaints, 0);
