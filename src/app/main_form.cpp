@@ -66,6 +66,12 @@ MainForm::MainForm(QWidget* parent) : QWidget(parent), view_(this) {
     labelWidth = std::max(labelWidth, fontMetrics().horizontalAdvance(QString::fromLatin1(def.label)));
   }
   for (QGridLayout* g : {plain, lockGrid, artsGrid}) g->setColumnMinimumWidth(0, labelWidth + 8);
+  // The rows outside the groups are indented like the rows inside them, so
+  // labels and lists line up down the whole column.
+  {
+    const QMargins m = lockGrid->contentsMargins();
+    plain->setContentsMargins(m.left() + 1, 0, m.right() + 1, 0);
+  }
 
   for (const MainListDef& def : kMainLists) {
     QGridLayout* grid = plain;
