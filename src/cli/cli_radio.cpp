@@ -50,7 +50,8 @@ MsgAnswer CliRadioMessages::ShowMessage(const std::string& text, const std::stri
 }
 
 void CliRadioMessages::Progress(int percent) {
-  if (percent == shown_) return;
+  // 0 % is a transfer starting over: nothing to show until bytes move.
+  if (percent == shown_ || percent == 0) return;
   if (terminal_) {
     std::fprintf(stderr, "\rProgress: %3d%%", percent);
     lineOpen_ = true;

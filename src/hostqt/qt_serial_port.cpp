@@ -73,8 +73,9 @@ PortOpenResult QtSerialPort::Open(const std::string& device, const LineSettings&
   port_.setParity(ToParity(line.parity));
   port_.setStopBits(line.stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop);
   port_.setFlowControl(QSerialPort::NoFlowControl);
+  openError_ = QSerialPort::NoError;
   if (!port_.open(QIODevice::ReadWrite)) {
-    const QSerialPort::SerialPortError e = port_.error();
+    const QSerialPort::SerialPortError e = openError_ != QSerialPort::NoError ? openError_ : port_.error();
     port_.clearError();
     switch (e) {
       case QSerialPort::DeviceNotFoundError: return PortOpenResult::NoSuchDevice;
@@ -85,10 +86,6 @@ PortOpenResult QtSerialPort::Open(const std::string& device, const LineSettings&
         if (AccessDenied(device)) return PortOpenResult::NoPermission;
 #endif
         return PortOpenResult::InUse;
-      case QSerialPort::NoError:
-        // Qt refuses without an error when this program holds the
-        // device's lock through another port object.
-        return PortOpenResult::AlreadyOpen;
       default: return PortOpenResult::Other;
     }
   }
@@ -195,6 +192,11 @@ void QtSerialPort::NotifyIfWaiting() {
 }
 
 void QtSerialPort::OnError(QSerialPort::SerialPortError error) {
+  if (!port_.isOpen()) {
+    // A failed open: Open reads the reason.
+    if (error != QSerialPort::NoError) openError_ = error;
+    return;
+  }
   // Only trouble on the receive side counts; a pseudo-terminal's missing
   // control lines and a read that found nothing are not errors of the line.
   if (error == QSerialPort::ReadError || error == QSerialPort::ResourceError) {

@@ -54,6 +54,7 @@ class QtSerialPort : public QObject, public PortDriver, public CommPort {
   std::string device_;
   bool notify_ = false;
   bool receiveError_ = false;
+  QSerialPort::SerialPortError openError_ = QSerialPort::NoError;
   bool pty_ = false;             // the device is a pseudo-terminal
   bool busy_ = false;            // inside a call that may emit readyRead
   bool notifyQueued_ = false;

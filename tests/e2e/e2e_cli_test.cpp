@@ -3,6 +3,7 @@
 // the port errors.
 #include <fcntl.h>
 #include <poll.h>
+#include <pty.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -136,13 +138,21 @@ class E2eTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir); }
 
-  CliResult Cli(const std::vector<std::string>& words) {
+  // Runs quorlin-cli to its end.  With typed, standard input is a terminal
+  // on which that text has been typed ahead; else it is /dev/null.
+  CliResult Cli(const std::vector<std::string>& words, const char* typed = nullptr) {
     const std::string bin = Bin("quorlin-cli");
     auto argv = Argv(bin, words);
     const fs::path out = dir / "cli.out", err = dir / "cli.err";
     posix_spawn_file_actions_t fa;
     posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
+    int master = -1, slave = -1;
+    if (typed != nullptr && openpty(&master, &slave, nullptr, nullptr, nullptr) == 0) {
+      EXPECT_EQ(write(master, typed, std::strlen(typed)), static_cast<ssize_t>(std::strlen(typed)));
+      posix_spawn_file_actions_adddup2(&fa, slave, 0);
+    } else {
+      posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
+    }
     posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     CliResult run;
@@ -153,6 +163,7 @@ class E2eTest : public ::testing::Test {
       run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
     posix_spawn_file_actions_destroy(&fa);
+    if (master >= 0) close(master), close(slave);
     run.out = Slurp(out);
     run.err = Slurp(err);
     return run;
@@ -312,6 +323,76 @@ TEST_F(E2eTest, PortProblemsAreExplained) {
   r = Cli({"read", "--port=", "x.rdf"});
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_FALSE(fs::exists(dir / "x.rdf"));
+}
+
+TEST_F(E2eTest, OnATerminalAFailedReadCanBeRetried) {
+  const fs::path radioFile = MakeRadioFile("radio.rdf", 7);
+  // The radio sends again after each transfer; only the first has the fault.
+  Sim sim({"--mode=send", "--image=" + radioFile.string(), "--wrong-checksum", "--repeat", "--start-delay=300"},
+          dir);
+  const fs::path out = dir / "got.rdf";
+  const CliResult r = Cli({"read", "--port=" + sim.Device(), out.string()}, "r\n");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.err.find("Cksum Error\nRetry? [r]etry/[c]ancel"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("Saved " + out.string() + "\n"), std::string::npos) << r.err;
+  EXPECT_TRUE(Load(out).image == Load(radioFile).image);
+}
+
+TEST_F(E2eTest, OnATerminalAFailedWriteCanBeRetried) {
+  const fs::path edited = MakeRadioFile("edited.rdf", 9);
+  Sim sim({"--mode=load", "--nak=1", "--save=" + (dir / "radio-got.rdf").string()}, dir);
+  const CliResult r = Cli({"write", "--port=" + sim.Device(), "--no-template", edited.string()}, "r\n");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.err.find("FT-50 response was Negative Acknowledge\n"
+                       "Put the FT-50 back into clone load mode to try again.\n"
+                       "Retry? [r]etry/[c]ancel"),
+            std::string::npos)
+      << r.err;
+  EXPECT_EQ(sim.Wait(nullptr), 0) << sim.Log();
+  EXPECT_TRUE(Load(dir / "radio-got.rdf").image == Load(edited).image);
+}
+
+TEST_F(E2eTest, ByteSpoiltOnTheLineShowsAsCerrOnTheRadio) {
+  const fs::path edited = MakeRadioFile("edited.rdf", 9);
+  Sim sim({"--mode=load", "--corrupt=1000"}, dir);
+  const CliResult r = Cli({"write", "--port=" + sim.Device(), "--no-template", edited.string()});
+  // The computer cannot tell: it shows the closing advice, which says what
+  // "CERR" on the radio means.
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find("shows \"CERR\" , then the FT-50 memory was not"), std::string::npos);
+  std::string printed;
+  EXPECT_EQ(sim.Wait(&printed), 2) << sim.Log();
+  EXPECT_NE(printed.find("CERR\n"), std::string::npos) << printed;
+}
+
+TEST_F(E2eTest, PortHeldByAnotherProgramIsInUse) {
+  Sim sim({"--mode=load"}, dir);  // a radio that never sends: the first read waits
+  const std::string bin = Bin("quorlin-cli");
+  const std::string file = (dir / "first.rdf").string();
+  const std::string port = "--port=" + sim.Device();
+  const std::vector<std::string> words = {"read", port, file};
+  auto argv = Argv(bin, words);
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+  const std::string firstErr = (dir / "first.err").string();
+  posix_spawn_file_actions_addopen(&fa, 2, firstErr.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  pid_t first = -1;
+  ASSERT_EQ(posix_spawn(&first, bin.c_str(), &fa, nullptr, argv.data(), environ), 0);
+  posix_spawn_file_actions_destroy(&fa);
+  std::this_thread::sleep_for(std::chrono::milliseconds(700));
+
+  ASSERT_EQ(waitpid(first, nullptr, WNOHANG), 0) << Slurp(firstErr);
+  const CliResult r = Cli({"read", port, (dir / "second.rdf").string()});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err, sim.Device() + ": Device in use.\n");
+
+  kill(first, SIGINT);  // Ctrl-C: the waiting read is cancelled, nothing saved
+  int status = 0;
+  waitpid(first, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+  EXPECT_FALSE(fs::exists(file));
 }
 
 }  // namespace

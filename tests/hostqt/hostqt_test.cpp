@@ -166,9 +166,8 @@ TEST_F(QtPortTest, OpenSaysWhyAPortDoesNotOpen) {
   ASSERT_EQ(a.Open(radio->DevicePath(), line), PortOpenResult::Ok);
   EXPECT_TRUE(a.IsOpen());
   EXPECT_EQ(a.Open(radio->DevicePath(), line), PortOpenResult::AlreadyOpen);
-  // Another program holding it gets "in use" (Qt's device lock); from within
-  // this program it is already open.
-  EXPECT_EQ(b.Open(radio->DevicePath(), line), PortOpenResult::AlreadyOpen);
+  // Held through another port: Qt's device lock says it is in use.
+  EXPECT_EQ(b.Open(radio->DevicePath(), line), PortOpenResult::InUse);
   a.Close();
   EXPECT_FALSE(a.IsOpen());
   unsigned char byte;
