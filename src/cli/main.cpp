@@ -60,7 +60,8 @@ void PrintHelp() {
       "\n"
       "Exit status:\n"
       "  0  the command did what was asked\n"
-      "  1  a file could not be loaded or written (the reason is on standard error)\n"
+      "  1  a file could not be loaded or written, or a transfer with the radio failed\n"
+      "     or was cancelled (the reason is on standard error)\n"
       "  2  the command line is wrong (unknown command or option, missing or extra words)\n");
 }
 
