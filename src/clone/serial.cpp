@@ -226,7 +226,15 @@ int SetupPort(PortState& ps, MessageHost& owner, const PortDialogRunner& runDial
     ps.portOverride.clear();
     ps.settings.ComPort = static_cast<short>(chosen);
     ps.settings.ComDevice = chosen > 0 ? list.device[chosen] : "";
-    if (chosen == 0 || OpenPort(ps, owner, settings)) {
+    bool ok = chosen == 0;
+    if (!ok && list.device[chosen].empty()) {
+      // An item with no port behind it: nothing to open.
+      owner.ShowMessage(PortOpenFailureText(PortNumberName(chosen), PortOpenResult::NoSuchDevice), DefaultCaption,
+                        MsgIcon::None, MsgButtons::Ok);
+    } else if (!ok) {
+      ok = OpenPort(ps, owner, settings) != 0;
+    }
+    if (ok) {
       if (ps.settings.ComPort != oldPort) {
         ps.profile.Set(pszIniEntryCom, std::to_string(ps.settings.ComPort));
       }

@@ -310,6 +310,15 @@ TEST_F(E2eTest, WriteWantingATemplateThatIsNotThereStopsBeforeSending) {
       << r.err;
 }
 
+TEST_F(E2eTest, WithoutPortOptionThePortChosenInTheProgramIsUsed) {
+  Sim sim({"--mode=send", "--start-delay=300"}, dir);
+  std::ofstream(dir / "config/Quorlin/quorlin.ini")
+      << "[Quorlin]\nCalibrate=1000\nCom=1\nComDevice=" << sim.Device() << "\n";
+  const CliResult r = Cli({"read", (dir / "got.rdf").string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_TRUE(Load(dir / "got.rdf").image == FT50FactoryImage);
+}
+
 TEST_F(E2eTest, PortProblemsAreExplained) {
   CliResult r = Cli({"read", (dir / "x.rdf").string()});
   EXPECT_EQ(r.exitCode, 1);

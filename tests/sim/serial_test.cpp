@@ -225,6 +225,19 @@ TEST_F(PortTest, PortHeldElsewhereBringsTheDialogBackWithTheOldPortOpen) {
   EXPECT_TRUE(profile.writes.empty());
 }
 
+TEST_F(PortTest, ItemWithNoPortBehindItOpensNothing) {
+  settings.ComPort = 4;
+  settings.ComDevice = "/dev/ttyUSB1";  // kept at 4: item 3 is empty now
+  ASSERT_EQ(OpenPort(ps, host, CLONE_LINE_SETTINGS), 1);
+  EXPECT_EQ(Setup({3, -1}), 1);
+  ASSERT_EQ(host.shown.size(), 1u);
+  EXPECT_EQ(host.shown[0].text, "COM3: Unsupported device.");
+  EXPECT_EQ(shownLists[0][3], "COM3");
+  EXPECT_EQ(driver.open, "/dev/ttyUSB1");
+  EXPECT_EQ(settings.ComPort, 4);
+  EXPECT_TRUE(profile.writes.empty());
+}
+
 TEST_F(PortTest, ChoosingNoneClosesThePortStoresZeroAndStopsTheCaller) {
   settings.ComPort = 2;
   settings.ComDevice = "/dev/ttyUSB1";
