@@ -121,6 +121,10 @@ int CliCloneHost::RunWriteDialog(DlgWriteFT50& dlg) {
     // The attempt was given up (its message is out) and the dialog waits
     // for OK again: that is the Retry of the command line.
     moving = false;
+    if (!messages_.Interactive()) {
+      dlg.OnClose();
+      return;
+    }
     const MsgAnswer a = messages_.ShowMessage("Put the FT-50 back into clone load mode to try again.",
                                               CommErrCaption, MsgIcon::None, MsgButtons::RetryCancel);
     if (a == MsgAnswer::Retry) {

@@ -296,6 +296,7 @@ TEST_F(E2eTest, WriteThatTheRadioRefusesFails) {
   const CliResult r = Cli({"write", "--port=" + sim.Device(), "--no-template", edited.string()});
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_NE(r.err.find("FT-50 response was Negative Acknowledge\n"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("try again"), std::string::npos) << "no retry offered without a terminal";
   EXPECT_EQ(r.out.find("FT-50 Write Completed"), std::string::npos);
 }
 
