@@ -1,6 +1,7 @@
 // quorlin-cli read [--port=PATH] FILE: "Get data from..." on the terminal.
 
 #include <cstdio>
+#include <filesystem>
 
 #include "cli/cli.h"
 #include "cli/cli_radio.h"
@@ -18,6 +19,15 @@ int RunRead(const CliCommand& self, const std::vector<std::string>& args) {
   const std::string file = w.words.front();
   if (file.empty()) return UsageError(std::string(self.name) + ": FILE is empty");
 
+  // A file that cannot be made is found out before the radio is read, not
+  // after: the user would have to read it all again.
+  const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder.empty() ? std::filesystem::path(".") : folder, ec)) {
+    session.messages.ShowMessage(WriteFailureText(WriteResult::CannotCreate, file), MsgBoxErrCaption,
+                                 MsgIcon::Error, MsgButtons::Ok);
+    return CLI_EXIT_FAILED;
+  }
   if (!session.OpenPort()) return CLI_EXIT_FAILED;
   CatchInterrupt();
   if (!session.GetData(false)) {

@@ -1,9 +1,12 @@
 // quorlin-cli template [--port=PATH] NAME: "Create template" on the terminal.
 
 #include <cstdio>
+#include <filesystem>
 
 #include "cli/cli.h"
 #include "cli/cli_radio.h"
+#include "clone/templates.h"
+#include "radio/datafile.h"
 
 namespace {
 
@@ -16,6 +19,15 @@ int RunTemplate(const CliCommand& self, const std::vector<std::string>& args) {
   if (w.words.empty()) return UsageError(name + ": missing NAME");
   if (w.words.size() > 1) return UsageError(name + ": unexpected word '" + w.words[1] + "'");
 
+  // The template is saved in the data folder: one that is not there is found
+  // out before the radio is read.
+  std::error_code ec;
+  if (!std::filesystem::is_directory(session.settings.EffectiveDataDir(), ec)) {
+    const std::string path = TemplatePath(session.settings.EffectiveDataDir(), w.words.front());
+    session.messages.ShowMessage(WriteFailureText(WriteResult::CannotCreate, path), MsgBoxErrCaption,
+                                 MsgIcon::Error, MsgButtons::Ok);
+    return CLI_EXIT_FAILED;
+  }
   if (!session.OpenPort()) return CLI_EXIT_FAILED;
   CatchInterrupt();
   session.host.templateName = w.words.front();

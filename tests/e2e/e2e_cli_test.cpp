@@ -320,7 +320,7 @@ TEST_F(E2eTest, WithoutPortOptionThePortChosenInTheProgramIsUsed) {
   EXPECT_TRUE(Load(dir / "got.rdf").image == FT50FactoryImage);
 }
 
-TEST_F(E2eTest, PortProblemsAreExplained) {
+TEST_F(E2eTest, ProblemsFoundBeforeTheTransferAreExplained) {
   CliResult r = Cli({"read", (dir / "x.rdf").string()});
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_NE(r.err.find("No serial port chosen."), std::string::npos) << r.err;
@@ -329,6 +329,17 @@ TEST_F(E2eTest, PortProblemsAreExplained) {
   r = Cli({"write", "--port=/dev/no-such-tty", "--no-template", MakeRadioFile("e.rdf", 1).string()});
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.err, "/dev/no-such-tty: Unsupported device.\n");
+
+  // A file that cannot be made stops the read before the radio is asked.
+  r = Cli({"read", "--port=/dev/no-such-tty", (dir / "no-folder" / "x.rdf").string()});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err, "Cannot create file:\n" + (dir / "no-folder" / "x.rdf").string() + "\n");
+
+  std::ofstream(dir / "config/Quorlin/quorlin.ini")
+      << "[Quorlin]\nCalibrate=1000\nDataDir=" << (dir / "gone").string() << "\n";
+  r = Cli({"template", "--port=/dev/no-such-tty", "mine"});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err, "Cannot create file:\n" + (dir / "gone" / "mine.tpl").string() + "\n");
 
   r = Cli({"read", "--port=", "x.rdf"});
   EXPECT_EQ(r.exitCode, 2);
@@ -403,6 +414,34 @@ TEST_F(E2eTest, PortHeldByAnotherProgramIsInUse) {
   waitpid(first, &status, 0);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
   EXPECT_FALSE(fs::exists(file));
+}
+
+TEST_F(E2eTest, SimulatorExplainsItsOptions) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"--bogus"}, "ft50sim: unknown option --bogus\nTry ft50sim --help.\n"},
+      {{"--nak=7"}, "ft50sim: --nak needs a number from 0 to 6\n"},
+      {{"--corrupt=x"}, "ft50sim: --corrupt needs a number from 0 to 3722\n"},
+      {{"--image=" + (dir / "none.rdf").string()}, "ft50sim: Cannot open file:\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    Sim sim(c.args, dir);
+    EXPECT_EQ(sim.Wait(nullptr), 1);
+    EXPECT_EQ(sim.Log().substr(0, std::strlen(c.message)), c.message);
+  }
+  Sim help({"--help"}, dir);
+  std::string text;
+  EXPECT_EQ(help.Wait(&text), 0);
+  text = help.Device() + "\n" + text;
+  for (const char* option : {"--mode=send", "--mode=load", "--image=", "--save=", "--pace", "--start-delay=",
+                             "--start=open", "--start=now", "--turnaround=", "--early-checksum", "--repeat",
+                             "--exit-after=", "--nak=", "--no-ack=", "--corrupt=", "--wrong-checksum",
+                             "--checksum=", "--silence=", "--hangup=", "--bad-echo=", "--every-time", "--help"})
+    EXPECT_NE(text.find(option), std::string::npos) << option;
 }
 
 }  // namespace
