@@ -1,7 +1,7 @@
 #include "clone/serial.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <cctype>
 #include <sstream>
 
 #include "clone/inifile.h"
