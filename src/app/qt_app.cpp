@@ -81,7 +81,8 @@ void QtApp::PortNotify(unsigned bits) {
 
 bool QtApp::BringRunningInstanceForward() {
   if (single_->OtherRunning()) return true;
-  single_->Listen([this] { BringToFront(window_); });
+  // A copy that started at the same moment and got the socket first wins.
+  if (!single_->Listen([this] { BringToFront(window_); })) return single_->OtherRunning();
   return false;
 }
 

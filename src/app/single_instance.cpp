@@ -6,14 +6,17 @@
 #include <QLocalSocket>
 #include <QWidget>
 
-SingleInstance::SingleInstance(const QString& key, QObject* parent) : QObject(parent) {
+SingleInstance::SingleInstance(const QString& key, QObject* parent)
+    : QObject(parent), name_(NameFor(key)) {}
+
+QString SingleInstance::NameFor(const QString& key) {
   QString user = qEnvironmentVariable("USER");
   if (user.isEmpty()) user = qEnvironmentVariable("USERNAME");
   const QByteArray hash =
       QCryptographicHash::hash((user + QLatin1Char('|') + key).toUtf8(), QCryptographicHash::Sha1)
           .toHex()
           .left(16);
-  name_ = QStringLiteral("quorlin-") + QString::fromLatin1(hash);
+  return QStringLiteral("quorlin-") + QString::fromLatin1(hash);
 }
 
 SingleInstance::~SingleInstance() {
@@ -35,7 +38,13 @@ bool SingleInstance::Listen(std::function<void()> onRaise) {
   server_ = new QLocalServer(this);
   server_->setSocketOptions(QLocalServer::UserAccessOption);
   if (!server_->listen(name_)) {
-    // A copy that crashed leaves its socket behind; nobody answered on it.
+    // Another copy may have started at the same moment; only a socket that
+    // nobody answers on (left by a copy that crashed) is taken over.
+    if (OtherRunning()) {
+      delete server_;
+      server_ = nullptr;
+      return false;
+    }
     QLocalServer::removeServer(name_);
     if (!server_->listen(name_)) return false;
   }

@@ -19,10 +19,13 @@ class SingleInstance : public QObject {
 
   // True when another copy answered; it has been asked to come forward.
   bool OtherRunning();
-  // Starts listening; onRaise runs whenever a later start knocks.
+  // Starts listening; onRaise runs whenever a later start knocks.  False
+  // when another copy turned out to be listening already.
   bool Listen(std::function<void()> onRaise);
 
   QString ServerName() const { return name_; }
+  // The socket name of the copies that share key.
+  static QString NameFor(const QString& key);
 
  private:
   QString name_;
