@@ -185,6 +185,7 @@ TEST_F(CloneGuiTest, SendDataWritesTheFormsValuesToTheRadio) {
   int repaints = 0;
   bool okDisabledDuringTransfer = false;
   bool escapeIgnored = false;
+  std::vector<std::string> helpAnchors;
   std::string templateShown;
   script.Then([&](QWidget* dlg) {
     auto* use = dlg->findChild<QCheckBox*>(QStringLiteral("check102"));
@@ -193,6 +194,8 @@ TEST_F(CloneGuiTest, SendDataWritesTheFormsValuesToTheRadio) {
     EXPECT_TRUE(use->isChecked());  // "UseTemplate" is on
     templateShown = dlg->findChild<QLabel*>(QStringLiteral("label104"))->text().toStdString();
     use->click();  // send the image as edited
+    Button(dlg, "Help")->click();
+    helpAnchors.push_back(qt->helpWindow()->CurrentAnchor().toStdString());
     QPushButton* ok = Button(dlg, "OK");
     ok->click();
     okDisabledDuringTransfer = !ok->isEnabled() && !Button(dlg, "Cancel")->isEnabled() &&
@@ -208,6 +211,8 @@ TEST_F(CloneGuiTest, SendDataWritesTheFormsValuesToTheRadio) {
   script.Then([&](QWidget* done) {
     EXPECT_EQ(done->windowTitle().toStdString(), "FT-50 Write Completed");
     doneLines = Labels(done);
+    Button(done, "Help")->click();
+    helpAnchors.push_back(qt->helpWindow()->CurrentAnchor().toStdString());
     Button(done, "OK")->click();
   });
   script.ThenBox(QMessageBox::No);  // the changed lamp setting is not saved
@@ -224,6 +229,7 @@ TEST_F(CloneGuiTest, SendDataWritesTheFormsValuesToTheRadio) {
   EXPECT_EQ(templateShown, "radio.tpl");
   EXPECT_TRUE(okDisabledDuringTransfer);
   EXPECT_TRUE(escapeIgnored);
+  EXPECT_EQ(helpAnchors, (std::vector<std::string>{"ctx-103", "ctx-104"}));
   // 3722 bytes at a few percent each: the bar is repainted now and then, not
   // for every byte.
   EXPECT_GT(repaints, 0);
@@ -254,10 +260,13 @@ TEST_F(CloneGuiTest, CreateTemplateReadsTheRadioAndSavesTheTemplate) {
   ModalScript script;
   script.Then([&](QWidget*) { radio->Press(); });
   std::string offered;
+  std::string helpAnchor;
   script.Then([&](QWidget* dlg) {
     auto* name = dlg->findChild<QLineEdit*>(QStringLiteral("edit102"));
     ASSERT_NE(name, nullptr);
     offered = name->text().toStdString();
+    Button(dlg, "Help")->click();
+    helpAnchor = qt->helpWindow()->CurrentAnchor().toStdString();
     name->setText("my radio.x");
     Button(dlg, "Save")->click();
   });
@@ -268,6 +277,7 @@ TEST_F(CloneGuiTest, CreateTemplateReadsTheRadioAndSavesTheTemplate) {
   ASSERT_EQ(script.seen().size(), 2u) << script.seen().back().text;
   EXPECT_EQ(script.seen()[1].caption, "Create Template");
   EXPECT_EQ(offered, "Template");
+  EXPECT_EQ(helpAnchor, "ctx-114");
   const std::string path = dir.filePath("my.tpl").toStdString();
   EXPECT_EQ(profile.entries["TemplateFile"], path);
   QFile f(QString::fromStdString(path));
