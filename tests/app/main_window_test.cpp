@@ -126,6 +126,21 @@ TEST_F(MainWindowTest, FirstRunHintAfterCommandLineFile) {
   EXPECT_EQ(profile.entries["DataDir"], dir.path().toStdString());
 }
 
+TEST_F(MainWindowTest, CommandLineFileThatDoesNotLoadIsReportedAndTheNewDocumentStays) {
+  ModalScript script;
+  script.ThenBox(QMessageBox::Ok);
+  std::string title;
+  Start([&] {
+    title = win()->windowTitle().toStdString();
+    CloseBox();
+  }, {Path("missing")});
+  ASSERT_EQ(script.seen().size(), 1u);
+  EXPECT_EQ(script.seen()[0].caption, "Quorlin");
+  // The name got ".rdf" because it has a folder and no extension.
+  EXPECT_NE(script.seen()[0].text.find(Path("missing.rdf")), std::string::npos) << script.seen()[0].text;
+  EXPECT_EQ(title, "Quorlin - NONAME.RDF");
+}
+
 TEST_F(MainWindowTest, MenuBarFollowsTheMenuTable) {
   Start([&] {
     QMenuBar* bar = win()->menuBar();
