@@ -1,6 +1,7 @@
 #include "app/main_form.h"
 
 #include <cstring>
+#include <vector>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -117,6 +118,25 @@ MainForm::MainForm(QWidget* parent) : QWidget(parent), view_(this) {
   commentRow->addWidget(comment, 1);
   top->addLayout(commentRow);
   view_.Bind(IDC_COMMENT, comment);
+
+  // Tab goes down the left column group by group, then down the toggles,
+  // then to the comment, as the form reads.
+  std::vector<int> order;
+  for (const MainListDef& def : kMainLists) {
+    if (!def.group) order.push_back(def.id);
+  }
+  for (const char* group : {kGroupLock, kGroupArts, kGroupToggles}) {
+    for (const MainListDef& def : kMainLists) {
+      if (SameGroup(def.group, group)) order.push_back(def.id);
+    }
+    for (const MainCheckDef& def : kMainChecks) {
+      if (SameGroup(def.group, group)) order.push_back(def.id);
+    }
+  }
+  order.push_back(IDC_COMMENT);
+  for (size_t i = 1; i < order.size(); ++i) {
+    QWidget::setTabOrder(view_.Widget(order[i - 1]), view_.Widget(order[i]));
+  }
 }
 
 QGroupBox* MainForm::Group(const char* title) const {

@@ -188,6 +188,18 @@ TEST_F(MainWindowTest, FormControlsAreBoundToTheDocument) {
       ASSERT_EQ(c->count(), static_cast<int>(def.entries.size())) << def.label;
       for (int i = 0; i < c->count(); ++i) EXPECT_EQ(c->itemText(i).toStdString(), def.entries[i]);
     }
+    // Tab follows the form's reading order: the left column group by group,
+    // the toggles, the comment.
+    std::vector<int> tabs;
+    QWidget* const first = form().Widget(IDC_APO);
+    QWidget* w = first;
+    for (int i = 0; i < 200 && w && (i == 0 || w != first); ++i, w = w->nextInFocusChain()) {
+      for (int id : {IDC_LAMPMODE, IDC_LOCKS, IDC_LOCKED, IDC_ARTSMODE, IDC_ARTSFAST, IDC_AUTORXMODE, IDC_COMMENT}) {
+        if (w == form().Widget(id)) tabs.push_back(id);
+      }
+    }
+    EXPECT_EQ(tabs, (std::vector<int>{IDC_LAMPMODE, IDC_LOCKS, IDC_LOCKED, IDC_ARTSMODE, IDC_ARTSFAST,
+                                      IDC_AUTORXMODE, IDC_COMMENT}));
     // An untouched form changes nothing.
     qt->app().ReadFormBack();
     EXPECT_EQ(qt->app().doc().bDocDirty, 0);
