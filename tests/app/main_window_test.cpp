@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 
 #include "app/help_window.h"
 #include "app/main_form.h"
@@ -374,6 +375,17 @@ TEST_F(MainWindowTest, HelpMenuAndAboutBox) {
   EXPECT_EQ(script.seen()[0].caption, "About Quorlin");
   EXPECT_EQ(name, "Quorlin");
   EXPECT_EQ(version, "Version 1.07");
+}
+
+TEST_F(MainWindowTest, MissingHelpFileIsSaidInTheHelpWindow) {
+  ASSERT_TRUE(QFile::remove(dir.filePath("quorlin.hlp")));
+  std::string shown;
+  Start([&] {
+    Command(CM_HELPCONTENTS);
+    shown = qt->helpWindow()->Browser()->toPlainText().toStdString();
+    CloseBox();
+  });
+  EXPECT_EQ(shown, "The help file could not be opened:\n" + Path("quorlin.hlp"));
 }
 
 TEST_F(MainWindowTest, SecondCopyExitsWithMinusOne) {
