@@ -76,4 +76,10 @@ eval "$(xdotool getwindowgeometry --shell "$port")"
 import -window root -crop "$((WIDTH + 240))x$((HEIGHT + 280))+$((X - 12))+$((Y - 46))" "$here/port-list.png"
 xdotool key Escape
 xdotool key Escape
+
+# Help > Contents.
+xdotool windowactivate --sync "$main"
+xdotool key alt+h c
+help=$(window "Quorlin Help")
+shot "$help" help-window.png
 echo "Screenshots written to $here"
