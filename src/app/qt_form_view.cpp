@@ -88,7 +88,9 @@ QWidget* QtFormView::Widget(int id) const {
 
 std::string QtFormView::GetText(int id) {
   QWidget* w = Widget(id);
-  if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text().toStdString();
+  if (auto* e = qobject_cast<QLineEdit*>(w)) {
+    return byteText_.count(id) ? e->text().toLatin1().toStdString() : e->text().toStdString();
+  }
   if (auto* l = qobject_cast<QLabel*>(w)) return l->text().toStdString();
   if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text().toStdString();
   if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title().toStdString();
@@ -98,7 +100,8 @@ std::string QtFormView::GetText(int id) {
 
 void QtFormView::SetText(int id, const std::string& text) {
   QWidget* w = Widget(id);
-  const QString t = QString::fromStdString(text);
+  const QString t = byteText_.count(id) ? QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()))
+                                        : QString::fromStdString(text);
   if (auto* e = qobject_cast<QLineEdit*>(w)) {
     e->setText(t);
   } else if (auto* l = qobject_cast<QLabel*>(w)) {

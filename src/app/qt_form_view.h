@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include <QPointer>
@@ -35,6 +36,10 @@ class QtFormView : public FormView {
   // QListWidget.
   void Bind(int id, QWidget* widget);
   QWidget* Widget(int id) const;
+  // Marks a control whose text is stored in a document as 8-bit characters,
+  // one byte each (Latin-1), so every byte a file holds comes back unchanged
+  // and the length limit counts bytes.  Other texts are UTF-8.
+  void SetByteText(int id) { byteText_.insert(id); }
 
   // Where Help buttons go.
   void SetHelpHandler(std::function<void(int)> handler) { help_ = std::move(handler); }
@@ -65,6 +70,7 @@ class QtFormView : public FormView {
   QPointer<QWidget> owner_;
   QPointer<QDialog> dialog_;
   std::map<int, QPointer<QWidget>> controls_;
+  std::set<int> byteText_;
   std::function<void(int)> help_;
   bool ended_ = false;
   int result_ = -1;

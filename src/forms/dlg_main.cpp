@@ -125,11 +125,8 @@ int DlgMain::ReadMainDlg(DocState& ds) {
 
   const std::string comment = view_.GetText(IDC_COMMENT);
   char* field = ed.Comment();
-  size_t n = std::min<size_t>(comment.size(), DOC_COMMENT_MAX);
-  // Text longer than the field is cut where a character starts, so a
-  // character of several bytes is never split.
-  if (n < comment.size())
-    while (n > 0 && (static_cast<unsigned char>(comment[n]) & 0xC0) == 0x80) --n;
+  // The field holds 8-bit characters, one byte each.
+  const size_t n = std::min<size_t>(comment.size(), DOC_COMMENT_MAX);
   std::memcpy(field, comment.data(), n);
   field[n] = '\0';
 

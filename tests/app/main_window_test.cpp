@@ -3,6 +3,8 @@
 // commands through the real boxes and file choosers.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -204,6 +206,18 @@ TEST_F(MainWindowTest, FormControlsAreBoundToTheDocument) {
     // An untouched form changes nothing.
     qt->app().ReadFormBack();
     EXPECT_EQ(qt->app().doc().bDocDirty, 0);
+    // Nor does a comment of 8-bit characters from a file: each byte is one
+    // character on the form and comes back as the same byte.
+    {
+      DocState& d = qt->app().doc();
+      const std::string bytes = "Caf\xE9 \xA9 " + std::string(72, 'x');
+      std::memcpy(d.Doc.Comment(), bytes.c_str(), bytes.size() + 1);
+      qt->app().SetActiveFile();
+      EXPECT_EQ(qobject_cast<QLineEdit*>(form().Widget(IDC_COMMENT))->text().size(), 79);
+      qt->app().ReadFormBack();
+      EXPECT_EQ(d.bDocDirty, 0);
+      EXPECT_EQ(std::string(d.Doc.Comment()), bytes);
+    }
 
     // What the user changes reaches the image when the form is read back.
     List(IDC_LAMPMODE)->setCurrentIndex(2);

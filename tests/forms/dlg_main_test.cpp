@@ -220,10 +220,10 @@ TEST_F(DlgMainTest, CommentIsHeldToSeventyNineCharacters) {
   view.Type(IDC_COMMENT, std::string(100, 'c'));
   form.ReadMainDlg(ds);
   EXPECT_EQ(std::string(ds.Doc.Comment()), std::string(79, 'c'));
-  // Cut where a character starts: 78 letters and a two-byte one do not fit.
-  view.text[IDC_COMMENT] = std::string(78, 'c') + "\xC3\xA4";
+  // One byte a character: 8-bit characters are kept as they are.
+  view.text[IDC_COMMENT] = std::string(78, 'c') + "\xE4";
   form.ReadMainDlg(ds);
-  EXPECT_EQ(std::string(ds.Doc.Comment()), std::string(78, 'c'));
+  EXPECT_EQ(std::string(ds.Doc.Comment()), std::string(78, 'c') + "\xE4");
   // A file whose comment field has no terminating zero shows 79 characters
   // and the form never reads past the field.
   std::memset(ds.Doc.Comment(), 'z', 80);
