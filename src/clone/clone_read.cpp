@@ -186,9 +186,12 @@ void DlgReadFT50::ReceiveChecksum() {
 }
 
 void DlgReadFT50::ErrorCheck() {
-  if (!port_.TakeError()) return;
-  // Before the first block arrives line noise is of no concern.
-  if (state_ == 0) return;
+  const bool error = port_.TakeError();
+  const bool gone = port_.LineGone();
+  if (!error && !gone) return;
+  // Before the first block arrives line noise is of no concern; a line that
+  // has gone away is, or the read would wait for a radio it cannot hear.
+  if (state_ == 0 && !gone) return;
   RetryOrFail(kBadReceiveData);
 }
 

@@ -20,6 +20,10 @@ class CommPort {
   // Whether the driver saw a receive error (overrun, framing, parity, break,
   // queue overflow) since the last call; the call clears it.
   virtual bool TakeError() = 0;
+  // Whether the device itself has gone away (an adapter unplugged, the far
+  // end of a pseudo-terminal closed): nothing more can arrive until it is
+  // opened again.  A receive error on a line that is still there is not this.
+  virtual bool LineGone() const { return false; }
   // Waits until every byte written so far has left for the line.
   virtual void Drain() = 0;
   // Turns the "bytes may have arrived" notices on or off.  Returns false when

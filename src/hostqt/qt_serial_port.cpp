@@ -6,6 +6,7 @@
 #include "clone/wire.h"
 
 #ifndef _WIN32
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -33,6 +34,19 @@ bool AccessDenied(const std::string& device) {
          (errno == EACCES || errno == EPERM);
 }
 #endif
+
+// Whether the far end of the line has hung up: a pseudo-terminal whose other
+// side was closed reports a read error on every try, not a resource error.
+bool HungUp(int fd) {
+#ifdef _WIN32
+  (void)fd;
+  return false;
+#else
+  if (fd < 0) return false;
+  pollfd p{fd, POLLIN, 0};
+  return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+#endif
+}
 
 bool IsPseudoTerminal(int fd) {
 #ifdef _WIN32
@@ -97,6 +111,7 @@ PortOpenResult QtSerialPort::Open(const std::string& device, const LineSettings&
   device_ = device;
   pty_ = IsPseudoTerminal(port_.handle());
   receiveError_ = false;
+  lineGone_ = false;
   notify_ = false;
   return PortOpenResult::Ok;
 }
@@ -169,7 +184,8 @@ void QtSerialPort::Drain() {
 }
 
 bool QtSerialPort::EnableNotify(bool on) {
-  notify_ = on && port_.isOpen();
+  // A device that has gone away cannot report anything any more.
+  notify_ = on && port_.isOpen() && !lineGone_;
   return !on || notify_;
 }
 
@@ -201,6 +217,7 @@ void QtSerialPort::OnError(QSerialPort::SerialPortError error) {
   // control lines and a read that found nothing are not errors of the line.
   if (error == QSerialPort::ReadError || error == QSerialPort::ResourceError) {
     receiveError_ = true;
+    if (error == QSerialPort::ResourceError || HungUp(port_.handle())) lineGone_ = true;
     if (notify_ && !busy_) emit notify(CN_EVENT);
   }
   if (error != QSerialPort::NoError) port_.clearError();

@@ -33,6 +33,7 @@ class QtSerialPort : public QObject, public PortDriver, public CommPort {
   bool TakeError() override;
   void Drain() override;
   bool EnableNotify(bool on) override;
+  bool LineGone() const override { return lineGone_; }
 
   // The device open now (empty while closed).
   const std::string& Device() const { return device_; }
@@ -54,6 +55,7 @@ class QtSerialPort : public QObject, public PortDriver, public CommPort {
   std::string device_;
   bool notify_ = false;
   bool receiveError_ = false;
+  bool lineGone_ = false;
   QSerialPort::SerialPortError openError_ = QSerialPort::NoError;
   bool pty_ = false;             // the device is a pseudo-terminal
   bool busy_ = false;            // inside a call that may emit readyRead

@@ -57,7 +57,9 @@ class ScriptedPort : public CommPort {
   std::function<void()> onNotifyOn;
   std::function<void()> onDrain;
 
+  bool gone = false;  // the device has gone away: no notices any more
   bool IsOpen() const override { return true; }
+  bool LineGone() const override { return gone; }
   void Flush(Queue q) override {
     log.push_back({q == Transmit ? PortEvent::FlushTx : PortEvent::FlushRx, {}, clock.us});
     if (q == Receive) rx.clear();
@@ -87,7 +89,7 @@ class ScriptedPort : public CommPort {
   }
   bool EnableNotify(bool on) override {
     if (on) {
-      if (notifyEnablesLeft == 0) return false;
+      if (gone || notifyEnablesLeft == 0) return false;
       if (notifyEnablesLeft > 0) --notifyEnablesLeft;
     }
     notify = on;

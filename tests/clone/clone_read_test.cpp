@@ -178,6 +178,28 @@ TEST_F(ReadTest, LineErrorBeforeTheFirstBlockIsClearedSilently) {
   EXPECT_TRUE(host.msgs.shown.empty());
 }
 
+// An adapter unplugged (or the line closed) before the radio has sent its
+// first block ends the read instead of waiting for ever, in every state.
+TEST_F(ReadTest, LineThatGoesAwayEndsTheReadEvenBeforeTheFirstBlock) {
+  for (int part : {0, 5}) {  // nothing yet; half of block 0
+    ScriptedPort p{clock};
+    CloneEnv e{p, clock, settings, profile, doc};
+    TestHost h{clock};
+    h.msgs.answers = {MsgAnswer::Retry};
+    bool unplugged = false;
+    h.readEachPass = [&](DlgReadFT50&, HeadlessView&) {
+      if (unplugged) return;
+      unplugged = true;
+      p.rx.assign(part, 0x0A);
+      p.gone = true;
+      p.error = true;
+    };
+    EXPECT_EQ(ReadFT50(h, e, &image), 0) << part;
+    EXPECT_EQ(h.msgs.Texts(), (std::vector<std::string>{"Bad Receive Data", "Cannot access communications port"}))
+        << part;
+  }
+}
+
 TEST_F(ReadTest, NoticeWithoutTheReceiveBitReadsNothing) {
   HeadlessView view(host.msgs);
   DlgReadFT50 dlg(port, clock, &image);

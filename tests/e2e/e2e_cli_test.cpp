@@ -229,6 +229,8 @@ TEST_F(E2eTest, FailedReadWritesNothing) {
   const Case cases[] = {
       {"--wrong-checksum", "Cksum Error"},
       {"--bad-echo=2", "Acknowledge Error"},
+      // The line goes away in the middle of the very first block.
+      {"--hangup=5", "Bad Receive Data"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fault);
