@@ -168,7 +168,9 @@ void ClosePort(PortState& ps) {
   ps.driver.Close();
 }
 
-int IsPortOpen(const PortState& ps) { return ps.bPortOpen; }
+// A port whose device has gone away (an adapter unplugged) no longer counts
+// as open, so the next clone command asks for a port again.
+int IsPortOpen(const PortState& ps) { return ps.bPortOpen && ps.driver.Port().IsOpen() ? 1 : 0; }
 
 int GetPortNum(const PortState& ps) { return ps.settings.ComPort; }
 
@@ -207,12 +209,46 @@ void DlgSetupPort::OnClose() {
 
 // ---------------------------------------------------------------- SetupPort
 
+namespace {
+
+// A device named on the command line is offered in the list as well: at the
+// item that already shows it, else at the first item with no port behind it,
+// else at ComPort's item.  So the dialog shows the port in use, and OK on it
+// keeps it.  Returns the item.
+int PlaceOverride(PortList& list, const std::string& device, int comPort) {
+  for (int n = 1; n < PORT_ITEMS; ++n) {
+    if (list.device[n] == device) return n;
+  }
+  int n = 0;
+  for (int k = 1; k < PORT_ITEMS && n == 0; ++k) {
+    if (list.device[k].empty()) n = k;
+  }
+  if (n == 0) n = comPort >= 1 && comPort < PORT_ITEMS ? comPort : PORT_ITEMS - 1;
+  list.device[n] = device;
+  list.label[n] = PortNumberName(n) + "  " + device + "  (command line)";
+  return n;
+}
+
+}  // namespace
+
 int SetupPort(PortState& ps, MessageHost& owner, const PortDialogRunner& runDialog, const std::string& settings) {
   for (;;) {
-    const PortList list = BuildPortList(ps.driver.ListPorts(), ps.settings.ComPort, ps.settings.ComDevice);
-    DlgSetupPort dlg(ps.settings.ComPort, list.label);
+    PortList list = BuildPortList(ps.driver.ListPorts(), ps.settings.ComPort, ps.settings.ComDevice);
+    const int overrideItem = ps.portOverride.empty() ? -1 : PlaceOverride(list, ps.portOverride, ps.settings.ComPort);
+    // The dialog selects the port in use: the command line's device when
+    // there is one, else ComPort (which it resets when out of range).
+    short overrideSel = static_cast<short>(overrideItem);
+    DlgSetupPort dlg(overrideItem > 0 ? overrideSel : ps.settings.ComPort, list.label);
     const int chosen = runDialog(dlg);
     if (chosen < 0) return ps.bPortOpen;
+
+    if (chosen == overrideItem) {
+      // The device named on the command line again: opened afresh with the
+      // settings passed in; it is still not written to the profile.
+      if (ps.bPortOpen) ClosePort(ps);
+      if (OpenPort(ps, owner, settings)) return ps.bPortOpen;
+      continue;  // OpenPort said why; the dialog comes again
+    }
 
     const int wasOpen = ps.bPortOpen;
     const short oldPort = ps.settings.ComPort;

@@ -217,7 +217,17 @@ void QtSerialPort::OnError(QSerialPort::SerialPortError error) {
   // control lines and a read that found nothing are not errors of the line.
   if (error == QSerialPort::ReadError || error == QSerialPort::ResourceError) {
     receiveError_ = true;
-    if (error == QSerialPort::ResourceError || HungUp(port_.handle())) lineGone_ = true;
+    if (!lineGone_ && (error == QSerialPort::ResourceError || HungUp(port_.handle()))) {
+      lineGone_ = true;
+      // A device that has gone keeps reporting itself readable: release it
+      // (once this error has been handled) or the program would spin on it.
+      QMetaObject::invokeMethod(
+          this,
+          [this] {
+            if (lineGone_ && port_.isOpen()) port_.close();
+          },
+          Qt::QueuedConnection);
+    }
     if (notify_ && !busy_) emit notify(CN_EVENT);
   }
   if (error != QSerialPort::NoError) port_.clearError();

@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <pty.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -198,6 +199,31 @@ TEST_F(QtPortTest, NoticesComeFromTheEventLoopWhileOn) {
   unsigned char block0[10];
   EXPECT_EQ(port.Read(block0, 10), 10);
   EXPECT_EQ(0, std::memcmp(block0, FT50FactoryImage.bytes(), 10));
+}
+
+// The far end of the line goes away (an adapter pulled out, a pseudo-
+// terminal closed): the port says so, releases the device instead of spinning
+// on it, and refuses notices from then on.
+TEST(QtPortHangupTest, LineThatGoesAwayIsReleased) {
+  EnsureApp();
+  int master = -1, slave = -1;
+  ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+  const std::string device = ::ttyname(slave);
+  QtSerialPort port;
+  ASSERT_EQ(port.Open(device, ParseLineSettings(CLONE_LINE_SETTINGS)), PortOpenResult::Ok);
+  ::close(slave);
+  EXPECT_TRUE(port.EnableNotify(true));
+  EXPECT_FALSE(port.LineGone());
+  ::close(master);
+  unsigned char byte;
+  for (int i = 0; i < 200 && port.IsOpen(); ++i) {
+    port.Read(&byte, 1);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  EXPECT_TRUE(port.LineGone());
+  EXPECT_FALSE(port.IsOpen());
+  EXPECT_TRUE(port.TakeError());
+  EXPECT_FALSE(port.EnableNotify(true));
 }
 
 TEST_F(QtPortTest, CloneReadAndWriteRunWithoutAnEventLoop) {

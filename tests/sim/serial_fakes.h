@@ -34,8 +34,9 @@ class MapProfile : public Profile {
 class RecordingPort : public CommPort {
  public:
   int accept = 1 << 30;
+  bool open = true;  // false: the device has gone away
   std::vector<unsigned char> written;
-  bool IsOpen() const override { return true; }
+  bool IsOpen() const override { return open; }
   void Flush(Queue) override {}
   int Read(unsigned char*, int) override { return 0; }
   int Write(const unsigned char* b, int n) override {

@@ -115,6 +115,36 @@ TEST_F(PortTest, DeviceFromTheCommandLineNeedsNoNumberAndNamesItselfInMessages) 
   EXPECT_EQ(driver.open, "/dev/pts/9");
 }
 
+// An adapter pulled out while the port is open: the port no longer counts as
+// open, so the next clone command asks for a port instead of failing.
+TEST_F(PortTest, PortWhoseDeviceWentAwayIsNoLongerOpen) {
+  settings.ComPort = 1;
+  ASSERT_EQ(OpenPort(ps, host, CLONE_LINE_SETTINGS), 1);
+  EXPECT_EQ(IsPortOpen(ps), 1);
+  driver.port.open = false;
+  EXPECT_EQ(IsPortOpen(ps), 0);
+}
+
+// The device named on the command line is in the port list, selected, and
+// choosing it again keeps it without storing it; another choice replaces it.
+TEST_F(PortTest, DeviceFromTheCommandLineIsOfferedAndKeptWhenChosenAgain) {
+  settings.ComPort = 2;
+  ps.portOverride = "/dev/pts/9";
+  ASSERT_EQ(OpenPort(ps, host, CLONE_LINE_SETTINGS), 1);
+  EXPECT_EQ(Setup({4}), 1);
+  EXPECT_EQ(shownLists[0][4], "COM4  /dev/pts/9  (command line)");
+  EXPECT_EQ(shownSel[0], 4);
+  EXPECT_EQ(driver.opens, (std::vector<std::string>{"/dev/pts/9", "/dev/pts/9"}));
+  EXPECT_EQ(ps.portOverride, "/dev/pts/9");
+  EXPECT_EQ(settings.ComPort, 2);
+  EXPECT_TRUE(profile.writes.empty());
+
+  EXPECT_EQ(Setup({1}), 1);
+  EXPECT_EQ(driver.open, "/dev/ttyUSB0");
+  EXPECT_TRUE(ps.portOverride.empty());
+  EXPECT_EQ(profile.entries["Com"], "1");
+}
+
 TEST_F(PortTest, NumberAboveNineIsTriedUnchanged) {
   settings.ComPort = 11;
   EXPECT_EQ(OpenPort(ps, host, CLONE_LINE_SETTINGS), 0);
