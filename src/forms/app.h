@@ -78,8 +78,8 @@ class AppHost : public MessageHost {
 
   // --- the running program ---
   virtual void SetMainTitle(const std::string& title) = 0;
-  virtual bool ChooseOpenFile(const FileDialogSpec& spec, FileChoice& choice) = 0;
-  virtual bool ChooseSaveFile(const FileDialogSpec& spec, FileChoice& choice) = 0;
+  virtual bool ChooseOpenFile(const FileDialogSpec& request, FileChoice& choice) = 0;
+  virtual bool ChooseSaveFile(const FileDialogSpec& request, FileChoice& choice) = 0;
   // Asks for the main window to close (File Exit): the host's close handling
   // then calls QuorlinApp::OnMainClose.
   virtual void PostMainClose() = 0;

@@ -96,16 +96,16 @@ void QuorlinApp::CmFileNew() {
 
 void QuorlinApp::CmFileOpen() {
   if (!CheckSaveFile()) return;
-  FileDialogSpec spec;
-  spec.title = kOpenTitle;
-  spec.filters = RdfFilter();
-  spec.startDir = settings_.pszDataDir;
-  spec.defaultExt = kRdfExt;
-  spec.initialName = doc_.fileDlgName;
-  spec.mustExist = true;
+  FileDialogSpec request;
+  request.title = kOpenTitle;
+  request.filters = RdfFilter();
+  request.startDir = settings_.pszDataDir;
+  request.defaultExt = kRdfExt;
+  request.initialName = doc_.fileDlgName;
+  request.mustExist = true;
   FileChoice choice;
   doc_.fileDlgPath.clear();
-  if (!host_.ChooseOpenFile(spec, choice)) return;
+  if (!host_.ChooseOpenFile(request, choice)) return;
   doc_.fileDlgPath = choice.path;
   doc_.fileDlgName = choice.name;
 
@@ -139,15 +139,15 @@ int QuorlinApp::CmFileSave() {
 int QuorlinApp::CmFileSaveAs() {
   ReadFormBack();
   SyncMemCommon(&doc_.Doc);
-  FileDialogSpec spec;
-  spec.title = kSaveTitle;
-  spec.filters = RdfFilter();
-  spec.startDir = settings_.pszDataDir;
-  spec.defaultExt = kRdfExt;
-  spec.initialName = doc_.fileDlgName;
-  spec.confirmOverwrite = true;
+  FileDialogSpec request;
+  request.title = kSaveTitle;
+  request.filters = RdfFilter();
+  request.startDir = settings_.pszDataDir;
+  request.defaultExt = kRdfExt;
+  request.initialName = doc_.fileDlgName;
+  request.confirmOverwrite = true;
   FileChoice choice;
-  if (!host_.ChooseSaveFile(spec, choice)) return 0;
+  if (!host_.ChooseSaveFile(request, choice)) return 0;
   doc_.fileDlgPath = choice.path;
   doc_.fileDlgName = choice.name;
 

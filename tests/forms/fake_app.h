@@ -68,12 +68,12 @@ class FakeAppHost : public AppHost {
     title = t;
     Note("SetMainTitle " + t);
   }
-  bool ChooseOpenFile(const FileDialogSpec& spec, FileChoice& choice) override {
-    openSpecs.push_back(spec);
+  bool ChooseOpenFile(const FileDialogSpec& request, FileChoice& choice) override {
+    openSpecs.push_back(request);
     return Take(choice);
   }
-  bool ChooseSaveFile(const FileDialogSpec& spec, FileChoice& choice) override {
-    saveSpecs.push_back(spec);
+  bool ChooseSaveFile(const FileDialogSpec& request, FileChoice& choice) override {
+    saveSpecs.push_back(request);
     return Take(choice);
   }
   void PostMainClose() override {

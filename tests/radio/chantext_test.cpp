@@ -48,7 +48,7 @@ TEST(RadioChanText, LinesOfChannelsInUse) {
   struct Case {
     const char* what;
     int index;
-    ChanSpec spec;
+    ChanSpec request;
     const char* line;
   };
   const Case cases[] = {
@@ -78,7 +78,7 @@ TEST(RadioChanText, LinesOfChannelsInUse) {
   };
   for (const Case& c : cases) {
     FT50DATAFILE doc = NewDoc();
-    Program(doc, c.index, c.spec);
+    Program(doc, c.index, c.request);
     char out[MEMCHAN_TEXT_MAX + 1];
     EXPECT_EQ(GetMemChanAsText(&doc, c.index, out), 1) << c.what;
     EXPECT_EQ(std::string(out), Dots(c.line)) << c.what;
