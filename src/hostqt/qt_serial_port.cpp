@@ -184,7 +184,9 @@ void QtSerialPort::Drain() {
 }
 
 bool QtSerialPort::EnableNotify(bool on) {
-  // A device that has gone away cannot report anything any more.
+  // A device that has gone away cannot report anything any more; it may
+  // have gone while nothing was reading it.
+  if (on && port_.isOpen() && !lineGone_ && HungUp(port_.handle())) LineWentAway();
   notify_ = on && port_.isOpen() && !lineGone_;
   return !on || notify_;
 }
@@ -207,6 +209,18 @@ void QtSerialPort::NotifyIfWaiting() {
       Qt::QueuedConnection);
 }
 
+void QtSerialPort::LineWentAway() {
+  lineGone_ = true;
+  // A device that has gone keeps reporting itself readable: release it (once
+  // the event at hand has been handled) or the program would spin on it.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (lineGone_ && port_.isOpen()) port_.close();
+      },
+      Qt::QueuedConnection);
+}
+
 void QtSerialPort::OnError(QSerialPort::SerialPortError error) {
   if (!port_.isOpen()) {
     // A failed open: Open reads the reason.
@@ -217,17 +231,7 @@ void QtSerialPort::OnError(QSerialPort::SerialPortError error) {
   // control lines and a read that found nothing are not errors of the line.
   if (error == QSerialPort::ReadError || error == QSerialPort::ResourceError) {
     receiveError_ = true;
-    if (!lineGone_ && (error == QSerialPort::ResourceError || HungUp(port_.handle()))) {
-      lineGone_ = true;
-      // A device that has gone keeps reporting itself readable: release it
-      // (once this error has been handled) or the program would spin on it.
-      QMetaObject::invokeMethod(
-          this,
-          [this] {
-            if (lineGone_ && port_.isOpen()) port_.close();
-          },
-          Qt::QueuedConnection);
-    }
+    if (!lineGone_ && (error == QSerialPort::ResourceError || HungUp(port_.handle()))) LineWentAway();
     if (notify_ && !busy_) emit notify(CN_EVENT);
   }
   if (error != QSerialPort::NoError) port_.clearError();

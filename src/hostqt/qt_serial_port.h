@@ -46,6 +46,7 @@ class QtSerialPort : public QObject, public PortDriver, public CommPort {
  private:
   void OnReadyRead();
   void OnError(QSerialPort::SerialPortError error);
+  void LineWentAway();
   void PushOut();
   // Asks for another receive step, through the event loop, while read
   // bytes are still waiting.

@@ -226,6 +226,22 @@ TEST(QtPortHangupTest, LineThatGoesAwayIsReleased) {
   EXPECT_FALSE(port.EnableNotify(true));
 }
 
+// The line went away while nothing was reading it: the next transfer's
+// notices are refused at once instead of waiting on a dead line.
+TEST(QtPortHangupTest, LineGoneWhileIdleRefusesNotices) {
+  EnsureApp();
+  int master = -1, slave = -1;
+  ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+  QtSerialPort port;
+  ASSERT_EQ(port.Open(::ttyname(slave), ParseLineSettings(CLONE_LINE_SETTINGS)), PortOpenResult::Ok);
+  ::close(slave);
+  ::close(master);
+  EXPECT_FALSE(port.EnableNotify(true));
+  EXPECT_TRUE(port.LineGone());
+  for (int i = 0; i < 50 && port.IsOpen(); ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  EXPECT_FALSE(port.IsOpen());
+}
+
 TEST_F(QtPortTest, CloneReadAndWriteRunWithoutAnEventLoop) {
   FastClock clock;
   Host host;
