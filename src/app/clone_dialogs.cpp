@@ -184,9 +184,13 @@ QtDlgWriteDone::QtDlgWriteDone(QWidget* owner, DlgWriteFT50Done& form)
 
 void QtDlgWriteDone::OnOpen() { form_.OnInit(view()); }
 
-void QtDlgWriteDone::OnButton(int id) { form_.OnCommand(id); }
+void QtDlgWriteDone::OnButton(int id) {
+  if (!view().Ended()) form_.OnCommand(id);
+}
 
-void QtDlgWriteDone::OnCloseRequest() { form_.OnClose(); }
+void QtDlgWriteDone::OnCloseRequest() {
+  if (!view().Ended()) form_.OnClose();
+}
 
 // ---------------------------------------------------------------- template
 
@@ -209,12 +213,15 @@ QtDlgCreateTemplate::QtDlgCreateTemplate(QWidget* owner, DlgCreateTemplate& form
   buttons->addWidget(AddButton(IDCANCEL, QStringLiteral("Cancel")));
   buttons->addWidget(AddButton(IDHELP, QStringLiteral("Help")));
   top->addLayout(buttons);
-  // Enter in the name field saves.
-  connect(name, &QLineEdit::returnPressed, this, [this] { OnButton(IDC_TPL_SAVE); });
+  // Enter in the name field reaches Save as the default button, once.
 }
 
 void QtDlgCreateTemplate::OnOpen() { form_.OnInit(view()); }
 
-void QtDlgCreateTemplate::OnButton(int id) { form_.OnCommand(id); }
+void QtDlgCreateTemplate::OnButton(int id) {
+  if (!view().Ended()) form_.OnCommand(id);
+}
 
-void QtDlgCreateTemplate::OnCloseRequest() { form_.OnClose(); }
+void QtDlgCreateTemplate::OnCloseRequest() {
+  if (!view().Ended()) form_.OnClose();
+}

@@ -38,7 +38,7 @@ QtDlgAbout::QtDlgAbout(QWidget* owner) : FormDialog(owner), form_(new DlgAbout(v
   row->addWidget(ok);
   row->addStretch(1);
   top->addLayout(row);
-  setMinimumWidth(220);
+  top->addStrut(220);
   form_->OnInit();
 }
 

@@ -1,6 +1,7 @@
 #include "app/form_dialog.h"
 
 #include <QCloseEvent>
+#include <QLayout>
 #include <QPushButton>
 #include <QTimer>
 
@@ -15,6 +16,9 @@ FormDialog::FormDialog(QWidget* owner)
 }
 
 int FormDialog::Run() {
+  // The dialog keeps the size its layout asks for; stretching it would only
+  // pull its rows apart.
+  if (layout()) layout()->setSizeConstraint(QLayout::SetFixedSize);
   adjustSize();
   CenterPopup(this, owner_);
   // The opening event runs inside the dialog's own loop, so a form that
@@ -27,8 +31,10 @@ int FormDialog::Run() {
 }
 
 QPushButton* FormDialog::AddButton(int id, const QString& text) {
+  // A focused button takes Enter; elsewhere Enter goes to the dialog's
+  // default button.
   auto* b = new QPushButton(text, this);
-  b->setAutoDefault(false);
+  b->setAutoDefault(true);
   b->setObjectName(QStringLiteral("button%1").arg(id));
   view_.Bind(id, b);
   connect(b, &QPushButton::clicked, this, [this, id] { OnButton(id); });

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,14 @@
 #include <QScreen>
 
 #include "radio/misc.h"
+
+namespace {
+
+// Room the title bar takes besides the caption: the window icon and the
+// close box, with the frame's own margins.
+constexpr int kTitleBarExtras = 110;
+
+}  // namespace
 
 MsgAnswer ShowQtMessage(QWidget* owner, const std::string& text, const std::string& caption,
                         MsgIcon icon, MsgButtons buttons) {
@@ -43,6 +52,16 @@ MsgAnswer ShowQtMessage(QWidget* owner, const std::string& text, const std::stri
       box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
       box.setDefaultButton(QMessageBox::Retry);
       break;
+  }
+  // A box with a short text and two buttons would be narrower than its
+  // caption, which the title bar then cuts short: the box is made as wide as
+  // the caption plus the title bar's icon and buttons.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const int captionWidth = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + kTitleBarExtras;
+    grid->addItem(new QSpacerItem(captionWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
   }
   // The close box of a box with a Cancel button answers Cancel; of the
   // others, the last button (No, OK).

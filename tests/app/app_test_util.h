@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
@@ -139,4 +140,20 @@ inline void AcceptFile(QFileDialog* fd, const QString& path) {
     edit->setText(QFileInfo(path).fileName());
   }
   QMetaObject::invokeMethod(fd, "accept");
+}
+
+// Presses and releases a key on a widget, as the keyboard would while the
+// widget has the focus.
+inline void PressKey(QWidget* w, int key) {
+  w->setFocus(Qt::TabFocusReason);
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  QApplication::sendEvent(w, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+  QApplication::sendEvent(w, &release);
+}
+
+// A dialog that keeps the size its layout gives it: the user cannot
+// stretch it.
+inline bool HasFixedSize(const QWidget* w) {
+  return w->minimumSize() == w->maximumSize() && w->size() == w->minimumSize();
 }

@@ -160,7 +160,19 @@ TEST_F(CloneGuiTest, BadChecksumIsReportedAndCancelLeavesTheNewDocument) {
 
   ModalScript script;
   script.Then([&](QWidget*) { radio->Press(); });
-  script.ThenBox(QMessageBox::Cancel);
+  int boxWidth = 0;
+  int captionWidth = 0;
+  script.Then([&](QWidget* w) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    ASSERT_NE(box, nullptr);
+    // The short text and two buttons would leave the box narrower than its
+    // caption, which the title bar would then cut short.
+    boxWidth = box->width();
+    QFont bold = box->font();
+    bold.setBold(true);
+    captionWidth = QFontMetrics(bold).horizontalAdvance(box->windowTitle());
+    box->button(QMessageBox::Cancel)->click();
+  });
   Start([&] {
     win()->Action(CM_GETDATA)->trigger();
     win()->Destroy();
@@ -168,6 +180,7 @@ TEST_F(CloneGuiTest, BadChecksumIsReportedAndCancelLeavesTheNewDocument) {
   ASSERT_EQ(script.seen().size(), 2u);
   EXPECT_EQ(script.seen()[1].caption, "Communications Error");
   EXPECT_EQ(script.seen()[1].text, "Cksum Error");
+  EXPECT_GE(boxWidth, captionWidth + 100);
   const DocState& ds = qt->app().doc();
   FT50DATA factory{};
   SetFactory(&factory);
@@ -187,6 +200,7 @@ TEST_F(CloneGuiTest, SendDataWritesTheFormsValuesToTheRadio) {
   bool escapeIgnored = false;
   std::vector<std::string> helpAnchors;
   std::string templateShown;
+  bool writeFixed = false, doneFixed = false;
   script.Then([&](QWidget* dlg) {
     auto* use = dlg->findChild<QCheckBox*>(QStringLiteral("check102"));
     ASSERT_NE(use, nullptr);
@@ -196,8 +210,10 @@ TEST_F(CloneGuiTest, SendDataWritesTheFormsValuesToTheRadio) {
     use->click();  // send the image as edited
     Button(dlg, "Help")->click();
     helpAnchors.push_back(qt->helpWindow()->CurrentAnchor().toStdString());
+    writeFixed = HasFixedSize(dlg);
     QPushButton* ok = Button(dlg, "OK");
-    ok->click();
+    // Enter on a control that is not a button goes to the default button.
+    PressKey(use, Qt::Key_Return);
     okDisabledDuringTransfer = !ok->isEnabled() && !Button(dlg, "Cancel")->isEnabled() &&
                                !Button(dlg, "Browse Template")->isEnabled();
     // Escape is Cancel, which is disabled while blocks move.
@@ -211,6 +227,7 @@ TEST_F(CloneGuiTest, SendDataWritesTheFormsValuesToTheRadio) {
   script.Then([&](QWidget* done) {
     EXPECT_EQ(done->windowTitle().toStdString(), "FT-50 Write Completed");
     doneLines = Labels(done);
+    doneFixed = HasFixedSize(done);
     Button(done, "Help")->click();
     helpAnchors.push_back(qt->helpWindow()->CurrentAnchor().toStdString());
     Button(done, "OK")->click();
@@ -229,6 +246,8 @@ TEST_F(CloneGuiTest, SendDataWritesTheFormsValuesToTheRadio) {
   EXPECT_EQ(templateShown, "radio.tpl");
   EXPECT_TRUE(okDisabledDuringTransfer);
   EXPECT_TRUE(escapeIgnored);
+  EXPECT_TRUE(writeFixed);
+  EXPECT_TRUE(doneFixed);
   EXPECT_EQ(helpAnchors, (std::vector<std::string>{"ctx-103", "ctx-104"}));
   // 3722 bytes at a few percent each: the bar is repainted now and then, not
   // for every byte.
@@ -261,6 +280,7 @@ TEST_F(CloneGuiTest, CreateTemplateReadsTheRadioAndSavesTheTemplate) {
   script.Then([&](QWidget*) { radio->Press(); });
   std::string offered;
   std::string helpAnchor;
+  bool tplFixed = false, savedByEnter = false, savedAgain = true;
   script.Then([&](QWidget* dlg) {
     auto* name = dlg->findChild<QLineEdit*>(QStringLiteral("edit102"));
     ASSERT_NE(name, nullptr);
@@ -268,7 +288,15 @@ TEST_F(CloneGuiTest, CreateTemplateReadsTheRadioAndSavesTheTemplate) {
     Button(dlg, "Help")->click();
     helpAnchor = qt->helpWindow()->CurrentAnchor().toStdString();
     name->setText("my radio.x");
+    tplFixed = HasFixedSize(dlg);
+    // Enter in the name field saves once and ends the dialog; a Save that
+    // still arrives afterwards writes nothing.
+    PressKey(name, Qt::Key_Return);
+    const QString path = dir.filePath("my.tpl");
+    savedByEnter = QFile::rename(path, path + ".first");
     Button(dlg, "Save")->click();
+    savedAgain = QFile::exists(path);
+    QFile::rename(path + ".first", path);
   });
   Start([&] {
     win()->Action(CM_CREATETEMPLATE)->trigger();
@@ -278,6 +306,9 @@ TEST_F(CloneGuiTest, CreateTemplateReadsTheRadioAndSavesTheTemplate) {
   EXPECT_EQ(script.seen()[1].caption, "Create Template");
   EXPECT_EQ(offered, "Template");
   EXPECT_EQ(helpAnchor, "ctx-114");
+  EXPECT_TRUE(tplFixed);
+  EXPECT_TRUE(savedByEnter);
+  EXPECT_FALSE(savedAgain);
   const std::string path = dir.filePath("my.tpl").toStdString();
   EXPECT_EQ(profile.entries["TemplateFile"], path);
   QFile f(QString::fromStdString(path));
@@ -292,6 +323,86 @@ TEST_F(CloneGuiTest, CreateTemplateReadsTheRadioAndSavesTheTemplate) {
   EXPECT_EQ(ds.bDocNeedSaveAs, 1);
   EXPECT_EQ(form().GetListSel(IDC_LAMPMODE), 2);
 }
+
+TEST_F(CloneGuiTest, TemplateThatCannotBeSavedIsReportedOncePerEnter) {
+  profile.entries["DataDir"] = dir.filePath("gone").toStdString();
+  Config config;
+  config.mode = Mode::Send;
+  config.image = radioImage;
+  StartRadio(config);
+
+  ModalScript script;
+  script.Then([&](QWidget*) { radio->Press(); });
+  bool stillOpen = false;
+  script.Then([&](QWidget* dlg) {
+    PressKey(dlg->findChild<QLineEdit*>(QStringLiteral("edit102")), Qt::Key_Return);
+    // The user reads the message, then gives up.
+    stillOpen = dlg->isVisible();
+    Button(dlg, "Cancel")->click();
+  });
+  script.ThenBox(QMessageBox::Ok);
+  Start([&] {
+    win()->Action(CM_CREATETEMPLATE)->trigger();
+    win()->Destroy();
+  });
+  ASSERT_EQ(script.seen().size(), 3u) << script.seen().back().text;
+  EXPECT_EQ(script.seen()[2].caption, "Quorlin");
+  EXPECT_EQ(script.seen()[2].text, "Cannot create file:\n" + dir.filePath("gone/Template.tpl").toStdString());
+  EXPECT_TRUE(stillOpen);
+  EXPECT_FALSE(QFile::exists(dir.filePath("gone/Template.tpl")));
+}
+
+// Enter on a focused push button presses that button, not the dialog's
+// default one.
+struct EnterCase {
+  int command;
+  Mode radioMode;
+  const char* caption;
+  const char* helpAnchor;
+};
+
+class EnterOnButtonTest : public CloneGuiTest, public ::testing::WithParamInterface<EnterCase> {};
+
+TEST_P(EnterOnButtonTest, HelpAndCancelTakeEnterWhenFocused) {
+  const EnterCase& c = GetParam();
+  Config config;
+  config.mode = c.radioMode;
+  config.image = radioImage;
+  StartRadio(config);
+
+  ModalScript script;
+  std::string helpAnchor;
+  bool openAfterHelp = false, endedByCancel = false, fixed = false;
+  script.Then([&](QWidget* dlg) {
+    fixed = HasFixedSize(dlg);
+    PressKey(Button(dlg, "Help"), Qt::Key_Return);
+    helpAnchor = qt->helpWindow() ? qt->helpWindow()->CurrentAnchor().toStdString() : "";
+    openAfterHelp = dlg->isVisible() && Button(dlg, "Cancel")->isEnabled();
+    PressKey(Button(dlg, "Cancel"), Qt::Key_Return);
+    endedByCancel = !dlg->isVisible();
+    if (dlg->isVisible()) Button(dlg, "Cancel")->click();
+  });
+  Start([&] {
+    win()->Action(c.command)->trigger();
+    win()->Destroy();
+  });
+  ASSERT_EQ(script.seen().size(), 1u) << script.seen().back().text;
+  EXPECT_EQ(script.seen()[0].caption, c.caption);
+  EXPECT_TRUE(fixed);
+  EXPECT_EQ(helpAnchor, c.helpAnchor);
+  EXPECT_TRUE(openAfterHelp);
+  EXPECT_TRUE(endedByCancel);
+  // Nothing reached the radio: a write that Enter had started would have.
+  Transfer t;
+  EXPECT_FALSE(radio->WaitTransfer(&t, 300) && t.outcome == Outcome::Received);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, EnterOnButtonTest,
+                         ::testing::Values(EnterCase{CM_GETDATA, Mode::Send, "Read FT-50", "ctx-102"},
+                                           EnterCase{CM_SENDDATA, Mode::Load, "Write FT-50", "ctx-103"}),
+                         [](const ::testing::TestParamInfo<EnterCase>& i) {
+                           return std::string(i.param.command == CM_GETDATA ? "Read" : "Write");
+                         });
 
 TEST_F(CloneGuiTest, BrowseTemplateShowsTheChosenFile) {
   Config config;
