@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QVBoxLayout>
 
 HelpWindow::HelpWindow(const QString& helpFile, QWidget* parent)
@@ -33,6 +34,7 @@ HelpWindow::HelpWindow(const QString& helpFile, QWidget* parent)
   browser_->setOpenExternalLinks(true);
   top->addWidget(browser_, 1);
   status_ = new QLabel(this);
+  status_->hide();
   top->addWidget(status_);
   resize(720, 600);
 
@@ -62,16 +64,37 @@ bool HelpWindow::Load() {
 
 void HelpWindow::ShowAnchor(const QString& anchor) {
   anchor_ = anchor;
-  if (Load()) {
-    QUrl url = QUrl::fromLocalFile(QFileInfo(file_).absoluteFilePath());
-    url.setFragment(anchor);
-    browser_->setSource(url, QTextDocument::HtmlResource);
-    browser_->scrollToAnchor(anchor);
+  SetStatus(QString());
+  // A minimised window comes back as it was; a hidden or covered one comes
+  // to the front.
+  if (isMinimized()) {
+    showNormal();
+  } else {
+    show();
   }
-  status_->clear();
-  show();
   raise();
   activateWindow();
+  if (!Load()) return;
+  QUrl url = QUrl::fromLocalFile(QFileInfo(file_).absoluteFilePath());
+  url.setFragment(anchor);
+  browser_->setSource(url, QTextDocument::HtmlResource);
+  // A word found before is no longer highlighted in the new topic.
+  QTextCursor c = browser_->textCursor();
+  c.clearSelection();
+  browser_->setTextCursor(c);
+  // Room under the last topic, so every topic's heading can stand at the
+  // top of the pane.
+  QTextFrame* root = browser_->document()->rootFrame();
+  QTextFrameFormat format = root->frameFormat();
+  format.setBottomMargin(browser_->viewport()->height());
+  root->setFrameFormat(format);
+  browser_->scrollToAnchor(anchor);
+}
+
+void HelpWindow::SetStatus(const QString& text) {
+  status_->setText(text);
+  // The status line takes room only while it says something.
+  status_->setVisible(!text.isEmpty());
 }
 
 void HelpWindow::ShowContext(int context) { ShowAnchor(QStringLiteral("ctx-%1").arg(context)); }
@@ -91,7 +114,7 @@ void HelpWindow::FindNext() {
   const QString word = find_->text();
   if (word.isEmpty()) return;
   if (browser_->find(word)) {
-    status_->clear();
+    SetStatus(QString());
     return;
   }
   // Wrap round to the top once.
@@ -99,8 +122,8 @@ void HelpWindow::FindNext() {
   c.movePosition(QTextCursor::Start);
   browser_->setTextCursor(c);
   if (browser_->find(word)) {
-    status_->setText(QStringLiteral("Search continued from the top."));
+    SetStatus(QStringLiteral("Search continued from the top."));
   } else {
-    status_->setText(QStringLiteral("\"%1\" was not found.").arg(word));
+    SetStatus(QStringLiteral("\"%1\" was not found.").arg(word));
   }
 }

@@ -30,6 +30,7 @@ class HelpWindow : public QWidget {
  private:
   void ShowAnchor(const QString& anchor);
   void FindNext();
+  void SetStatus(const QString& text);
   bool Load();
 
   QString file_;

@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTimer>
+#include <QWindow>
 
 #include "app/clone_dialogs.h"
 #include "app/dialogs.h"
@@ -115,6 +117,18 @@ void QtApp::ShowMainWindow() {
   window_->form()->show();
   window_->show();
   window_->activateWindow();
+  // The boxes of the start (the first-run hint, a command-line file that
+  // does not load) are centred over the main window, so it must have been
+  // placed on the screen before they open: wait a moment for the window
+  // system to show it.
+  if (QWindow* handle = window_->windowHandle()) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!handle->isExposed() && waited.elapsed() < 2000) {
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    }
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  }
 }
 
 void QtApp::RunMessageLoop() {

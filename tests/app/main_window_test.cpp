@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
@@ -113,9 +114,13 @@ TEST_F(MainWindowTest, FirstRunHintAfterCommandLineFile) {
 
   ModalScript script;
   std::string titleAtHint, commentAtHint;
+  QPoint hintOffset(1000, 1000);
   script.Then([&](QWidget* w) {
     titleAtHint = win()->windowTitle().toStdString();
     commentAtHint = form().GetText(IDC_COMMENT);
+    // The first box of the start is centred over the main window, as later
+    // ones are.
+    hintOffset = w->frameGeometry().center() - win()->frameGeometry().center();
     qobject_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click();
   });
   Start([&] { CloseBox(); }, {"-geometry", Path("club.rdf")});
@@ -126,6 +131,7 @@ TEST_F(MainWindowTest, FirstRunHintAfterCommandLineFile) {
             "Select Help|Contents for instructions.");
   EXPECT_EQ(titleAtHint, "Quorlin - club.rdf");
   EXPECT_EQ(commentAtHint, "Club repeaters");
+  EXPECT_LE(hintOffset.manhattanLength(), 4) << hintOffset.x() << "," << hintOffset.y();
   EXPECT_EQ(profile.entries["DataDir"], dir.path().toStdString());
 }
 
@@ -361,7 +367,9 @@ TEST_F(MainWindowTest, OpenShowsTheFileAndABadFileChangesNothing) {
 TEST_F(MainWindowTest, HelpMenuAndAboutBox) {
   ModalScript script;
   std::string name, version;
+  bool aboutFixed = false;
   script.Then([&](QWidget* w) {
+    aboutFixed = HasFixedSize(w);
     for (QLabel* l : w->findChildren<QLabel*>()) {
       if (l->text() == "Quorlin") name = "Quorlin";
       if (l->text() == "Version 1.07") version = "Version 1.07";
@@ -389,6 +397,54 @@ TEST_F(MainWindowTest, HelpMenuAndAboutBox) {
   EXPECT_EQ(script.seen()[0].caption, "About Quorlin");
   EXPECT_EQ(name, "Quorlin");
   EXPECT_EQ(version, "Version 1.07");
+  EXPECT_TRUE(aboutFixed);
+}
+
+TEST_F(MainWindowTest, HelpWindowComesBackAndOpensEachTopicClean) {
+  std::string notFound;
+  bool statusShownWhileSaying = false, statusHiddenAfterJump = false;
+  bool restored = false, highlightLeft = true;
+  int howtoScroll = -1;
+  Start([&] {
+    Command(CM_HELPCONTENTS);
+    HelpWindow* help = qt->helpWindow();
+    ASSERT_NE(help, nullptr);
+    auto* find = help->findChild<QLineEdit*>();
+    ASSERT_NE(find, nullptr);
+    // A word that is not there is said in the status line.
+    find->setText("zzz");
+    PressKey(find, Qt::Key_Return);
+    for (QLabel* l : help->findChildren<QLabel*>()) {
+      if (l->text().contains("not found")) {
+        notFound = l->text().toStdString();
+        statusShownWhileSaying = l->isVisible();
+      }
+    }
+    // A word found stays highlighted until a topic is opened again.
+    find->setText("Reading");
+    PressKey(find, Qt::Key_Return);
+    EXPECT_TRUE(help->Browser()->textCursor().hasSelection());
+    Command(CM_HELPCONTENTS);
+    highlightLeft = help->Browser()->textCursor().hasSelection();
+    // A Help command brings back a minimised window.
+    help->showMinimized();
+    Command(CM_HELPHOWTO);
+    restored = help->isVisible() && !help->isMinimized();
+    statusHiddenAfterJump = true;
+    for (QLabel* l : help->findChildren<QLabel*>()) {
+      if (l->text().isEmpty() && l->isVisible()) statusHiddenAfterJump = false;
+    }
+    // The topic's heading stands at the top of the pane, although it is
+    // near the end of the file.
+    howtoScroll = help->Browser()->verticalScrollBar()->value();
+    CloseBox();
+  });
+  EXPECT_EQ(notFound, "\"zzz\" was not found.");
+  EXPECT_TRUE(statusShownWhileSaying);
+  EXPECT_TRUE(restored);
+  EXPECT_FALSE(highlightLeft);
+  EXPECT_TRUE(statusHiddenAfterJump);
+  EXPECT_GT(howtoScroll, 0);
 }
 
 TEST_F(MainWindowTest, MissingHelpFileIsSaidInTheHelpWindow) {

@@ -57,7 +57,11 @@ class PortDialogTest : public ::testing::Test {
 TEST_F(PortDialogTest, ListsThePortsAndComesBackAfterAFailedOpen) {
   ModalScript script;
   std::vector<std::string> items;
-  script.Then(Pick(1, "OK", &items));
+  bool fixed = false;
+  script.Then([&](QWidget* w) {
+    fixed = HasFixedSize(w);
+    Pick(1, "OK", &items)(w);
+  });
   script.ThenBox(QMessageBox::Ok);
   script.Then(Pick(-1, "Cancel"));
   Start([&] {
@@ -66,6 +70,7 @@ TEST_F(PortDialogTest, ListsThePortsAndComesBackAfterAFailedOpen) {
   });
   ASSERT_EQ(script.seen().size(), 3u);
   EXPECT_EQ(script.seen()[0].caption, "Setup Port");
+  EXPECT_TRUE(fixed);
   ASSERT_EQ(items.size(), 10u);
   EXPECT_EQ(items[0], "None");
   EXPECT_EQ(items[1], "COM1  /dev/ttyUSB0  FT232R USB UART");
