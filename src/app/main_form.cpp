@@ -69,10 +69,13 @@ MainForm::MainForm(QWidget* parent) : QWidget(parent), view_(this) {
   for (QGridLayout* g : {plain, lockGrid, artsGrid}) g->setColumnMinimumWidth(0, labelWidth + 8);
   // The rows outside the groups are indented like the rows inside them, so
   // labels and lists line up down the whole column.
-  {
-    const QMargins m = lockGrid->contentsMargins();
-    plain->setContentsMargins(m.left() + 1, 0, m.right() + 1, 0);
-  }
+  // A row inside a group sits in from the group's edge by the group's frame
+  // and its grid's margin.
+  lockGroup_->ensurePolished();
+  const QMargins frame = lockGroup_->contentsMargins();
+  const QMargins inner = lockGrid->contentsMargins();
+  const int indentLeft = frame.left() + inner.left();
+  plain->setContentsMargins(indentLeft, 0, frame.right() + inner.right(), 0);
 
   for (const MainListDef& def : kMainLists) {
     QGridLayout* grid = plain;
@@ -116,6 +119,8 @@ MainForm::MainForm(QWidget* parent) : QWidget(parent), view_(this) {
   commentLabel->setBuddy(comment);
   commentRow->addWidget(commentLabel);
   commentRow->addWidget(comment, 1);
+  // The comment's label starts where the labels of the lists do.
+  commentRow->setContentsMargins(indentLeft, 0, 0, 0);
   top->addLayout(commentRow);
   view_.Bind(IDC_COMMENT, comment);
   view_.SetByteText(IDC_COMMENT);

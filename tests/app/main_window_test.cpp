@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -91,6 +92,31 @@ TEST_F(MainWindowTest, StartsWithNewDocumentInFixedWindowAndEndsCleanly) {
     EXPECT_FALSE(win()->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(win()->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_GE(win()->width(), win()->form()->sizeHint().width());
+    // The rows line up down the left column, inside the groups and out: every
+    // list label starts at one x, every list spans the same columns, and the
+    // comment's label starts with the list labels.
+    std::set<int> labelLeft, listLeft, listRight;
+    for (const MainListDef& def : kMainLists) {
+      QWidget* list = form().Widget(def.id);
+      ASSERT_NE(list, nullptr) << def.label;
+      QLabel* label = nullptr;
+      for (QLabel* l : win()->form()->findChildren<QLabel*>()) {
+        if (l->buddy() == list) label = l;
+      }
+      ASSERT_NE(label, nullptr) << def.label;
+      labelLeft.insert(label->mapTo(win()->form(), QPoint(0, 0)).x());
+      const QRect r(list->mapTo(win()->form(), QPoint(0, 0)), list->size());
+      listLeft.insert(r.left());
+      listRight.insert(r.right());
+    }
+    EXPECT_EQ(labelLeft.size(), 1u);
+    EXPECT_EQ(listLeft.size(), 1u);
+    EXPECT_EQ(listRight.size(), 1u);
+    for (QLabel* l : win()->form()->findChildren<QLabel*>()) {
+      if (l->text() == "Comment") {
+        EXPECT_EQ(l->mapTo(win()->form(), QPoint(0, 0)).x(), *labelLeft.begin());
+      }
+    }
     // The factory document is shown: its comment is empty and a list has
     // the selection its byte says.
     FT50DATA factory{};
@@ -198,17 +224,23 @@ TEST_F(MainWindowTest, FormControlsAreBoundToTheDocument) {
       for (int i = 0; i < c->count(); ++i) EXPECT_EQ(c->itemText(i).toStdString(), def.entries[i]);
     }
     // Tab follows the form's reading order: the left column group by group,
-    // the toggles, the comment.
+    // each group's lists before its boxes, the toggles, the comment.  The
+    // keys are pressed as a user would, from the first list on.
     std::vector<int> tabs;
-    QWidget* const first = form().Widget(IDC_APO);
-    QWidget* w = first;
-    for (int i = 0; i < 200 && w && (i == 0 || w != first); ++i, w = w->nextInFocusChain()) {
-      for (int id : {IDC_LAMPMODE, IDC_LOCKS, IDC_LOCKED, IDC_ARTSMODE, IDC_ARTSFAST, IDC_AUTORXMODE, IDC_COMMENT}) {
-        if (w == form().Widget(id)) tabs.push_back(id);
+    const std::vector<int> watched = {IDC_LAMPMODE, IDC_LOCKS, IDC_LOCKED, IDC_ARTSMODE, IDC_ARTSBEEP,
+                                      IDC_ARTSFAST, IDC_AUTORXMODE, IDC_COMMENT};
+    win()->activateWindow();
+    form().Widget(IDC_APO)->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 60 && tabs.size() < watched.size(); ++i) {
+      QWidget* w = QApplication::focusWidget();
+      ASSERT_NE(w, nullptr);
+      for (int id : watched) {
+        if (w == form().Widget(id) && (tabs.empty() || tabs.back() != id)) tabs.push_back(id);
       }
+      QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+      QApplication::sendEvent(w, &tab);
     }
-    EXPECT_EQ(tabs, (std::vector<int>{IDC_LAMPMODE, IDC_LOCKS, IDC_LOCKED, IDC_ARTSMODE, IDC_ARTSFAST,
-                                      IDC_AUTORXMODE, IDC_COMMENT}));
+    EXPECT_EQ(tabs, watched);
     // An untouched form changes nothing.
     qt->app().ReadFormBack();
     EXPECT_EQ(qt->app().doc().bDocDirty, 0);
