@@ -93,18 +93,29 @@ void QtDlgSetupPort::OnCloseRequest() {
 
 namespace {
 
+// The filters as the chooser matches them.  "*.*" means every file on
+// Windows; here it would hide names without a point, so that filter matches
+// every file while its label still reads as the program names it.
 QStringList NameFilters(const FileDialogSpec& spec) {
   QStringList out;
   for (const FileFilter& f : spec.filters) {
     QString text = QString::fromStdString(f.text);
 #ifndef _WIN32
-    // "*.*" means every file on Windows; here it would hide names without a
-    // point, so the chooser matches every file.
     if (f.pattern == "*.*") text.replace(QStringLiteral("(*.*)"), QStringLiteral("(*)"));
 #endif
     out << text;
   }
   return out;
+}
+
+// Shows each filter under its own text in the chooser's list of types; the
+// chooser keeps matching by the patterns it was given.
+void LabelNameFilters(QFileDialog& dlg, const FileDialogSpec& spec) {
+  auto* types = dlg.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+  if (!types || types->count() != static_cast<int>(spec.filters.size())) return;
+  for (int i = 0; i < types->count(); ++i) {
+    types->setItemText(i, QString::fromStdString(spec.filters[static_cast<size_t>(i)].text));
+  }
 }
 
 bool RunFileDialog(QWidget* owner, const FileDialogSpec& spec, FileChoice& choice, bool save) {
@@ -119,6 +130,7 @@ bool RunFileDialog(QWidget* owner, const FileDialogSpec& spec, FileChoice& choic
   if (!filters.isEmpty()) {
     dlg.setNameFilters(filters);
     dlg.selectNameFilter(filters.first());
+    LabelNameFilters(dlg, spec);
   }
   if (!spec.defaultExt.empty()) dlg.setDefaultSuffix(QString::fromStdString(spec.defaultExt));
   // Until a data folder is known the chooser starts where new documents and

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -364,12 +365,23 @@ TEST_F(MainWindowTest, OpenShowsTheFileAndABadFileChangesNothing) {
     bad.write("not a radio file");
   }
   ModalScript script;
+  std::vector<std::string> typeLabels;
+  QStringList allFilesPatterns;
   auto choose = [&](const char* name) {
-    script.Then([this, name](QWidget* w) {
+    script.Then([&, name](QWidget* w) {
       auto* fd = qobject_cast<QFileDialog*>(w);
       ASSERT_NE(fd, nullptr);
       EXPECT_EQ(fd->windowTitle().toStdString(), "Open Radio File");
       EXPECT_EQ(fd->nameFilters().first().toStdString(), "Radio Files (*.rdf)");
+      // The types read as the program names them; "All files" lists names
+      // without a point too.
+      auto* types = fd->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+      ASSERT_NE(types, nullptr);
+      typeLabels.clear();
+      for (int i = 0; i < types->count(); ++i) typeLabels.push_back(types->itemText(i).toStdString());
+      types->setCurrentIndex(1);
+      emit types->activated(1);
+      if (auto* model = fd->findChild<QFileSystemModel*>()) allFilesPatterns = model->nameFilters();
       AcceptFile(fd, dir.filePath(name));
     });
   };
@@ -389,6 +401,8 @@ TEST_F(MainWindowTest, OpenShowsTheFileAndABadFileChangesNothing) {
   });
   EXPECT_EQ(titleGood, "Quorlin - good.rdf");
   EXPECT_EQ(lampGood, 1);
+  EXPECT_EQ(typeLabels, (std::vector<std::string>{"Radio Files (*.rdf)", "All files (*.*)"}));
+  EXPECT_EQ(allFilesPatterns, QStringList{"*"});
   EXPECT_EQ(titleBad, "Quorlin - good.rdf");
   EXPECT_EQ(lampBad, 1);
   ASSERT_EQ(script.seen().size(), 3u);
