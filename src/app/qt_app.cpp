@@ -18,6 +18,7 @@
 #include "clone/clone_read.h"
 #include "clone/clone_write.h"
 #include "clone/templates.h"
+#include "forms/menu.h"
 #include "forms/program.h"
 
 QtApp::QtApp(Profile& profile, PortDriver& driver, MsClock& clock, QtAppOptions options)
@@ -101,7 +102,13 @@ bool QtApp::RegisterMainClass() { return true; }
 
 bool QtApp::CreateMainWindow() {
   window_ = new MainWindow;
-  window_->SetCommandHandler([this](int id) { program_->app.OnCommand(id); });
+  window_->SetCommandHandler([this](int id) {
+    // The simulated radio is running before the command looks for an open
+    // port: the one of the last transfer has ended, and its device with it.
+    if (id == CM_GETDATA || id == CM_CREATETEMPLATE) PrepareSimulatedRadio(true);
+    if (id == CM_SENDDATA) PrepareSimulatedRadio(false);
+    program_->app.OnCommand(id);
+  });
   window_->SetCloseHandler([this] { program_->app.OnMainClose(); });
   return true;
 }
@@ -207,6 +214,8 @@ void BindHelp(FormDialog& dlg, QtApp& app) {
 }  // namespace
 
 int QtApp::RunReadDialog(DlgReadFT50& dlg) {
+  // Started again as the dialog opens, so its send begins while the dialog
+  // listens whatever came between the command and the dialog.
   PrepareSimulatedRadio(true);
   QtTransferDialog d(window_, QtTransferDialog::Read, dlg, dlg.Bar());
   BindHelp(d, *this);
