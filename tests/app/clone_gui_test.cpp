@@ -352,6 +352,36 @@ TEST_F(CloneGuiTest, TemplateThatCannotBeSavedIsReportedOncePerEnter) {
   EXPECT_FALSE(QFile::exists(dir.filePath("gone/Template.tpl")));
 }
 
+// "--sim": the simulated radio of one transfer ends with it; the next
+// command finds a radio again instead of asking for a port.
+TEST_F(CloneGuiTest, SimulatedRadioServesOneTransferAfterAnother) {
+  const QString bin = qEnvironmentVariable("QUORLIN_BIN");
+  ASSERT_FALSE(bin.isEmpty());
+  QtAppOptions o;
+  o.instanceKey = dir.path().toStdString();
+  o.moduleFile = dir.filePath("quorlin").toStdString();
+  o.simProgram = (bin + "/ft50sim").toStdString();
+  o.simSaveFile = dir.filePath("received.rdf").toStdString();
+  o.loadIni = [](Profile& p, Settings& s) { s.pszTemplateFile = p.Get("TemplateFile").value_or(""); };
+  ModalScript script;
+  script.Then([](QWidget*) {});  // the read runs by itself
+  script.Then([](QWidget* dlg) { Button(dlg, "Cancel")->click(); });
+  o.runLoop = [&] {
+    win()->Action(CM_GETDATA)->trigger();
+    // The user looks at what came; meanwhile the radio's line goes away.
+    WaitFor([] { return false; }, 1500);
+    win()->Action(CM_SENDDATA)->trigger();
+    win()->Destroy();
+  };
+  qt = std::make_unique<QtApp>(profile, serial, SystemClock(), o);
+  QObject::connect(&serial, &QtSerialPort::notify, qt.get(), [this](unsigned bits) { qt->PortNotify(bits); });
+  qt->Run();
+  ASSERT_EQ(script.seen().size(), 2u) << script.seen().back().caption;
+  EXPECT_EQ(script.seen()[0].caption, "Read FT-50");
+  EXPECT_EQ(script.seen()[1].caption, "Write FT-50");
+  EXPECT_EQ(qt->app().doc().bDocDirty, 1);  // the read brought an image
+}
+
 // Enter on a focused push button presses that button, not the dialog's
 // default one.
 struct EnterCase {
