@@ -47,5 +47,5 @@ class QtDlgSetupPort : public FormDialog {
 // The file choosers, with the title, filters, start folder, default
 // extension and checks asked for.  True with choice filled in when the user
 // chose a file.
-bool RunOpenFileDialog(QWidget* owner, const FileDialogSpec& spec, FileChoice& choice);
-bool RunSaveFileDialog(QWidget* owner, const FileDialogSpec& spec, FileChoice& choice);
+bool RunOpenFileDialog(QWidget* owner, const FileDialogSpec& request, FileChoice& choice);
+bool RunSaveFileDialog(QWidget* owner, const FileDialogSpec& request, FileChoice& choice);

@@ -152,12 +152,12 @@ void QtApp::SetMainTitle(const std::string& title) {
   if (window_) window_->setWindowTitle(QString::fromStdString(title));
 }
 
-bool QtApp::ChooseOpenFile(const FileDialogSpec& spec, FileChoice& choice) {
-  return RunOpenFileDialog(window_, spec, choice);
+bool QtApp::ChooseOpenFile(const FileDialogSpec& dialog, FileChoice& choice) {
+  return RunOpenFileDialog(window_, dialog, choice);
 }
 
-bool QtApp::ChooseSaveFile(const FileDialogSpec& spec, FileChoice& choice) {
-  return RunSaveFileDialog(window_, spec, choice);
+bool QtApp::ChooseSaveFile(const FileDialogSpec& dialog, FileChoice& choice) {
+  return RunSaveFileDialog(window_, dialog, choice);
 }
 
 void QtApp::PostMainClose() {
@@ -242,16 +242,16 @@ int QtApp::RunCreateTemplateDialog(DlgCreateTemplate& dlg) {
 }
 
 bool QtApp::ChooseTemplateFile(const FileChooserRequest& request, std::string& path) {
-  FileDialogSpec spec;
-  spec.title = request.title;
-  spec.filters = {{request.filterName, request.pattern}};
-  spec.startDir = request.startDir;
-  spec.defaultExt = request.defaultExt;
-  spec.mustExist = request.mustExist;
+  FileDialogSpec dialog;
+  dialog.title = request.title;
+  dialog.filters = {{request.filterName, request.pattern}};
+  dialog.startDir = request.startDir;
+  dialog.defaultExt = request.defaultExt;
+  dialog.mustExist = request.mustExist;
   FileChoice choice;
   // The chooser is owned by the dialog on screen (the write dialog).
   QWidget* owner = QApplication::activeModalWidget();
-  if (!RunOpenFileDialog(owner ? owner : window_.data(), spec, choice)) return false;
+  if (!RunOpenFileDialog(owner ? owner : window_.data(), dialog, choice)) return false;
   path = choice.path;
   return true;
 }

@@ -69,8 +69,8 @@ class QtApp : public QObject, public AppHost, public CloneHost {
   void ShowMainWindow() override;
   void RunMessageLoop() override;
   void SetMainTitle(const std::string& title) override;
-  bool ChooseOpenFile(const FileDialogSpec& spec, FileChoice& choice) override;
-  bool ChooseSaveFile(const FileDialogSpec& spec, FileChoice& choice) override;
+  bool ChooseOpenFile(const FileDialogSpec& dialog, FileChoice& choice) override;
+  bool ChooseSaveFile(const FileDialogSpec& dialog, FileChoice& choice) override;
   void PostMainClose() override;
   void DestroyMainWindow() override;
   void HelpContext(const std::string& helpFile, int context) override;
