@@ -230,8 +230,16 @@ void QtSerialPort::OnError(QSerialPort::SerialPortError error) {
   // Only trouble on the receive side counts; a pseudo-terminal's missing
   // control lines and a read that found nothing are not errors of the line.
   if (error == QSerialPort::ReadError || error == QSerialPort::ResourceError) {
+    const bool gone = error == QSerialPort::ResourceError || HungUp(port_.handle());
+    // A pseudo-terminal has no line to garble bytes: a failed read there that
+    // is not its far end closing says nothing about the data, and must not
+    // stop a transfer that is going well.
+    if (pty_ && !gone) {
+      port_.clearError();
+      return;
+    }
     receiveError_ = true;
-    if (!lineGone_ && (error == QSerialPort::ResourceError || HungUp(port_.handle()))) LineWentAway();
+    if (!lineGone_ && gone) LineWentAway();
     if (notify_ && !busy_) emit notify(CN_EVENT);
   }
   if (error != QSerialPort::NoError) port_.clearError();
