@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -95,7 +96,13 @@ TEST_F(MainWindowTest, StartsWithNewDocumentInFixedWindowAndEndsCleanly) {
     EXPECT_GE(win()->width(), win()->form()->sizeHint().width());
     // The rows line up down the left column, inside the groups and out: every
     // list label starts at one x, every list spans the same columns, and the
-    // comment's label starts with the list labels.
+    // comment's label starts with the list labels.  Measured once the form's
+    // layout has been applied (on a busy machine it may still be pending).
+    QCoreApplication::processEvents();
+    if (QLayout* l = win()->form()->layout()) {
+      l->invalidate();
+      l->activate();
+    }
     std::set<int> labelLeft, listLeft, listRight;
     for (const MainListDef& def : kMainLists) {
       QWidget* list = form().Widget(def.id);
