@@ -1,13 +1,16 @@
 // Runs the built quorlin-cli (from $QUORLIN_BIN) with the given words and
-// collects its exit code, standard output and standard error.
+// collects its exit code, standard output and standard error.  Standard input
+// is /dev/null, or a terminal on which the given text has been typed ahead.
 #pragma once
 
 #include <fcntl.h>
+#include <pty.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -30,7 +33,8 @@ inline std::string Slurp(const std::filesystem::path& p) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-inline CliRun RunCli(const std::vector<std::string>& words, const std::filesystem::path& scratch) {
+inline CliRun RunCli(const std::vector<std::string>& words, const std::filesystem::path& scratch,
+                     const char* typed = nullptr) {
   const std::string outPath = (scratch / "stdout.txt").string();
   const std::string errPath = (scratch / "stderr.txt").string();
   const std::string bin = CliBinary();
@@ -41,7 +45,13 @@ inline CliRun RunCli(const std::vector<std::string>& words, const std::filesyste
 
   posix_spawn_file_actions_t fa;
   posix_spawn_file_actions_init(&fa);
-  posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
+  int master = -1, slave = -1;
+  if (typed != nullptr && openpty(&master, &slave, nullptr, nullptr, nullptr) == 0 &&
+      write(master, typed, std::strlen(typed)) == static_cast<ssize_t>(std::strlen(typed))) {
+    posix_spawn_file_actions_adddup2(&fa, slave, 0);
+  } else {
+    posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
+  }
   posix_spawn_file_actions_addopen(&fa, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&fa, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   CliRun run;
@@ -52,6 +62,10 @@ inline CliRun RunCli(const std::vector<std::string>& words, const std::filesyste
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   }
   posix_spawn_file_actions_destroy(&fa);
+  if (master >= 0) {
+    close(master);
+    close(slave);
+  }
   run.out = Slurp(outPath);
   run.err = Slurp(errPath);
   std::filesystem::remove(outPath);

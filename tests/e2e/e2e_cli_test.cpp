@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "../cli/run_cli.h"
 #include "clone/clone_write.h"
 #include "radio/datafile.h"
 #include "radio/factory.h"
@@ -32,11 +33,6 @@ namespace {
 std::string Bin(const char* name) {
   const char* bin = std::getenv("QUORLIN_BIN");
   return std::string(bin ? bin : "bin") + "/" + name;
-}
-
-std::string Slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 std::vector<char*> Argv(const std::string& bin, const std::vector<std::string>& words) {
@@ -116,10 +112,7 @@ class Sim {
   std::string device_;
 };
 
-struct CliResult {
-  int exitCode = -1;
-  std::string out, err;
-};
+using CliResult = CliRun;
 
 class E2eTest : public ::testing::Test {
  protected:
@@ -141,32 +134,7 @@ class E2eTest : public ::testing::Test {
   // Runs quorlin-cli to its end.  With typed, standard input is a terminal
   // on which that text has been typed ahead; else it is /dev/null.
   CliResult Cli(const std::vector<std::string>& words, const char* typed = nullptr) {
-    const std::string bin = Bin("quorlin-cli");
-    auto argv = Argv(bin, words);
-    const fs::path out = dir / "cli.out", err = dir / "cli.err";
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    int master = -1, slave = -1;
-    if (typed != nullptr && openpty(&master, &slave, nullptr, nullptr, nullptr) == 0) {
-      EXPECT_EQ(write(master, typed, std::strlen(typed)), static_cast<ssize_t>(std::strlen(typed)));
-      posix_spawn_file_actions_adddup2(&fa, slave, 0);
-    } else {
-      posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
-    }
-    posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    CliResult run;
-    pid_t pid;
-    if (posix_spawn(&pid, bin.c_str(), &fa, nullptr, argv.data(), environ) == 0) {
-      int status = 0;
-      waitpid(pid, &status, 0);
-      run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-    posix_spawn_file_actions_destroy(&fa);
-    if (master >= 0) close(master), close(slave);
-    run.out = Slurp(out);
-    run.err = Slurp(err);
-    return run;
+    return RunCli(words, dir, typed);
   }
 
   // A radio data file whose image differs from the factory's in many places.
