@@ -174,7 +174,7 @@ class QuorlinApp {
   // message.  1 on success.
   int LoadIntoEdDoc(const std::string& path);
   // Writes Doc to path; shows the failure message.  1 on success.
-  int WriteDocTo(const std::string& path);
+  FileDialogSpec RdfFileRequest(const char* title) const;
 
   AppHost& host_;
   Profile& profile_;

@@ -96,12 +96,7 @@ void QuorlinApp::CmFileNew() {
 
 void QuorlinApp::CmFileOpen() {
   if (!CheckSaveFile()) return;
-  FileDialogSpec request;
-  request.title = kOpenTitle;
-  request.filters = RdfFilter();
-  request.startDir = settings_.pszDataDir;
-  request.defaultExt = kRdfExt;
-  request.initialName = doc_.fileDlgName;
+  FileDialogSpec request = RdfFileRequest(kOpenTitle);
   request.mustExist = true;
   FileChoice choice;
   doc_.fileDlgPath.clear();
@@ -119,18 +114,22 @@ void QuorlinApp::CmFileOpen() {
   RememberDataDir(PathFolder(choice.path));
 }
 
-int QuorlinApp::WriteDocTo(const std::string& path) {
-  const WriteResult r = WriteDataFile(doc_.Doc, path);
-  if (r == WriteResult::Ok) return 1;
-  host_.ShowMessage(WriteFailureText(r, path), MsgBoxErrCaption, MsgIcon::Error, MsgButtons::Ok);
-  return 0;
+// The Open and Save As choosers: radio data files, starting in the data
+// folder, proposing the name chosen last.
+FileDialogSpec QuorlinApp::RdfFileRequest(const char* title) const {
+  FileDialogSpec request;
+  request.title = title;
+  request.filters = RdfFilter();
+  request.startDir = settings_.pszDataDir;
+  request.defaultExt = kRdfExt;
+  request.initialName = doc_.fileDlgName;
+  return request;
 }
 
 int QuorlinApp::CmFileSave() {
   ReadFormBack();
   if (doc_.bDocNeedSaveAs) return CmFileSaveAs();
-  SyncMemCommon(&doc_.Doc);
-  if (!WriteDocTo(doc_.pszDocPath)) return 0;
+  if (!SaveDataFile(host_, &doc_.Doc, doc_.pszDocPath)) return 0;
   doc_.bDocDirty = 0;
   doc_.bDocNeedSaveAs = 0;
   return 1;
@@ -139,19 +138,14 @@ int QuorlinApp::CmFileSave() {
 int QuorlinApp::CmFileSaveAs() {
   ReadFormBack();
   SyncMemCommon(&doc_.Doc);
-  FileDialogSpec request;
-  request.title = kSaveTitle;
-  request.filters = RdfFilter();
-  request.startDir = settings_.pszDataDir;
-  request.defaultExt = kRdfExt;
-  request.initialName = doc_.fileDlgName;
+  FileDialogSpec request = RdfFileRequest(kSaveTitle);
   request.confirmOverwrite = true;
   FileChoice choice;
   if (!host_.ChooseSaveFile(request, choice)) return 0;
   doc_.fileDlgPath = choice.path;
   doc_.fileDlgName = choice.name;
 
-  if (!WriteDocTo(choice.path)) return 0;
+  if (!SaveDataFile(host_, &doc_.Doc, choice.path)) return 0;
   doc_.pszDocName = choice.name;
   doc_.pszDocPath = choice.path;
   doc_.bDocDirty = 0;
