@@ -5,15 +5,6 @@
 #include "clone/comm_notify.h"
 #include "clone/timing.h"
 
-void DlgReadFT50::BarWindow::PcBarClientSize(int& width, int& height) {
-  width = height = 0;
-  if (view) view->GetClientSize(IDC_PCBAR, width, height);
-}
-
-void DlgReadFT50::BarWindow::PcBarRepaint() {
-  if (view) view->Repaint(IDC_PCBAR);
-}
-
 DlgReadFT50::DlgReadFT50(CommPort& port, MsClock& clock, FT50DATA* image)
     : port_(port), clock_(clock), image_(image) {}
 

@@ -46,12 +46,6 @@ class DlgReadFT50 : public CloneDialog {
   int Result() const { return result_; }
 
  private:
-  class BarWindow : public PcBarWindow {
-   public:
-    CloneView* view = nullptr;
-    void PcBarClientSize(int& width, int& height) override;
-    void PcBarRepaint() override;
-  };
 
   void ReceiveStep();
   void ReceiveBlock();
@@ -69,7 +63,7 @@ class DlgReadFT50 : public CloneDialog {
   MsClock& clock_;
   FT50DATA* image_;
   CloneView* view_ = nullptr;
-  BarWindow barWindow_;
+  CloneBarWindow barWindow_;
   PcBar bar_;
   bool ended_ = false;
   int result_ = -1;

@@ -8,6 +8,7 @@
 
 #include "clone/clock.h"
 #include "clone/port.h"
+#include "clone/progress.h"
 #include "clone/profile.h"
 #include "clone/settings.h"
 #include "radio/document.h"
@@ -43,6 +44,20 @@ class CloneView : public FormView {
   // Client size of a control (the progress bar) and a repaint request for it.
   virtual void GetClientSize(int id, int& width, int& height) = 0;
   virtual void Repaint(int id) = 0;
+};
+
+// Where a transfer dialog's progress bar is shown: control IDC_PCBAR of its
+// view (none until the dialog has opened).
+class CloneBarWindow : public PcBarWindow {
+ public:
+  CloneView* view = nullptr;
+  void PcBarClientSize(int& width, int& height) override {
+    width = height = 0;
+    if (view) view->GetClientSize(IDC_PCBAR, width, height);
+  }
+  void PcBarRepaint() override {
+    if (view) view->Repaint(IDC_PCBAR);
+  }
 };
 
 // The events a transfer dialog reacts to.  The host calls OnInit once when

@@ -22,15 +22,6 @@ void ApplyFT50Template(FT50DATA* image, const FT50DATA* templateImage, const std
   if (name == "USA") image->bytes()[IMG_USA_FLAG] = 1;
 }
 
-void DlgWriteFT50::BarWindow::PcBarClientSize(int& width, int& height) {
-  width = height = 0;
-  if (view) view->GetClientSize(IDC_PCBAR, width, height);
-}
-
-void DlgWriteFT50::BarWindow::PcBarRepaint() {
-  if (view) view->Repaint(IDC_PCBAR);
-}
-
 DlgWriteFT50::DlgWriteFT50(CloneEnv& env, CloneHost& host, FT50DATA* image)
     : env_(env), host_(host), image_(image) {}
 

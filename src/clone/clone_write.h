@@ -73,12 +73,6 @@ class DlgWriteFT50 : public CloneDialog {
   const FT50DATA& Image() const { return *image_; }
 
  private:
-  class BarWindow : public PcBarWindow {
-   public:
-    CloneView* view = nullptr;
-    void PcBarClientSize(int& width, int& height) override;
-    void PcBarRepaint() override;
-  };
 
   void Ok();
   void ReceiveStep();
@@ -90,7 +84,7 @@ class DlgWriteFT50 : public CloneDialog {
   CloneHost& host_;
   FT50DATA* image_;
   CloneView* view_ = nullptr;
-  BarWindow barWindow_;
+  CloneBarWindow barWindow_;
   PcBar bar_;
   bool ended_ = false;
   int result_ = -1;
