@@ -22,21 +22,7 @@
 
 #include "clone/profile.h"
 #include "clone/serial.h"
-
-class MapProfile : public Profile {
- public:
-  std::map<std::string, std::string> entries;
-  std::vector<std::string> writes;  // "Entry=value" in order
-  std::optional<std::string> Get(const std::string& entry) override {
-    auto it = entries.find(entry);
-    if (it == entries.end()) return std::nullopt;
-    return it->second;
-  }
-  void Set(const std::string& entry, const std::string& value) override {
-    entries[entry] = value;
-    writes.push_back(entry + "=" + value);
-  }
-};
+#include "../map_profile.h"
 
 // A driver with no device behind it: every open fails as "no such device".
 class NoPortDriver : public PortDriver {

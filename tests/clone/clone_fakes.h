@@ -18,6 +18,7 @@
 #include "clone/headless.h"
 #include "clone/templates.h"
 #include "clone/wire.h"
+#include "../map_profile.h"
 
 // Time in microseconds; a look at the clock costs 50 us, a sleep its length.
 class FakeClock : public MsClock {
@@ -392,18 +393,3 @@ class TestHost : public CloneHost {
   }
 };
 
-// A profile kept in a map, recording every write.
-class MapProfile : public Profile {
- public:
-  std::map<std::string, std::string> entries;
-  std::vector<std::pair<std::string, std::string>> writes;
-  std::optional<std::string> Get(const std::string& e) override {
-    auto it = entries.find(e);
-    if (it == entries.end()) return std::nullopt;
-    return it->second;
-  }
-  void Set(const std::string& e, const std::string& v) override {
-    entries[e] = v;
-    writes.emplace_back(e, v);
-  }
-};

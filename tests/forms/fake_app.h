@@ -12,21 +12,7 @@
 
 #include "fake_view.h"
 #include "forms/app.h"
-
-class MapProfile : public Profile {
- public:
-  std::map<std::string, std::string> entries;
-  std::vector<std::pair<std::string, std::string>> writes;
-  std::optional<std::string> Get(const std::string& e) override {
-    auto it = entries.find(e);
-    if (it == entries.end()) return std::nullopt;
-    return it->second;
-  }
-  void Set(const std::string& e, const std::string& v) override {
-    entries[e] = v;
-    writes.emplace_back(e, v);
-  }
-};
+#include "../map_profile.h"
 
 class FakeAppHost : public AppHost {
  public:

@@ -14,21 +14,7 @@
 #include "clone/profile.h"
 #include "clone/serial.h"
 #include "ui/form_view.h"
-
-class MapProfile : public Profile {
- public:
-  std::map<std::string, std::string> entries;
-  std::vector<std::pair<std::string, std::string>> writes;
-  std::optional<std::string> Get(const std::string& entry) override {
-    auto it = entries.find(entry);
-    if (it == entries.end()) return std::nullopt;
-    return it->second;
-  }
-  void Set(const std::string& entry, const std::string& value) override {
-    entries[entry] = value;
-    writes.emplace_back(entry, value);
-  }
-};
+#include "../map_profile.h"
 
 // Takes `accept` bytes, then refuses; records what it took.
 class RecordingPort : public CommPort {
