@@ -123,7 +123,6 @@ MainForm::MainForm(QWidget* parent) : QWidget(parent), view_(this) {
   commentRow->setContentsMargins(indentLeft, 0, 0, 0);
   top->addLayout(commentRow);
   view_.Bind(IDC_COMMENT, comment);
-  view_.SetByteText(IDC_COMMENT);
 
   // Tab goes down the left column group by group, then down the toggles,
   // then to the comment, as the form reads.

@@ -8,23 +8,20 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "app/clone_dialogs.h"
+#include "app/dialog_table.h"
 #include "app/dialogs.h"
 #include "app/help_window.h"
 #include "app/main_form.h"
 #include "app/main_window.h"
+#include "app/qt_form_dialog.h"
 #include "app/sim_launcher.h"
 #include "app/single_instance.h"
-#include "clone/clone_read.h"
-#include "clone/clone_write.h"
-#include "clone/templates.h"
 #include "forms/menu.h"
 #include "forms/program.h"
 
 QtApp::QtApp(Profile& profile, PortDriver& driver, MsClock& clock, QtAppOptions options)
     : profile_(profile), driver_(driver), options_(std::move(options)) {
-  program_ = std::make_unique<QuorlinProgram>(*this, profile_, driver_, *this, clock,
-                                              [this](DlgSetupPort& dlg) { return RunPortDialog(dlg); });
+  program_ = std::make_unique<QuorlinProgram>(*this, profile_, driver_, *this, clock);
   program_->portState.portOverride = options_.portOverride;
   single_ = std::make_unique<SingleInstance>(QString::fromStdString(options_.instanceKey));
   if (!options_.simProgram.empty()) {
@@ -77,7 +74,9 @@ void QtApp::PrepareSimulatedRadio(bool radioSends) {
 }
 
 void QtApp::PortNotify(unsigned bits) {
-  if (QtTransferDialog* d = QtTransferDialog::Active()) d->DeliverNotify(bits);
+  QtFormDialog* d = QtFormDialog::Active();
+  if (!d || d->view().Ended()) return;
+  if (auto* transfer = dynamic_cast<CloneDialog*>(&d->form())) transfer->OnCommNotify(bits);
 }
 
 // ---------------------------------------------------------------- start-up
@@ -190,11 +189,6 @@ void QtApp::CloseHelp() {
   if (help_) help_->close();
 }
 
-void QtApp::RunAboutBox() {
-  QtDlgAbout dlg(window_);
-  dlg.Run();
-}
-
 std::string QtApp::CurrentDirectory() { return QDir::currentPath().toStdString(); }
 
 MsgAnswer QtApp::ShowMessage(const std::string& text, const std::string& caption, MsgIcon icon,
@@ -204,41 +198,14 @@ MsgAnswer QtApp::ShowMessage(const std::string& text, const std::string& caption
 
 // ---------------------------------------------------------------- dialogs
 
-namespace {
-
-void BindHelp(FormDialog& dlg, QtApp& app) {
-  dlg.view().SetHelpHandler(
-      [&app](int context) { app.HelpContext(app.app().helpFile(), context); });
-}
-
-}  // namespace
-
-int QtApp::RunReadDialog(DlgReadFT50& dlg) {
-  // Started again as the dialog opens, so its send begins while the dialog
-  // listens whatever came between the command and the dialog.
-  PrepareSimulatedRadio(true);
-  QtTransferDialog d(window_, QtTransferDialog::Read, dlg, dlg.Bar());
-  BindHelp(d, *this);
-  return d.Run();
-}
-
-int QtApp::RunWriteDialog(DlgWriteFT50& dlg) {
-  PrepareSimulatedRadio(false);
-  QtTransferDialog d(window_, QtTransferDialog::Write, dlg, dlg.Bar());
-  BindHelp(d, *this);
-  return d.Run();
-}
-
-int QtApp::RunWriteDoneDialog(DlgWriteFT50Done& dlg) {
-  QtDlgWriteDone d(window_, dlg);
-  BindHelp(d, *this);
-  return d.Run();
-}
-
-int QtApp::RunCreateTemplateDialog(DlgCreateTemplate& dlg) {
-  QtDlgCreateTemplate d(window_, dlg);
-  BindHelp(d, *this);
-  return d.Run();
+int QtApp::RunDialog(Form& form, DialogKind kind) {
+  // A transfer with the simulated radio starts it again as the dialog opens,
+  // so its send begins while the dialog listens whatever came between the
+  // command and the dialog.
+  if (kind == DialogKind::ReadFT50) PrepareSimulatedRadio(true);
+  if (kind == DialogKind::WriteFT50) PrepareSimulatedRadio(false);
+  return RunQtDialog(window_, form, kind,
+                     [this](int context) { HelpContext(program_->app.helpFile(), context); });
 }
 
 bool QtApp::ChooseTemplateFile(const FileChooserRequest& request, std::string& path) {
@@ -254,9 +221,4 @@ bool QtApp::ChooseTemplateFile(const FileChooserRequest& request, std::string& p
   if (!RunOpenFileDialog(owner ? owner : window_.data(), dialog, choice)) return false;
   path = choice.path;
   return true;
-}
-
-int QtApp::RunPortDialog(DlgSetupPort& dlg) {
-  QtDlgSetupPort d(window_);
-  return d.Run(dlg);
 }

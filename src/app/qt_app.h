@@ -19,7 +19,6 @@ class HelpWindow;
 class MainWindow;
 class QuorlinProgram;
 class SingleInstance;
-class QtTransferDialog;
 class SimLauncher;
 
 struct QtAppOptions {
@@ -78,23 +77,20 @@ class QtApp : public QObject, public AppHost, public CloneHost {
   void HelpSearch(const std::string& helpFile) override;
   void HelpHowToUse() override;
   void CloseHelp() override;
-  void RunAboutBox() override;
   std::string CurrentDirectory() override;
 
   // --- MessageHost (boxes owned by the main window) ---
   MsgAnswer ShowMessage(const std::string& text, const std::string& caption, MsgIcon icon,
                         MsgButtons buttons) override;
 
+  // --- DialogRunner (every dialog, owned by the main window) ---
+  int RunDialog(Form& form, DialogKind kind) override;
+
   // --- CloneHost ---
-  int RunReadDialog(DlgReadFT50& dlg) override;
-  int RunWriteDialog(DlgWriteFT50& dlg) override;
-  int RunWriteDoneDialog(DlgWriteFT50Done& dlg) override;
-  int RunCreateTemplateDialog(DlgCreateTemplate& dlg) override;
   bool ChooseTemplateFile(const FileChooserRequest& request, std::string& path) override;
 
  private:
   HelpWindow* Help(const std::string& helpFile);
-  int RunPortDialog(DlgSetupPort& dlg);
   // With the simulated radio: puts it in the mode the transfer needs and
   // opens the port on it.
   void PrepareSimulatedRadio(bool radioSends);

@@ -10,6 +10,8 @@
 #include "clone/inifile.h"
 #include "clone/templates.h"
 #include "clone/timing.h"
+#include "forms/dlg_write_done.h"
+#include "forms/transfers.h"
 #include "radio/datafile.h"
 #include "radio/factory.h"
 #include "radio/memchan.h"
@@ -80,10 +82,20 @@ MsgAnswer CliCloneHost::ShowMessage(const std::string& text, const std::string& 
   return messages_.ShowMessage(text, caption, icon, buttons);
 }
 
-int CliCloneHost::RunReadDialog(DlgReadFT50& dlg) {
+int CliCloneHost::RunDialog(Form& form, DialogKind kind) {
+  switch (kind) {
+    case DialogKind::ReadFT50: return RunRead(static_cast<DlgReadFT50&>(form));
+    case DialogKind::WriteFT50: return RunWrite(static_cast<DlgWriteFT50&>(form));
+    case DialogKind::WriteFT50Done: return RunWriteDone();
+    case DialogKind::CreateTemplate: return RunCreateTemplate(static_cast<DlgCreateTemplate&>(form));
+    default: return -1;
+  }
+}
+
+int CliCloneHost::RunRead(DlgReadFT50& dlg) {
   std::printf("%s\n%s\n", DlgReadFT50::kCaption, DlgReadFT50::kHeading);
   PrintLines(DlgReadFT50::kSteps, 4);
-  HeadlessView view(messages_);
+  MemoryView view(messages_);
   view.onRepaint = [&](int id) {
     if (id == IDC_PCBAR) messages_.Progress(dlg.Bar().Percent());
   };
@@ -94,11 +106,11 @@ int CliCloneHost::RunReadDialog(DlgReadFT50& dlg) {
   return result;
 }
 
-int CliCloneHost::RunWriteDialog(DlgWriteFT50& dlg) {
+int CliCloneHost::RunWrite(DlgWriteFT50& dlg) {
   std::printf("%s\n%s\n", DlgWriteFT50::kCaption, DlgWriteFT50::kHeading);
   // Step 7 ("Click the OK button") is what the command does itself.
   PrintLines(DlgWriteFT50::kSteps, 5);
-  HeadlessView view(messages_);
+  MemoryView view(messages_);
   view.onRepaint = [&](int id) {
     if (id == IDC_PCBAR) messages_.Progress(dlg.Bar().Percent());
   };
@@ -139,14 +151,14 @@ int CliCloneHost::RunWriteDialog(DlgWriteFT50& dlg) {
   return result;
 }
 
-int CliCloneHost::RunWriteDoneDialog(DlgWriteFT50Done&) {
+int CliCloneHost::RunWriteDone() {
   std::printf("%s\n", DlgWriteFT50Done::kCaption);
   PrintLines(DlgWriteFT50Done::kLines, 5);
   return 0;
 }
 
-int CliCloneHost::RunCreateTemplateDialog(DlgCreateTemplate& dlg) {
-  HeadlessView view(messages_);
+int CliCloneHost::RunCreateTemplate(DlgCreateTemplate& dlg) {
+  MemoryView view(messages_);
   dlg.OnInit(view);
   view.SetText(IDC_TPL_NAME, templateName);
   dlg.OnCommand(IDC_TPL_SAVE);

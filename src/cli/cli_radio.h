@@ -16,6 +16,9 @@
 #include "clone/clone_view.h"
 #include "clone/headless.h"
 #include "clone/serial.h"
+#include "clone/clone_read.h"
+#include "clone/clone_write.h"
+#include "forms/dlg_create_template.h"
 #include "hostqt/ini_profile.h"
 #include "hostqt/qt_serial_port.h"
 #include "radio/document.h"
@@ -49,10 +52,8 @@ class CliCloneHost : public CloneHost {
 
   MsgAnswer ShowMessage(const std::string& text, const std::string& caption, MsgIcon icon,
                         MsgButtons buttons) override;
-  int RunReadDialog(DlgReadFT50& dlg) override;
-  int RunWriteDialog(DlgWriteFT50& dlg) override;
-  int RunWriteDoneDialog(DlgWriteFT50Done& dlg) override;
-  int RunCreateTemplateDialog(DlgCreateTemplate& dlg) override;
+  // The transfer dialogs on the terminal; other dialogs are not run here.
+  int RunDialog(Form& form, DialogKind kind) override;
   bool ChooseTemplateFile(const FileChooserRequest& request, std::string& path) override;
 
   // The name "Create template" saves under.
@@ -61,6 +62,11 @@ class CliCloneHost : public CloneHost {
   int templateResult = -1;
 
  private:
+  int RunRead(DlgReadFT50& dlg);
+  int RunWrite(DlgWriteFT50& dlg);
+  int RunWriteDone();
+  int RunCreateTemplate(DlgCreateTemplate& dlg);
+
   CliRadioMessages& messages_;
   MsClock& clock_;
   const std::atomic<bool>* stop_;

@@ -6,6 +6,7 @@
 #include "cli/cli.h"
 #include "cli/cli_radio.h"
 #include "clone/clone_write.h"
+#include "forms/transfers.h"
 #include "radio/datafile.h"
 
 namespace {

@@ -8,7 +8,7 @@
 DlgReadFT50::DlgReadFT50(CommPort& port, MsClock& clock, FT50DATA* image)
     : port_(port), clock_(clock), image_(image) {}
 
-void DlgReadFT50::OnInit(CloneView& view) {
+bool DlgReadFT50::OnInit(FormView& view) {
   view_ = &view;
   barWindow_.view = &view;
   ended_ = false;
@@ -18,9 +18,10 @@ void DlgReadFT50::OnInit(CloneView& view) {
   ResetCounters();
   if (!StartCommNotify(view, port_, bar_)) {
     End(-1);
-    return;
+    return true;
   }
   view.SetFocus(IDCANCEL);
+  return true;
 }
 
 void DlgReadFT50::End(int result) {
@@ -188,7 +189,7 @@ void DlgReadFT50::ErrorCheck() {
 
 int ReadFT50(CloneHost& host, CloneEnv& env, FT50DATA* image) {
   DlgReadFT50 dlg(env.port, env.clock, image);
-  const int result = host.RunReadDialog(dlg);
+  const int result = host.RunDialog(dlg, DialogKind::ReadFT50);
   dlg.Bar().PcBarClose();
   return result == 0 && dlg.Result() == 0 ? 1 : 0;
 }

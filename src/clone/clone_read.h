@@ -33,13 +33,13 @@ class DlgReadFT50 : public CloneDialog {
   // Receives into image (zeroed when the dialog opens).
   DlgReadFT50(CommPort& port, MsClock& clock, FT50DATA* image);
 
-  void OnInit(CloneView& view) override;
+  bool OnInit(FormView& view) override;
   void OnCommNotify(unsigned bits) override;
   void OnTimer(int id) override;
   void OnCommand(int id) override;  // IDCANCEL, IDHELP
   void OnClose() override;
 
-  PcBar& Bar() { return bar_; }
+  PcBar& Bar() override { return bar_; }
   int State() const { return state_; }
   long Total() const { return total_; }
   bool Ended() const { return ended_; }
@@ -62,7 +62,7 @@ class DlgReadFT50 : public CloneDialog {
   CommPort& port_;
   MsClock& clock_;
   FT50DATA* image_;
-  CloneView* view_ = nullptr;
+  FormView* view_ = nullptr;
   CloneBarWindow barWindow_;
   PcBar bar_;
   bool ended_ = false;

@@ -1,5 +1,5 @@
-// What the clone dialogs need around them: a view with a timer and a
-// progress bar control, the environment of a transfer (port, clock,
+// What the clone dialogs need around them: a form view (with its timer and
+// the progress bar control), the environment of a transfer (port, clock,
 // settings, profile, document), and a host that runs the modal dialogs and
 // the file chooser.  The Qt program and the command line each provide one.
 #pragma once
@@ -35,22 +35,11 @@ constexpr int HELP_CLONE_WRITE = 103;
 constexpr int HELP_WRITE_DONE = 104;
 constexpr int HELP_CREATE_TEMPLATE = 114;
 
-class CloneView : public FormView {
- public:
-  // Starts (or restarts) a periodic timer; each period the host calls the
-  // dialog's OnTimer(id).
-  virtual void StartTimer(int id, unsigned periodMs) = 0;
-  virtual void StopTimer(int id) = 0;
-  // Client size of a control (the progress bar) and a repaint request for it.
-  virtual void GetClientSize(int id, int& width, int& height) = 0;
-  virtual void Repaint(int id) = 0;
-};
-
 // Where a transfer dialog's progress bar is shown: control IDC_PCBAR of its
 // view (none until the dialog has opened).
 class CloneBarWindow : public PcBarWindow {
  public:
-  CloneView* view = nullptr;
+  FormView* view = nullptr;
   void PcBarClientSize(int& width, int& height) override {
     width = height = 0;
     if (view) view->GetClientSize(IDC_PCBAR, width, height);
@@ -60,18 +49,15 @@ class CloneBarWindow : public PcBarWindow {
   }
 };
 
-// The events a transfer dialog reacts to.  The host calls OnInit once when
-// the dialog opens, then forwards the notices, ticks, buttons and closing
-// until the view's EndDialog was called.
-class CloneDialog {
+// A transfer dialog: a form that also hears the port's notices and shows a
+// progress bar.  The host opens it, then forwards the notices, timer
+// periods, buttons and closing until the view's EndDialog was called.
+class CloneDialog : public Form {
  public:
-  virtual ~CloneDialog() = default;
-  virtual void OnInit(CloneView& view) = 0;
   // bits: CN_RECEIVE when bytes may have arrived, CN_EVENT for a line event.
   virtual void OnCommNotify(unsigned bits) = 0;
-  virtual void OnTimer(int id) = 0;
-  virtual void OnCommand(int id) = 0;
-  virtual void OnClose() = 0;
+  // The progress bar's model, drawn by control IDC_PCBAR.
+  virtual PcBar& Bar() = 0;
 };
 
 // What a transfer works with.
@@ -93,20 +79,11 @@ struct FileChooserRequest {
   bool mustExist = true;   // the path and the file must exist
 };
 
-class DlgReadFT50;
-class DlgWriteFT50;
-class DlgWriteFT50Done;
-class DlgCreateTemplate;
-
-// Runs the modal dialogs (each Run* returns the dialog's result: 0 OK or
+// Runs the modal dialogs (RunDialog returns the dialog's result: 0 OK or
 // success, -1 cancel or failure) and shows messages owned by the main
 // window.
-class CloneHost : public MessageHost {
+class CloneHost : public MessageHost, public DialogRunner {
  public:
-  virtual int RunReadDialog(DlgReadFT50& dlg) = 0;
-  virtual int RunWriteDialog(DlgWriteFT50& dlg) = 0;
-  virtual int RunWriteDoneDialog(DlgWriteFT50Done& dlg) = 0;
-  virtual int RunCreateTemplateDialog(DlgCreateTemplate& dlg) = 0;
   // Shows a file-open dialog; true and the full path when the user chose.
   virtual bool ChooseTemplateFile(const FileChooserRequest& request, std::string& path) = 0;
 };

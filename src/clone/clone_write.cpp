@@ -32,7 +32,7 @@ void DlgWriteFT50::End(int result) {
   view_->EndDialog(result);
 }
 
-void DlgWriteFT50::OnInit(CloneView& view) {
+bool DlgWriteFT50::OnInit(FormView& view) {
   view_ = &view;
   barWindow_.view = &view;
   ended_ = false;
@@ -43,6 +43,7 @@ void DlgWriteFT50::OnInit(CloneView& view) {
   view.SetCheck(IDC_USE_TEMPLATE, useTemplateAtOpen_);
   state_ = kIdle;
   if (!StartCommNotify(view, env_.port, bar_)) End(-1);
+  return false;
 }
 
 void DlgWriteFT50::OnCommNotify(unsigned bits) {
@@ -230,27 +231,4 @@ int DlgWriteFT50::SendBlock(int block) {
   // as the radio counts them.
   for (int i = 0; i < count; ++i) checksum_ = static_cast<std::uint16_t>(checksum_ + data[i]);
   return n;
-}
-
-void DlgWriteFT50Done::OnInit(FormView& view) { view_ = &view; }
-
-void DlgWriteFT50Done::OnCommand(int id) {
-  if (!view_) return;
-  if (id == IDOK) view_->EndDialog(0);
-  if (id == IDHELP) view_->OpenHelp(HELP_WRITE_DONE);
-}
-
-void DlgWriteFT50Done::OnClose() {
-  if (view_) view_->EndDialog(-1);
-}
-
-int WriteFT50(CloneHost& host, CloneEnv& env, const FT50DATA* image) {
-  std::unique_ptr<FT50DATA> copy(new FT50DATA(*image));
-  DlgWriteFT50 dlg(env, host, copy.get());
-  const int result = host.RunWriteDialog(dlg);
-  dlg.Bar().PcBarClose();
-  if (result != 0 || dlg.Result() != 0) return 0;
-  DlgWriteFT50Done done;
-  host.RunWriteDoneDialog(done);
-  return 1;
 }

@@ -53,7 +53,7 @@ class DlgWriteFT50 : public CloneDialog {
   // host runs the file chooser of "Browse Template".
   DlgWriteFT50(CloneEnv& env, CloneHost& host, FT50DATA* image);
 
-  void OnInit(CloneView& view) override;
+  bool OnInit(FormView& view) override;
   void OnCommNotify(unsigned bits) override;
   void OnTimer(int id) override;
   void OnCommand(int id) override;  // IDOK, IDCANCEL, 103, IDHELP
@@ -64,7 +64,7 @@ class DlgWriteFT50 : public CloneDialog {
   // for a block outside 0..7.
   int SendBlock(int block);
 
-  PcBar& Bar() { return bar_; }
+  PcBar& Bar() override { return bar_; }
   int State() const { return state_; }
   int BlockIndex() const { return blockIndex_; }
   long Total() const { return total_; }
@@ -83,7 +83,7 @@ class DlgWriteFT50 : public CloneDialog {
   CloneEnv& env_;
   CloneHost& host_;
   FT50DATA* image_;
-  CloneView* view_ = nullptr;
+  FormView* view_ = nullptr;
   CloneBarWindow barWindow_;
   PcBar bar_;
   bool ended_ = false;
@@ -101,28 +101,3 @@ class DlgWriteFT50 : public CloneDialog {
   int useTemplateAtOpen_ = 0;
   unsigned char scratch_[30] = {};
 };
-
-// "FT-50 Write Completed": how to see whether the radio took the data.
-class DlgWriteFT50Done {
- public:
-  static constexpr const char* kCaption = "FT-50 Write Completed";
-  static constexpr const char* kLines[5] = {
-      "If the FT-50 automatically returned to normal mode",
-      "the download was successful.  If the display",
-      "shows \"CERR\" , then the FT-50 memory was not",
-      "changed and you should retry.",
-      "See Help for more information.",  // centred
-  };
-
-  void OnInit(FormView& view);
-  void OnCommand(int id);  // IDOK, IDHELP
-  void OnClose();
-
- private:
-  FormView* view_ = nullptr;
-};
-
-// Copies image, runs "DlgWriteFT50" on the copy (so image stays as it is)
-// and on success "DlgWriteFT50Done".  1 when every block and the checksum
-// went out and were acknowledged, else 0.
-int WriteFT50(CloneHost& host, CloneEnv& env, const FT50DATA* image);

@@ -1,6 +1,6 @@
 #include "clone/comm_notify.h"
 
-int StartCommNotify(CloneView& dialog, CommPort& port, PcBar& bar) {
+int StartCommNotify(FormView& dialog, CommPort& port, PcBar& bar) {
   // Twice over: bytes still arriving while the first discard runs are
   // caught by the second.
   for (int pass = 0; pass < 2; ++pass) {
@@ -17,7 +17,7 @@ int StartCommNotify(CloneView& dialog, CommPort& port, PcBar& bar) {
   return 1;
 }
 
-int StopCommNotify(CloneView& dialog, CommPort& port, const char* text, int retry) {
+int StopCommNotify(FormView& dialog, CommPort& port, const char* text, int retry) {
   dialog.StopTimer(CLONE_TIMER_ID);
   port.EnableNotify(false);
   if (!text) return 1;

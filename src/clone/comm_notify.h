@@ -11,9 +11,9 @@ inline constexpr const char* kCannotAccessPort = "Cannot access communications p
 // notices, starts the 500 ms timer of dialog and puts bar at 0.  When the
 // port refuses notices, says "Cannot access communications port" (OK, the
 // default caption) and returns 0; else 1.
-int StartCommNotify(CloneView& dialog, CommPort& port, PcBar& bar);
+int StartCommNotify(FormView& dialog, CommPort& port, PcBar& bar);
 
 // Stops the timer and the notices.  With text, shows it with the caption
 // "Communications Error" and Retry/Cancel (retry non-zero) or OK, and returns
 // 1 exactly when Retry was chosen; without text returns 1.
-int StopCommNotify(CloneView& dialog, CommPort& port, const char* text, int retry);
+int StopCommNotify(FormView& dialog, CommPort& port, const char* text, int retry);

@@ -176,37 +176,6 @@ int GetPortNum(const PortState& ps) { return ps.settings.ComPort; }
 
 CommPort& GetOpenPort(PortState& ps) { return ps.bPortOpen ? ps.driver.Port() : TheClosedPort(); }
 
-// ---------------------------------------------------------------- the dialog
-
-DlgSetupPort::DlgSetupPort(short& comPort, const std::array<std::string, PORT_ITEMS>& labels)
-    : comPort_(comPort), labels_(labels) {}
-
-void DlgSetupPort::OnInitDialog(FormView& view) {
-  view_ = &view;
-  if (comPort_ < 0 || comPort_ > 9) comPort_ = 0;
-  view.ClearList(IDC_PORTLIST);
-  for (const std::string& label : labels_) view.AddListItem(IDC_PORTLIST, label);
-  view.SetListSel(IDC_PORTLIST, comPort_);
-}
-
-void DlgSetupPort::OnCommand(int id) {
-  if (!view_) return;
-  if (id == IDOK) {
-    const int sel = view_->GetListSel(IDC_PORTLIST);
-    if (sel < 0 || sel > 9) {
-      view_->ShowMessage(kInvalidPort, DefaultCaption, MsgIcon::None, MsgButtons::Ok);
-      return;
-    }
-    view_->EndDialog(sel);
-  } else if (id == IDCANCEL) {
-    view_->EndDialog(-1);
-  }
-}
-
-void DlgSetupPort::OnClose() {
-  if (view_) view_->EndDialog(-1);
-}
-
 // ---------------------------------------------------------------- SetupPort
 
 namespace {
@@ -238,8 +207,7 @@ int SetupPort(PortState& ps, MessageHost& owner, const PortDialogRunner& runDial
     // The dialog selects the port in use: the command line's device when
     // there is one, else ComPort (which it resets when out of range).
     short overrideSel = static_cast<short>(overrideItem);
-    DlgSetupPort dlg(overrideItem > 0 ? overrideSel : ps.settings.ComPort, list.label);
-    const int chosen = runDialog(dlg);
+    const int chosen = runDialog(overrideItem > 0 ? overrideSel : ps.settings.ComPort, list.label);
     if (chosen < 0) return ps.bPortOpen;
 
     if (chosen == overrideItem) {

@@ -17,7 +17,6 @@
 #include "clone/profile.h"
 #include "clone/settings.h"
 #include "radio/host.h"
-#include "ui/form_view.h"
 
 // The line settings every caller passes: 9600 baud, no parity, 8 data bits,
 // 2 stop bits.
@@ -118,34 +117,11 @@ int GetPortNum(const PortState& ps);
 // The open port, or a closed one whose calls fail harmlessly.
 CommPort& GetOpenPort(PortState& ps);
 
-// The port dialog ("Setup Port"): "None" and the nine numbered items in list
-// 101, labelled "Serial Port".  OK ends it with the chosen index, Cancel and
-// closing with -1.
-class DlgSetupPort {
- public:
-  static constexpr const char* kCaption = "Setup Port";
-  static constexpr const char* kListLabel = "Serial Port";
-  static constexpr int IDC_PORTLIST = 101;
-  static constexpr const char* kInvalidPort = "Invalid Port";
-
-  // comPort is the program's ComPort (reset to 0 when out of range on
-  // opening); labels are the items' texts (index 0 is "None").
-  DlgSetupPort(short& comPort, const std::array<std::string, PORT_ITEMS>& labels);
-
-  // The dialog opens on view (which stays in use until it ends).
-  void OnInitDialog(FormView& view);
-  void OnCommand(int id);  // IDOK, IDCANCEL
-  void OnClose();
-
- private:
-  FormView* view_ = nullptr;
-  short& comPort_;
-  std::array<std::string, PORT_ITEMS> labels_;
-};
-
-// Runs the port dialog modally and returns its result (index or -1).  The
-// GUI builds its Qt face around the form; tests script it.
-using PortDialogRunner = std::function<int(DlgSetupPort& dlg)>;
+// Runs the port dialog ("Setup Port") modally on the program's ComPort and
+// the items' texts (index 0 is "None"); returns the chosen index or -1.  The
+// program runs its form; tests script it.
+using PortDialogRunner =
+    std::function<int(short& comPort, const std::array<std::string, PORT_ITEMS>& labels)>;
 
 // Shows the port dialog until the user cancels or a choice succeeds (a port
 // that opens, or "None"); a changed number is written to "Com" (and its

@@ -8,39 +8,12 @@
 #include "clone/clone_view.h"
 #include "radio/ft50.h"
 
-class DlgCreateTemplate {
- public:
-  static constexpr const char* kCaption = "Create Template";
-  static constexpr const char* kPrompt = "Enter filename without extension";
-  static constexpr const char* kDefaultName = "Template";
-
-  // Saves env.doc.EdDoc; file errors are shown through owner (the main
-  // window).
-  DlgCreateTemplate(CloneEnv& env, MessageHost& owner);
-
-  void OnInit(FormView& view);
-  void OnCommand(int id);  // IDC_TPL_SAVE, IDCANCEL, IDHELP
-  void OnClose();
-
- private:
-  void Save();
-
-  CloneEnv& env_;
-  MessageHost& owner_;
-  FormView* view_ = nullptr;
-};
-
 // The file name a typed name is saved under: its first 8 characters, cut at
 // the first "." and then at the first blank, with ".tpl" (so "my radio.x"
 // gives "my.tpl").
 std::string TemplateFileName(const std::string& typed);
 // The full path in folder: folder, the platform's separator, the file name.
 std::string TemplatePath(const std::string& folder, const std::string& typed);
-
-// Reads the radio through "DlgReadFT50" into image (inside env.doc.EdDoc),
-// then runs "DlgCreateTemplate"; a saved template becomes "TemplateFile".
-// 1 when the read succeeded (whether or not a file was then saved), else 0.
-int CreateTemplate(CloneHost& host, CloneEnv& env, FT50DATA* image);
 
 inline constexpr const char* kTplDialogTitle = "Select Radio Template File";
 inline constexpr const char* kTplFilterName = "Radio Files (*.tpl)";

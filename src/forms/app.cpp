@@ -1,5 +1,6 @@
 #include "forms/app.h"
 
+#include "forms/dlg_about.h"
 #include "forms/menu.h"
 #include "radio/memchan.h"
 
@@ -73,7 +74,11 @@ void QuorlinApp::OnCommand(int id) {
     case CM_HELPCONTENTS: host_.HelpContents(pszHelpFile); break;
     case CM_HELPSEARCH: host_.HelpSearch(pszHelpFile); break;
     case CM_HELPHOWTO: host_.HelpHowToUse(); break;
-    case CM_ABOUT: host_.RunAboutBox(); break;
+    case CM_ABOUT: {
+      DlgAbout about;
+      host_.RunDialog(about, DialogKind::About);
+      break;
+    }
     default: break;
   }
 }

@@ -15,6 +15,7 @@
 #include "forms/dlg_main.h"
 #include "radio/document.h"
 #include "radio/host.h"
+#include "ui/form.h"
 
 inline constexpr const char* pszMainWindowTitle = "Quorlin";
 inline constexpr const char* pszHelpFileName = "quorlin.hlp";
@@ -56,7 +57,7 @@ struct FileChoice {
   std::string name;
 };
 
-class AppHost : public MessageHost {
+class AppHost : public MessageHost, public DialogRunner {
  public:
   // --- start-up steps, in the order QuorlinApp::WinMain calls them ---
   // Another copy running: bring its window (or its active dialog) to the
@@ -90,7 +91,6 @@ class AppHost : public MessageHost {
   virtual void HelpSearch(const std::string& helpFile) = 0;
   virtual void HelpHowToUse() = 0;
   virtual void CloseHelp() = 0;
-  virtual void RunAboutBox() = 0;
   // The folder relative command-line names are taken from.
   virtual std::string CurrentDirectory() = 0;
 };

@@ -1,14 +1,16 @@
 #include "forms/dlg_about.h"
 
-void DlgAbout::OnInit() {
-  view_.SetText(IDC_ABOUT_NAME, kAboutName);
-  view_.SetText(IDC_ABOUT_VERSION, kAboutVersion);
+bool DlgAbout::OnInit(FormView& view) {
+  view_ = &view;
+  view.SetText(IDC_ABOUT_NAME, kAboutName);
+  view.SetText(IDC_ABOUT_VERSION, kAboutVersion);
+  return false;
 }
 
-int DlgAbout::OnCommand(int id) {
-  if (id != IDOK) return 0;
-  view_.EndDialog(0);
-  return 1;
+void DlgAbout::OnCommand(int id) {
+  if (id == IDOK && view_) view_->EndDialog(0);
 }
 
-void DlgAbout::OnClose() { view_.EndDialog(-1); }
+void DlgAbout::OnClose() {
+  if (view_) view_->EndDialog(-1);
+}

@@ -11,16 +11,15 @@ inline constexpr const char* kAboutVersion = "Version 1.07";
 constexpr int IDC_ABOUT_NAME = 101;
 constexpr int IDC_ABOUT_VERSION = 102;
 
-class DlgAbout {
+class DlgAbout : public Form {
  public:
-  explicit DlgAbout(FormView& view) : view_(view) {}
   // Opening: the two lines.  The host centres the box over the main window.
-  void OnInit();
-  // OK (1) ends the box with 0; other ids are not handled (returns 0).
-  int OnCommand(int id);
+  bool OnInit(FormView& view) override;
+  // OK ends the box with 0.
+  void OnCommand(int id) override;
   // Closing the window ends it with -1.
-  void OnClose();
+  void OnClose() override;
 
  private:
-  FormView& view_;
+  FormView* view_ = nullptr;
 };

@@ -1,8 +1,8 @@
 #include "forms/program.h"
 
 #include "clone/clone_read.h"
-#include "clone/clone_write.h"
-#include "clone/templates.h"
+#include "forms/dlg_setup_port.h"
+#include "forms/transfers.h"
 
 bool SerialPortControl::IsPortOpen() { return ::IsPortOpen(ps_) != 0; }
 int SerialPortControl::OpenPort() { return ::OpenPort(ps_, owner_, kPortSettings); }
@@ -14,10 +14,9 @@ int CloneRadioLink::WriteFT50(FT50DATA* image) { return ::WriteFT50(host_, env_,
 int CloneRadioLink::CreateTemplate(FT50DATA* image) { return ::CreateTemplate(host_, env_, image); }
 
 QuorlinProgram::QuorlinProgram(AppHost& host, Profile& profile, PortDriver& driver,
-                               CloneHost& cloneHost, MsClock& clock,
-                               PortDialogRunner runPortDialog)
+                               CloneHost& cloneHost, MsClock& clock)
     : app(host, profile, portControl, link),
       portState(app.settings(), profile, driver),
-      portControl(portState, host, std::move(runPortDialog)),
+      portControl(portState, host, PortDialogThrough(host)),
       env{driver.Port(), clock, app.settings(), profile, app.doc()},
       link(cloneHost, env) {}

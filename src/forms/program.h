@@ -41,8 +41,9 @@ class CloneRadioLink : public RadioLink {
 };
 
 struct QuorlinProgram {
+  // The port dialog runs through host.
   QuorlinProgram(AppHost& host, Profile& profile, PortDriver& driver, CloneHost& cloneHost,
-                 MsClock& clock, PortDialogRunner runPortDialog);
+                 MsClock& clock);
 
   // app is made first; it keeps references to portControl and link, which
   // it uses only once WinMain runs.

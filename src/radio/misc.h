@@ -1,5 +1,5 @@
 // Value encodings: packed BCD, the radio's character codes, frequency text,
-// small string helpers, and the geometry of centring a dialog.
+// small string helpers.
 #pragma once
 
 long GetBcd(const unsigned char* src, int digits);
@@ -12,12 +12,3 @@ int CharToHex(int ch);
 char HexToChar(int value);
 int IsStrAllSpaces(const char* s);
 void StripTrailingSpaces(char* s);
-
-// CenterPopup's arithmetic, free of any window system: where the top-left
-// corner of a window of size (w, h) goes so that its centre lies on the centre
-// of the area (ax, ay, aw, ah); negative coordinates become 0.
-struct PopupPos {
-  int x;
-  int y;
-};
-PopupPos CenterPopupPos(int w, int h, int ax, int ay, int aw, int ah);

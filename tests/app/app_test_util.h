@@ -22,7 +22,7 @@
 
 #include "clone/profile.h"
 #include "clone/serial.h"
-#include "../map_profile.h"
+#include "map_profile.h"
 
 // A driver with no device behind it: every open fails as "no such device".
 class NoPortDriver : public PortDriver {

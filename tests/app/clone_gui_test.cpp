@@ -13,7 +13,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "app/clone_dialogs.h"
+#include "app/pcbar_widget.h"
+#include "app/qt_form_dialog.h"
 #include "app/help_window.h"
 #include "app/main_form.h"
 #include "app/main_window.h"

@@ -18,7 +18,9 @@
 #include "clone/headless.h"
 #include "clone/templates.h"
 #include "clone/wire.h"
-#include "../map_profile.h"
+#include "common/scripted_messages.h"
+#include "common/headless_host.h"
+#include "map_profile.h"
 
 // Time in microseconds; a look at the clock costs 50 us, a sleep its length.
 class FakeClock : public MsClock {
@@ -249,147 +251,10 @@ class LoadRadio {
   }
 };
 
-struct ShownMessage {
-  std::string text;
-  std::string caption;
-  MsgIcon icon;
-  MsgButtons buttons;
-};
-
-class ScriptedMessages : public MessageHost {
+// The headless host on the fake clock, with its safety net.
+class TestHost : public HeadlessHost {
  public:
-  std::vector<ShownMessage> shown;
-  std::deque<MsgAnswer> answers;  // when empty: Cancel, No or Ok
-  MsgAnswer ShowMessage(const std::string& text, const std::string& caption, MsgIcon icon,
-                        MsgButtons buttons) override {
-    shown.push_back({text, caption, icon, buttons});
-    if (!answers.empty()) {
-      const MsgAnswer a = answers.front();
-      answers.pop_front();
-      return a;
-    }
-    switch (buttons) {
-      case MsgButtons::RetryCancel:
-      case MsgButtons::YesNoCancel:
-        return MsgAnswer::Cancel;
-      case MsgButtons::YesNo:
-        return MsgAnswer::No;
-      default:
-        return MsgAnswer::Ok;
-    }
-  }
-  std::vector<std::string> Texts() const {
-    std::vector<std::string> t;
-    for (const auto& m : shown) t.push_back(m.text);
-    return t;
+  explicit TestHost(FakeClock& c) : HeadlessHost(c) {
+    elapsedMs = [&c] { return c.Ms(); };
   }
 };
-
-// Runs the dialogs headless on the fake clock, pressing buttons by script.
-class TestHost : public CloneHost {
- public:
-  explicit TestHost(FakeClock& c) : clock(c) {}
-  FakeClock& clock;
-  ScriptedMessages msgs;
-  // Safety net: a dialog still open after this much fake time is closed.
-  double limitMs = 30 * 60 * 1000.0;
-  bool hitLimit = false;
-
-  std::function<void(DlgReadFT50&, HeadlessView&)> readEachPass;
-  // Default: press OK once open; close with Cancel when the dialog is idle
-  // again (after a failure).
-  std::function<void(DlgWriteFT50&, HeadlessView&)> writeAfterOpen = [](DlgWriteFT50& d, HeadlessView&) {
-    d.OnCommand(IDOK);
-  };
-  std::function<void(DlgWriteFT50&, HeadlessView&)> writeEachPass = [](DlgWriteFT50& d, HeadlessView&) {
-    if (d.State() == DlgWriteFT50::kIdle) d.OnCommand(IDCANCEL);
-  };
-  std::function<void(DlgWriteFT50&, HeadlessView&)> writeAfterRun;
-  std::string templateName = "Template";
-  bool saveTemplate = true;
-  std::optional<std::string> chooserAnswer;
-  std::vector<FileChooserRequest> chooserRequests;
-  std::vector<int> helpContexts;
-  int readRuns = 0, writeRuns = 0, doneRuns = 0, tplRuns = 0;
-  std::vector<long> repaintsDone;  // Done() at every repaint request
-  std::vector<int> repaintPercents;
-  std::string shownTemplateItem;
-  std::vector<std::string> tplTexts;
-
-  MsgAnswer ShowMessage(const std::string& text, const std::string& caption, MsgIcon icon,
-                        MsgButtons buttons) override {
-    return msgs.ShowMessage(text, caption, icon, buttons);
-  }
-
-  int RunReadDialog(DlgReadFT50& dlg) override {
-    ++readRuns;
-    HeadlessView view(msgs);
-    view.onRepaint = [&](int) {
-      repaintsDone.push_back(dlg.Bar().Done());
-      repaintPercents.push_back(dlg.Bar().Percent());
-    };
-    HeadlessOptions o;
-    o.eachPass = [&] {
-      if (readEachPass) readEachPass(dlg, view);
-      if (!view.Ended() && clock.Ms() > limitMs) {
-        hitLimit = true;
-        dlg.OnClose();
-      }
-    };
-    return RunHeadless(dlg, view, clock, o);
-  }
-
-  int RunWriteDialog(DlgWriteFT50& dlg) override {
-    ++writeRuns;
-    HeadlessView view(msgs);
-    view.onRepaint = [&](int) {
-      repaintsDone.push_back(dlg.Bar().Done());
-      repaintPercents.push_back(dlg.Bar().Percent());
-    };
-    view.onHelp = [&](int c) { helpContexts.push_back(c); };
-    HeadlessOptions o;
-    o.afterOpen = [&] {
-      shownTemplateItem = view.GetText(IDC_TEMPLATE_NAME);
-      if (writeAfterOpen) writeAfterOpen(dlg, view);
-    };
-    o.eachPass = [&] {
-      if (writeEachPass) writeEachPass(dlg, view);
-      if (!view.Ended() && clock.Ms() > limitMs) {
-        hitLimit = true;
-        dlg.OnClose();
-      }
-    };
-    const int r = RunHeadless(dlg, view, clock, o);
-    if (writeAfterRun) writeAfterRun(dlg, view);
-    return r;
-  }
-
-  int RunWriteDoneDialog(DlgWriteFT50Done& dlg) override {
-    ++doneRuns;
-    HeadlessView view(msgs);
-    dlg.OnInit(view);
-    dlg.OnCommand(IDOK);
-    return view.Result();
-  }
-
-  int RunCreateTemplateDialog(DlgCreateTemplate& dlg) override {
-    ++tplRuns;
-    HeadlessView view(msgs);
-    dlg.OnInit(view);
-    tplTexts.push_back(view.GetText(IDC_TPL_NAME));
-    if (saveTemplate) {
-      view.SetText(IDC_TPL_NAME, templateName);
-      dlg.OnCommand(IDC_TPL_SAVE);
-    }
-    if (!view.Ended()) dlg.OnCommand(IDCANCEL);
-    return view.Result();
-  }
-
-  bool ChooseTemplateFile(const FileChooserRequest& request, std::string& path) override {
-    chooserRequests.push_back(request);
-    if (!chooserAnswer) return false;
-    path = *chooserAnswer;
-    return true;
-  }
-};
-

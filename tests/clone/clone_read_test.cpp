@@ -131,6 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ReadTest, TimeoutComesOnTheTwentyFirstTickWithoutProgress) {
   SendRadio radio(port, StreamOf(source));
   radio.silentAfter = 500;
+  host.msgs.answers = {MsgAnswer::Cancel};
   const double start = clock.Ms();
   EXPECT_EQ(Read(), 0);
   // Everything but the ticks is instant here: 21 ticks of 500 ms.
@@ -145,18 +146,19 @@ TEST_F(ReadTest, TimeoutWhileTheChecksumIsAwaitedAfterAnEchoOfAck) {
   SendRadio radio(port, StreamOf(source));
   radio.sendChecksum = false;
   radio.fault_once = 99;
+  host.msgs.answers = {MsgAnswer::Cancel};
   EXPECT_EQ(Read(), 0);
   EXPECT_FALSE(host.hitLimit);
   EXPECT_EQ(host.msgs.Texts(), std::vector<std::string>{"Receive Timeout"});
 }
 
 TEST_F(ReadTest, RadioThatNeverStartsIsWaitedForUntilCancel) {
-  HeadlessView view(host.msgs);
+  MemoryView view(host.msgs);
   DlgReadFT50 dlg(port, clock, &image);
   dlg.OnInit(view);
   for (int i = 0; i < 200; ++i) dlg.OnTimer(CLONE_TIMER_ID);
   EXPECT_FALSE(view.Ended());
-  EXPECT_EQ(view.Focus(), IDCANCEL);
+  EXPECT_EQ(view.GetFocus(), IDCANCEL);
   dlg.OnCommand(IDCANCEL);
   EXPECT_TRUE(view.Ended());
   EXPECT_EQ(view.Result(), -1);
@@ -165,7 +167,7 @@ TEST_F(ReadTest, RadioThatNeverStartsIsWaitedForUntilCancel) {
 }
 
 TEST_F(ReadTest, LineErrorBeforeTheFirstBlockIsClearedSilently) {
-  HeadlessView view(host.msgs);
+  MemoryView view(host.msgs);
   DlgReadFT50 dlg(port, clock, &image);
   dlg.OnInit(view);
   port.error = true;
@@ -187,7 +189,7 @@ TEST_F(ReadTest, LineThatGoesAwayEndsTheReadEvenBeforeTheFirstBlock) {
     TestHost h{clock};
     h.msgs.answers = {MsgAnswer::Retry};
     bool unplugged = false;
-    h.readEachPass = [&](DlgReadFT50&, HeadlessView&) {
+    h.readEachPass = [&](DlgReadFT50&, MemoryView&) {
       if (unplugged) return;
       unplugged = true;
       p.rx.assign(part, 0x0A);
@@ -201,7 +203,7 @@ TEST_F(ReadTest, LineThatGoesAwayEndsTheReadEvenBeforeTheFirstBlock) {
 }
 
 TEST_F(ReadTest, NoticeWithoutTheReceiveBitReadsNothing) {
-  HeadlessView view(host.msgs);
+  MemoryView view(host.msgs);
   DlgReadFT50 dlg(port, clock, &image);
   dlg.OnInit(view);
   port.rx.assign(10, 0x42);
@@ -215,7 +217,7 @@ TEST_F(ReadTest, NoticeWithoutTheReceiveBitReadsNothing) {
 TEST_F(ReadTest, CancelInTheMiddleOfBlock5EndsWithoutAMessage) {
   SendRadio radio(port, StreamOf(source));
   radio.silentAfter = 1000;
-  host.readEachPass = [](DlgReadFT50& d, HeadlessView&) {
+  host.readEachPass = [](DlgReadFT50& d, MemoryView&) {
     if (d.Total() >= 1000) d.OnCommand(IDCANCEL);
   };
   EXPECT_EQ(Read(), 0);
@@ -244,7 +246,7 @@ TEST_F(ReadTest, RetryWhoseNoticesCannotBeRestoredFailsTheRead) {
 }
 
 TEST_F(ReadTest, HelpOpensTheReadTopic) {
-  HeadlessView view(host.msgs);
+  MemoryView view(host.msgs);
   std::vector<int> topics;
   view.onHelp = [&](int c) { topics.push_back(c); };
   DlgReadFT50 dlg(port, clock, &image);
@@ -255,7 +257,7 @@ TEST_F(ReadTest, HelpOpensTheReadTopic) {
 }
 
 TEST_F(ReadTest, StopCommNotifyWithoutTextStopsAndReportsRetry) {
-  HeadlessView view(host.msgs);
+  MemoryView view(host.msgs);
   PcBar bar;
   ASSERT_EQ(StartCommNotify(view, port, bar), 1);
   EXPECT_TRUE(view.TimerRunning(CLONE_TIMER_ID));
@@ -287,7 +289,7 @@ TEST(ReadHostileInput, DamagedStreamsNeverLeadOutsideTheStateMachine) {
     ScriptedPort port{clock};
     ScriptedMessages msgs;
     for (int i = 0; i < 1000; ++i) msgs.answers.push_back(MsgAnswer::Retry);
-    HeadlessView view(msgs);
+    MemoryView view(msgs);
     FT50DATA image{};
     DlgReadFT50 dlg(port, clock, &image);
     std::uint32_t x = seed;

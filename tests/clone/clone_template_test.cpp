@@ -30,7 +30,7 @@ TEST(TemplateItem, ShowsTheFileNameOrTheLastThirtyCharacters) {
       {"/x/", ""}};
   for (const auto& [path, shown] : cases) EXPECT_EQ(TemplateItemText(path), shown) << path;
   ScriptedMessages msgs;
-  HeadlessView view(msgs);
+  MemoryView view(msgs);
   Settings s;
   s.pszTemplateFile = "/home/ham/usa.tpl";
   SetTemplateItem(view, s);
@@ -130,6 +130,7 @@ TEST_F(CreateTemplateTest, UncreatableFileKeepsTheDialogOpenAndWritesNoEntry) {
 TEST_F(CreateTemplateTest, FailedReadOffersNoTemplate) {
   SendRadio radio(port, StreamOf(source));
   radio.badEchoAtBlock = 1;
+  host.msgs.answers = {MsgAnswer::Cancel};
   EXPECT_EQ(Create(), 0);
   EXPECT_EQ(host.tplRuns, 0);
   EXPECT_TRUE(profile.writes.empty());

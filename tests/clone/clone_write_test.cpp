@@ -118,7 +118,7 @@ TEST_F(WriteTest, SendPlanPausesBeforeEachBlockAndEndsWithTheDrainedChecksum) {
 }
 
 TEST_F(WriteTest, SendBlockRefusesBlocksOutsideThePlan) {
-  HeadlessView view(host.msgs);
+  MemoryView view(host.msgs);
   FT50DATA img = edited;
   DlgWriteFT50 dlg(env, host, &img);
   dlg.OnInit(view);
@@ -133,7 +133,7 @@ TEST_F(WriteTest, SendBlockRefusesBlocksOutsideThePlan) {
 TEST_F(WriteTest, WithoutTemplateTheImageGoesOutAsEdited) {
   settings.pszTemplateFile = (dir / "missing.tpl").string();  // must not be read
   LoadRadio radio(port);
-  host.writeAfterOpen = [](DlgWriteFT50& d, HeadlessView& v) {
+  host.writeAfterOpen = [](DlgWriteFT50& d, MemoryView& v) {
     v.SetCheck(IDC_USE_TEMPLATE, 0);
     d.OnCommand(IDOK);
   };
@@ -157,7 +157,7 @@ class WriteUseTemplate : public WriteTest, public ::testing::WithParamInterface<
 TEST_P(WriteUseTemplate, WritesOnlyAChangeConfirmedWithOk) {
   LoadRadio radio(port);
   settings.bUseTemplate = GetParam().atOpen;
-  host.writeAfterOpen = [&](DlgWriteFT50& d, HeadlessView& v) {
+  host.writeAfterOpen = [&](DlgWriteFT50& d, MemoryView& v) {
     EXPECT_EQ(v.GetCheck(IDC_USE_TEMPLATE), GetParam().atOpen);
     v.SetCheck(IDC_USE_TEMPLATE, GetParam().checked);
     d.OnCommand(GetParam().pressOk ? IDOK : IDCANCEL);
@@ -190,7 +190,7 @@ TEST_P(WriteFaults, GiveUpLeavesTheDialogIdleAndCancelFails) {
   GetParam().arm(radio);
   double idleAt = 0;
   std::uint64_t lastSend = 0;
-  host.writeEachPass = [&](DlgWriteFT50& d, HeadlessView& v) {
+  host.writeEachPass = [&](DlgWriteFT50& d, MemoryView& v) {
     if (d.State() != DlgWriteFT50::kIdle) return;
     idleAt = clock.Ms();
     for (const auto& e : port.log)
@@ -215,7 +215,7 @@ TEST_P(WriteFaults, SecondOkSendsAgainWithTheTemplate) {
   LoadRadio radio(port);
   GetParam().arm(radio);
   int oks = 1;
-  host.writeEachPass = [&](DlgWriteFT50& d, HeadlessView&) {
+  host.writeEachPass = [&](DlgWriteFT50& d, MemoryView&) {
     if (d.State() != DlgWriteFT50::kIdle) return;
     d.OnCommand(oks++ < 2 ? IDOK : IDCANCEL);
   };
@@ -267,7 +267,7 @@ TEST_F(WriteTest, UnreadableTemplateShowsTheLoadersMessageAndSendsNothing) {
 
 TEST_F(WriteTest, SecondOkWhileBlocksMoveDoesNothing) {
   LoadRadio radio(port);
-  host.writeAfterOpen = [](DlgWriteFT50& d, HeadlessView& v) {
+  host.writeAfterOpen = [](DlgWriteFT50& d, MemoryView& v) {
     d.OnCommand(IDOK);
     for (int id : {IDC_USE_TEMPLATE, IDC_BROWSE_TEMPLATE, IDOK, IDCANCEL}) EXPECT_FALSE(v.IsEnabled(id)) << id;
     d.OnCommand(IDOK);
@@ -296,7 +296,7 @@ TEST_F(WriteTest, GiveUpWhoseNoticesCannotBeRestoredFailsTheWrite) {
 
 TEST_F(WriteTest, BrowseTemplateStoresTheChoiceAndShowsItsName) {
   host.chooserAnswer = (dir / "other.tpl").string();
-  host.writeAfterOpen = [](DlgWriteFT50& d, HeadlessView& v) {
+  host.writeAfterOpen = [](DlgWriteFT50& d, MemoryView& v) {
     d.OnCommand(IDC_BROWSE_TEMPLATE);
     EXPECT_EQ(v.GetText(IDC_TEMPLATE_NAME), "other.tpl");
     d.OnCommand(IDHELP);
@@ -317,7 +317,7 @@ TEST_F(WriteTest, BrowseTemplateStoresTheChoiceAndShowsItsName) {
 
 TEST_F(WriteTest, BrowseTemplateCancelledChangesNothing) {
   const std::string before = settings.pszTemplateFile;
-  host.writeAfterOpen = [](DlgWriteFT50& d, HeadlessView& v) {
+  host.writeAfterOpen = [](DlgWriteFT50& d, MemoryView& v) {
     d.OnCommand(IDC_BROWSE_TEMPLATE);
     EXPECT_EQ(v.GetText(IDC_TEMPLATE_NAME), "radio.tpl");
     d.OnClose();
@@ -359,7 +359,7 @@ TEST(DlgWriteFT50Done, TellsHowToCheckTheRadio) {
                                              "shows \"CERR\" , then the FT-50 memory was not",
                                              "changed and you should retry.", "See Help for more information."}));
   ScriptedMessages msgs;
-  HeadlessView view(msgs);
+  MemoryView view(msgs);
   std::vector<int> topics;
   view.onHelp = [&](int c) { topics.push_back(c); };
   DlgWriteFT50Done dlg;

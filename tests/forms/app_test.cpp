@@ -133,8 +133,8 @@ TEST_F(AppTest, StartUpRunsInOrderAndOpensTheCommandLineFileBeforeTheHint) {
   EXPECT_EQ(host.messages.shown.back().buttons, MsgButtons::Ok);
   EXPECT_EQ(app.helpFile(), "/opt/quorlin/bin/quorlin.hlp");
   // The form was set up before it was filled.
-  EXPECT_EQ(host.form.limit[IDC_COMMENT], 79);
-  EXPECT_EQ(host.form.text[IDC_COMMENT], "home");
+  EXPECT_EQ(host.form.Limit(IDC_COMMENT), 79);
+  EXPECT_EQ(host.form.GetText(IDC_COMMENT), "home");
 }
 
 TEST_F(AppTest, StartUpFailuresStopWithTheirMessageAndMinusOne) {
@@ -296,7 +296,7 @@ TEST_F(AppTest, HelpCommandsUseTheHelpFileAndLaterCommandsDoNothing) {
     app.OnCommand(id);
   EXPECT_EQ(host.log, (std::vector<std::string>{"HelpContents /opt/quorlin/bin/quorlin.hlp",
                                                 "HelpSearch /opt/quorlin/bin/quorlin.hlp",
-                                                "HelpHowToUse", "RunAboutBox"}));
+                                                "HelpHowToUse", "RunDialog About"}));
 }
 
 // ---------------------------------------------------------------------------
@@ -323,7 +323,7 @@ TEST_F(AppTest, StartUpAndNewMakeTheFactoryDocument) {
   EXPECT_EQ(d.pszDocPath, (dir / "Radios" / "NONAME.RDF").string());
   EXPECT_EQ(d.bDocNeedSaveAs, 1);
   EXPECT_EQ(host.title, "Quorlin - NONAME.RDF");
-  EXPECT_EQ(host.form.text[IDC_COMMENT], "");
+  EXPECT_EQ(host.form.GetText(IDC_COMMENT), "");
 }
 
 TEST_F(AppTest, OpenLoadsTheFileAndShowsIt) {
@@ -339,7 +339,7 @@ TEST_F(AppTest, OpenLoadsTheFileAndShowsIt) {
   EXPECT_EQ(d.bDocDirty, 0);
   EXPECT_EQ(d.bDocNeedSaveAs, 0);
   EXPECT_EQ(host.title, "Quorlin - club.rdf");
-  EXPECT_EQ(host.form.text[IDC_COMMENT], "from disk");
+  EXPECT_EQ(host.form.GetText(IDC_COMMENT), "from disk");
   ASSERT_EQ(host.openSpecs.size(), 1u);
   const FileDialogSpec& s = host.openSpecs[0];
   EXPECT_EQ(s.title, "Open Radio File");
@@ -451,7 +451,7 @@ TEST_F(AppTest, ClonedReadMakesAChangedUnnamedDocumentWithAlphaTexts) {
   EXPECT_EQ(d.Doc.image.autoPowerOff, 3);
   EXPECT_STREQ(d.Doc.alpha[4], "HOME");
   EXPECT_STREQ(d.Doc.alpha[5], "");
-  EXPECT_EQ(host.form.sel[IDC_APO], 3);  // the form shows what arrived
+  EXPECT_EQ(host.form.GetListSel(IDC_APO), 3);  // the form shows what arrived
   // Save asks for a name; the question on exit names NONAME.RDF.
   host.messages.answers = {MsgAnswer::Cancel};
   EXPECT_EQ(app.CheckSaveFile(), 0);
@@ -488,7 +488,7 @@ TEST_F(AppTest, TemplateCreationKeepsTheTemplatePathAndAsksForANameOnSave) {
   EXPECT_EQ(d.bDocDirty, 1);
   EXPECT_EQ(d.bDocNeedSaveAs, 1);
   EXPECT_EQ(d.Doc.image.lampMode, 2);
-  EXPECT_EQ(host.form.sel[IDC_LAMPMODE], 2);
+  EXPECT_EQ(host.form.GetListSel(IDC_LAMPMODE), 2);
 }
 
 TEST_F(AppTest, RadioReadsStopWhenNoPortOpensOrTheUserKeepsTheDocument) {
@@ -567,7 +567,7 @@ TEST_F(AppTest, SaveQuestionYesNoCancel) {
       EXPECT_EQ(h.messages.shown.back().text,
                 "NONAME.RDF has been changed.\nSave file before closing?")
           << c.name;
-      EXPECT_EQ(h.form.text[IDC_COMMENT], c.goesOn ? "" : "edited") << c.name;
+      EXPECT_EQ(h.form.GetText(IDC_COMMENT), c.goesOn ? "" : "edited") << c.name;
       EXPECT_EQ(a.doc().bDocDirty, c.goesOn ? 0 : 1) << c.name;
       EXPECT_EQ(fs::exists(target), c.saveTarget) << c.name;
       if (c.saveTarget) {
@@ -758,19 +758,26 @@ TEST_F(AppTest, CommandLineFileOpensRelativeToTheCurrentFolder) {
 
 namespace {
 
-TEST(DlgAboutTest, ShowsNameAndVersionAndEndsOnOkOrClose) {
-  FakeFormView view;
-  DlgAbout about(view);
-  about.OnInit();
-  EXPECT_EQ(view.text[IDC_ABOUT_NAME], "Quorlin");
-  EXPECT_EQ(view.text[IDC_ABOUT_VERSION], "Version 1.07");
+TEST(DlgAboutTest, ShowsNameAndVersionAndEndsOnOk) {
+  MemoryFormView view;
+  DlgAbout about;
+  view.Open(about);
+  EXPECT_EQ(view.GetText(IDC_ABOUT_NAME), "Quorlin");
+  EXPECT_EQ(view.GetText(IDC_ABOUT_VERSION), "Version 1.07");
   EXPECT_STREQ(kAboutCaption, "About Quorlin");
-  EXPECT_EQ(about.OnCommand(IDCANCEL), 0);
-  EXPECT_EQ(view.ended, -99);
-  EXPECT_EQ(about.OnCommand(IDOK), 1);
-  EXPECT_EQ(view.ended, 0);
-  about.OnClose();
-  EXPECT_EQ(view.ended, -1);
+  view.Key(IDCANCEL);
+  EXPECT_FALSE(view.Ended());
+  view.Key(IDOK);
+  EXPECT_TRUE(view.Ended());
+  EXPECT_EQ(view.Result(), 0);
+}
+
+TEST(DlgAboutTest, ClosingEndsWithMinusOne) {
+  MemoryFormView view;
+  DlgAbout about;
+  view.Open(about);
+  view.Close();
+  EXPECT_EQ(view.Result(), -1);
 }
 
 }  // namespace

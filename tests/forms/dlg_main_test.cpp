@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "fake_view.h"
+#include "common/memory_view.h"
 #include "radio/datafile.h"
 #include "radio/factory.h"
 #include "radio/memchan.h"
@@ -30,31 +30,31 @@ class DlgMainTest : public ::testing::Test {
     return out;
   }
 
-  FakeFormView view;
+  MemoryFormView view;
   DlgMain form{view};
   DocState ds;
 };
 
 TEST_F(DlgMainTest, InitialisationAddsEveryListInOrderAndLocksMemoryOnly) {
-  EXPECT_EQ(view.items[IDC_APO], (std::vector<std::string>{"Off", "30 minutes", "1 hour",
+  EXPECT_EQ(view.Items(IDC_APO), (std::vector<std::string>{"Off", "30 minutes", "1 hour",
                                                            "3 hours", "5 hours", "8 hours"}));
-  EXPECT_EQ(view.items[IDC_TOT], (std::vector<std::string>{"OFF", "1 Minute", "2.5 Minutes",
+  EXPECT_EQ(view.Items(IDC_TOT), (std::vector<std::string>{"OFF", "1 Minute", "2.5 Minutes",
                                                            "5 Minutes", "10 Minutes"}));
-  EXPECT_EQ(view.items[IDC_RXSAVER], (std::vector<std::string>{"Off", "200 msec", "300 msec",
+  EXPECT_EQ(view.Items(IDC_RXSAVER), (std::vector<std::string>{"Off", "200 msec", "300 msec",
                                                                "500 msec", "1 second", "2 second"}));
-  EXPECT_EQ(view.items[IDC_SUBDISPLAY], (std::vector<std::string>{"Off", "On", "DC"}));
-  EXPECT_EQ(view.items[IDC_SCANRESUME], (std::vector<std::string>{"5 seconds", "Signal drop"}));
-  EXPECT_EQ(view.items[IDC_LAMPMODE], (std::vector<std::string>{"5 seconds", "Any key", "Continuous"}));
-  EXPECT_EQ(view.items[IDC_LOCKS],
+  EXPECT_EQ(view.Items(IDC_SUBDISPLAY), (std::vector<std::string>{"Off", "On", "DC"}));
+  EXPECT_EQ(view.Items(IDC_SCANRESUME), (std::vector<std::string>{"5 seconds", "Signal drop"}));
+  EXPECT_EQ(view.Items(IDC_LAMPMODE), (std::vector<std::string>{"5 seconds", "Any key", "Continuous"}));
+  EXPECT_EQ(view.Items(IDC_LOCKS),
             (std::vector<std::string>{"Key", "Dial", "Key + Dial", "PTT", "Key + PTT", "Dial + PTT",
                                       "Key + Dial + PTT"}));
-  EXPECT_EQ(view.items[IDC_ARTSMODE],
+  EXPECT_EQ(view.Items(IDC_ARTSMODE),
             (std::vector<std::string>{"OFF", "Receive", "Transmit", "Rcv/Transmit"}));
-  EXPECT_EQ(view.items[IDC_ARTSBEEP], (std::vector<std::string>{"OFF", "In/Out", "All"}));
-  EXPECT_EQ(view.limit[IDC_COMMENT], 79);
-  EXPECT_FALSE(view.enabled[IDC_MEMONLY]);
+  EXPECT_EQ(view.Items(IDC_ARTSBEEP), (std::vector<std::string>{"OFF", "In/Out", "All"}));
+  EXPECT_EQ(view.Limit(IDC_COMMENT), 79);
+  EXPECT_FALSE(view.IsEnabled(IDC_MEMONLY));
   for (const MainListDef& l : kMainLists) EXPECT_EQ(view.GetListSel(l.id), -1) << l.label;
-  for (const MainCheckDef& c : kMainChecks) EXPECT_EQ(view.check[c.id], 0) << c.label;
+  for (const MainCheckDef& c : kMainChecks) EXPECT_EQ(view.GetCheck(c.id), 0) << c.label;
 }
 
 TEST_F(DlgMainTest, ListsShowTheirBytes) {
@@ -68,15 +68,15 @@ TEST_F(DlgMainTest, ListsShowTheirBytes) {
   Img(2144) = 3;
   Img(2145) = 2;
   form.FillMainDlg(&ds.Doc);
-  EXPECT_EQ(view.sel[IDC_APO], 5);
-  EXPECT_EQ(view.sel[IDC_TOT], 4);
-  EXPECT_EQ(view.sel[IDC_RXSAVER], 3);
-  EXPECT_EQ(view.sel[IDC_SUBDISPLAY], 2);
-  EXPECT_EQ(view.sel[IDC_SCANRESUME], 1);
-  EXPECT_EQ(view.sel[IDC_LAMPMODE], 1);
-  EXPECT_EQ(view.sel[IDC_LOCKS], 6);
-  EXPECT_EQ(view.sel[IDC_ARTSMODE], 3);
-  EXPECT_EQ(view.sel[IDC_ARTSBEEP], 2);
+  EXPECT_EQ(view.GetListSel(IDC_APO), 5);
+  EXPECT_EQ(view.GetListSel(IDC_TOT), 4);
+  EXPECT_EQ(view.GetListSel(IDC_RXSAVER), 3);
+  EXPECT_EQ(view.GetListSel(IDC_SUBDISPLAY), 2);
+  EXPECT_EQ(view.GetListSel(IDC_SCANRESUME), 1);
+  EXPECT_EQ(view.GetListSel(IDC_LAMPMODE), 1);
+  EXPECT_EQ(view.GetListSel(IDC_LOCKS), 6);
+  EXPECT_EQ(view.GetListSel(IDC_ARTSMODE), 3);
+  EXPECT_EQ(view.GetListSel(IDC_ARTSBEEP), 2);
 }
 
 struct CheckCase {
@@ -104,7 +104,7 @@ TEST_F(DlgMainTest, EachToggleShowsItsBitAndTheInvertedOnesAreCheckedWhenClear) 
       unsigned char& b = Img(c.offset);
       b = static_cast<unsigned char>(bit ? (b | (1 << c.bit)) : (b & ~(1 << c.bit)));
       form.FillMainDlg(&ds.Doc);
-      EXPECT_EQ(view.check[c.id], c.inverted ? !bit : bit) << "id " << c.id << " bit " << bit;
+      EXPECT_EQ(view.GetCheck(c.id), c.inverted ? !bit : bit) << "id " << c.id << " bit " << bit;
     }
   }
 }
@@ -124,7 +124,7 @@ TEST_F(DlgMainTest, UntouchedReadBackChangesNothing) {
   EXPECT_EQ(form.ReadMainDlg(ds), 0);
   EXPECT_EQ(std::memcmp(&before, &ds.Doc, sizeof before), 0);
   EXPECT_EQ(ds.bDocDirty, 0);
-  EXPECT_EQ(view.text[IDC_COMMENT].size(), 79u);
+  EXPECT_EQ(view.GetText(IDC_COMMENT).size(), 79u);
 }
 
 TEST_F(DlgMainTest, OneToggleChangesExactlyOneBit) {
@@ -148,7 +148,7 @@ TEST_F(DlgMainTest, OneToggleChangesExactlyOneBit) {
 TEST_F(DlgMainTest, ScanResumeKeepsTheOtherBitsOfItsByte) {
   Img(IMG_SET_3506) = 0xEF;
   form.FillMainDlg(&ds.Doc);
-  EXPECT_EQ(view.sel[IDC_SCANRESUME], 0);
+  EXPECT_EQ(view.GetListSel(IDC_SCANRESUME), 0);
   view.Choose(IDC_SCANRESUME, 1);
   form.ReadMainDlg(ds);
   EXPECT_EQ(Img(IMG_SET_3506), 0xFF);
@@ -169,7 +169,7 @@ TEST_F(DlgMainTest, GeneralCoverageIsThePairThreeAndOne) {
     Img(1804) = c.b1804;
     Img(1805) = c.b1805;
     form.FillMainDlg(&ds.Doc);
-    EXPECT_EQ(view.check[IDC_GENCOV], c.shown);
+    EXPECT_EQ(view.GetCheck(IDC_GENCOV), c.shown);
     form.ReadMainDlg(ds);
     EXPECT_EQ(Img(1804), c.back1804);
     EXPECT_EQ(Img(1805), c.back1805);
@@ -193,11 +193,11 @@ TEST_F(DlgMainTest, RxBatterySaverAboveElevenShowsOffAndIsWrittenAsZero) {
     form.ReadMainDlg(ds);
     if (v == 11) {
       // 11 is not a position: no selection, and the byte is left alone.
-      EXPECT_EQ(view.sel[IDC_RXSAVER], -1);
+      EXPECT_EQ(view.GetListSel(IDC_RXSAVER), -1);
       EXPECT_EQ(Img(2124), 11);
       EXPECT_EQ(ds.bDocDirty, 0);
     } else {
-      EXPECT_EQ(view.sel[IDC_RXSAVER], 0);
+      EXPECT_EQ(view.GetListSel(IDC_RXSAVER), 0);
       EXPECT_EQ(Img(2124), 0);
       EXPECT_EQ(ds.bDocDirty, 1);
     }
@@ -208,8 +208,8 @@ TEST_F(DlgMainTest, AListByteOutsideItsEntriesShowsNothingAndSurvives) {
   Img(2121) = 9;
   Img(2145) = 0xFF;
   form.FillMainDlg(&ds.Doc);
-  EXPECT_EQ(view.sel[IDC_APO], -1);
-  EXPECT_EQ(view.sel[IDC_ARTSBEEP], -1);
+  EXPECT_EQ(view.GetListSel(IDC_APO), -1);
+  EXPECT_EQ(view.GetListSel(IDC_ARTSBEEP), -1);
   EXPECT_EQ(form.ReadMainDlg(ds), 0);
   EXPECT_EQ(Img(2121), 9);
   EXPECT_EQ(Img(2145), 0xFF);
@@ -221,14 +221,14 @@ TEST_F(DlgMainTest, CommentIsHeldToSeventyNineCharacters) {
   form.ReadMainDlg(ds);
   EXPECT_EQ(std::string(ds.Doc.Comment()), std::string(79, 'c'));
   // One byte a character: 8-bit characters are kept as they are.
-  view.text[IDC_COMMENT] = std::string(78, 'c') + "\xE4";
+  view.SetText(IDC_COMMENT, std::string(78, 'c') + "\xE4");
   form.ReadMainDlg(ds);
   EXPECT_EQ(std::string(ds.Doc.Comment()), std::string(78, 'c') + "\xE4");
   // A file whose comment field has no terminating zero shows 79 characters
   // and the form never reads past the field.
   std::memset(ds.Doc.Comment(), 'z', 80);
   form.FillMainDlg(&ds.Doc);
-  EXPECT_EQ(view.text[IDC_COMMENT], std::string(79, 'z'));
+  EXPECT_EQ(view.GetText(IDC_COMMENT), std::string(79, 'z'));
   form.ReadMainDlg(ds);
   EXPECT_EQ(ds.Doc.Comment()[79], '\0');
 }
@@ -238,9 +238,9 @@ TEST_F(DlgMainTest, MemoryOnlyModeIsShownButNeverWritten) {
     Img(3474) = static_cast<unsigned char>(pair.first);
     Img(3475) = static_cast<unsigned char>(pair.second);
     form.FillMainDlg(&ds.Doc);
-    EXPECT_EQ(view.check[IDC_MEMONLY], pair.first == 0 && pair.second == 0);
+    EXPECT_EQ(view.GetCheck(IDC_MEMONLY), pair.first == 0 && pair.second == 0);
     view.Click(IDC_MEMONLY);                  // disabled: the click does nothing
-    view.check[IDC_MEMONLY] ^= 1;             // even a forced change is ignored
+    view.SetCheck(IDC_MEMONLY, view.GetCheck(IDC_MEMONLY) ^ 1);  // even a forced change is ignored
     form.ReadMainDlg(ds);
     EXPECT_EQ(Img(3474), pair.first);
     EXPECT_EQ(Img(3475), pair.second);

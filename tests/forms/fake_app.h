@@ -10,15 +10,27 @@
 #include <string>
 #include <vector>
 
-#include "fake_view.h"
+#include "common/memory_view.h"
 #include "forms/app.h"
-#include "../map_profile.h"
+#include "map_profile.h"
+
+inline const char* DialogKindName(DialogKind kind) {
+  switch (kind) {
+    case DialogKind::About: return "About";
+    case DialogKind::SetupPort: return "SetupPort";
+    case DialogKind::ReadFT50: return "ReadFT50";
+    case DialogKind::WriteFT50: return "WriteFT50";
+    case DialogKind::WriteFT50Done: return "WriteFT50Done";
+    case DialogKind::CreateTemplate: return "CreateTemplate";
+    default: return "other";
+  }
+}
 
 class FakeAppHost : public AppHost {
  public:
   std::vector<std::string> log;
   ScriptedMessages messages;
-  FakeFormView form;
+  MemoryFormView form;
   QuorlinApp* app = nullptr;
 
   bool otherInstance = false;
@@ -75,11 +87,17 @@ class FakeAppHost : public AppHost {
   void HelpSearch(const std::string& f) override { Note("HelpSearch " + f); }
   void HelpHowToUse() override { Note("HelpHowToUse"); }
   void CloseHelp() override { Note("CloseHelp"); }
-  void RunAboutBox() override { Note("RunAboutBox"); }
+  // Dialogs: recorded; run by runDialog when a test sets it, else ended at
+  // once with -1 (the user cancelled).
+  std::function<int(Form&, DialogKind)> runDialog;
+  int RunDialog(Form& f, DialogKind kind) override {
+    Note(std::string("RunDialog ") + DialogKindName(kind));
+    return runDialog ? runDialog(f, kind) : -1;
+  }
   std::string CurrentDirectory() override { return cwd; }
   MsgAnswer ShowMessage(const std::string& t, const std::string& c, MsgIcon i, MsgButtons b) override {
     Note("Message " + t);
-    return messages.Answer(t, c, i, b);
+    return messages.ShowMessage(t, c, i, b);
   }
 
  private:

@@ -11,6 +11,7 @@
 #include "clone/clone_read.h"
 #include "clone/clone_write.h"
 #include "clone/headless.h"
+#include "common/headless_host.h"
 #include "clone/templates.h"
 #include "fake_app.h"
 #include "radio/datafile.h"
@@ -36,44 +37,6 @@ class TtyDriver : public PortDriver {
 
 // Runs the clone dialogs headless, as the command line does; the user's
 // part is scripted: press PTT on the radio, click OK, type a template name.
-class HeadlessCloneHost : public CloneHost {
- public:
-  std::function<void()> pressRadio;
-  std::string templateName = "Template";
-  ScriptedMessages messages;
-
-  int RunReadDialog(DlgReadFT50& dlg) override {
-    HeadlessView view(*this);
-    HeadlessOptions o;
-    o.afterOpen = [this] {
-      if (pressRadio) pressRadio();
-    };
-    return RunHeadless(dlg, view, SystemClock(), o);
-  }
-  int RunWriteDialog(DlgWriteFT50& dlg) override {
-    HeadlessView view(*this);
-    HeadlessOptions o;
-    o.afterOpen = [&dlg] { dlg.OnCommand(IDOK); };
-    return RunHeadless(dlg, view, SystemClock(), o);
-  }
-  int RunWriteDoneDialog(DlgWriteFT50Done&) override {
-    ++writeDoneShown;
-    return 0;
-  }
-  int RunCreateTemplateDialog(DlgCreateTemplate& dlg) override {
-    HeadlessView view(*this);
-    dlg.OnInit(view);
-    view.SetText(IDC_TPL_NAME, templateName);
-    dlg.OnCommand(IDC_TPL_SAVE);
-    return view.Ended() ? view.Result() : -1;
-  }
-  bool ChooseTemplateFile(const FileChooserRequest&, std::string&) override { return false; }
-  MsgAnswer ShowMessage(const std::string& t, const std::string& c, MsgIcon i, MsgButtons b) override {
-    return messages.Answer(t, c, i, b);
-  }
-  int writeDoneShown = 0;
-};
-
 FT50DATA RadioImage() {
   FT50DATA img;
   SetFactory(&img);
@@ -120,13 +83,13 @@ class ProgramTest : public ::testing::Test {
   FakeAppHost host;
   MapProfile profile;
   TtyDriver driver;
-  HeadlessCloneHost clone;
-  QuorlinProgram prog{host, profile, driver, clone, SystemClock(), [](DlgSetupPort&) { return -1; }};
+  HeadlessHost clone{SystemClock()};
+  QuorlinProgram prog{host, profile, driver, clone, SystemClock()};
 };
 
 TEST_F(ProgramTest, GetDataReceivesTheRadioIntoANewChangedDocument) {
   auto radio = Radio(ft50sim::Mode::Send);
-  clone.pressRadio = [&radio] { radio->Press(); };
+  clone.readAfterOpen = [&radio](DlgReadFT50&, MemoryView&) { radio->Press(); };
   ASSERT_EQ(prog.app.StartUp({}), 0);
   ASSERT_TRUE(prog.portControl.IsPortOpen());
   prog.app.OnCommand(105);
@@ -136,9 +99,9 @@ TEST_F(ProgramTest, GetDataReceivesTheRadioIntoANewChangedDocument) {
   EXPECT_EQ(d.bDocDirty, 1);
   EXPECT_EQ(d.bDocNeedSaveAs, 1);
   EXPECT_STREQ(d.Doc.alpha[7], "CLUB");
-  EXPECT_EQ(host.form.sel[IDC_APO], 4);
-  EXPECT_EQ(host.form.sel[IDC_ARTSBEEP], 2);
-  EXPECT_TRUE(clone.messages.shown.empty());
+  EXPECT_EQ(host.form.GetListSel(IDC_APO), 4);
+  EXPECT_EQ(host.form.GetListSel(IDC_ARTSBEEP), 2);
+  EXPECT_TRUE(clone.msgs.shown.empty());
   prog.app.ShutDown();
   EXPECT_FALSE(prog.portControl.IsPortOpen());
 }
@@ -151,7 +114,7 @@ TEST_F(ProgramTest, SendDataWritesWhatTheFormShows) {
   prog.app.OnCommand(106);
   ft50sim::Transfer t;
   ASSERT_TRUE(radio->WaitTransfer(&t, 20000));
-  for (const ShownMessage& m : clone.messages.shown) ADD_FAILURE() << m.text;
+  for (const ShownMessage& m : clone.msgs.shown) ADD_FAILURE() << m.text;
   // The checksum byte reached the radio: it was not thrown away by the
   // discard that follows it.
   EXPECT_EQ(t.outcome, ft50sim::Outcome::Received) << t.note << " checksum " << t.checksumReceived << " bytes " << t.stream.size();
@@ -161,13 +124,13 @@ TEST_F(ProgramTest, SendDataWritesWhatTheFormShows) {
   // The image travels as blocks 0 and 3 to 6; blocks 1 and 2 repeat parts of it.
   EXPECT_EQ(std::memcmp(t.stream.data(), img, 10), 0);
   EXPECT_EQ(std::memcmp(t.stream.data() + 138, img + 10, FT50_IMAGE_SIZE - 10), 0);
-  EXPECT_EQ(clone.writeDoneShown, 1);
+  EXPECT_EQ(clone.doneRuns, 1);
   EXPECT_EQ(prog.app.doc().bDocDirty, 1);
 }
 
 TEST_F(ProgramTest, CreateTemplateSavesTheReadAndMakesItTheTemplate) {
   auto radio = Radio(ft50sim::Mode::Send);
-  clone.pressRadio = [&radio] { radio->Press(); };
+  clone.readAfterOpen = [&radio](DlgReadFT50&, MemoryView&) { radio->Press(); };
   clone.templateName = "my radio.x";
   ASSERT_EQ(prog.app.StartUp({}), 0);
   prog.app.OnCommand(109);

@@ -15,6 +15,7 @@
 #include "clone/clone_read.h"
 #include "clone/clone_write.h"
 #include "clone/headless.h"
+#include "common/headless_host.h"
 #include "clone/wire.h"
 #include "hostqt/ini_profile.h"
 #include "hostqt/qt_serial_port.h"
@@ -106,29 +107,6 @@ class FastClock : public MsClock {
   }
   unsigned MinPeriodMs() override { return 1; }
   void SleepMs(unsigned ms) override { std::this_thread::sleep_for(std::chrono::microseconds(ms * 100)); }
-};
-
-class Host : public CloneHost {
- public:
-  MsClock* clock = nullptr;
-  std::vector<std::string> messages;
-  MsgAnswer ShowMessage(const std::string& text, const std::string&, MsgIcon, MsgButtons b) override {
-    messages.push_back(text);
-    return b == MsgButtons::RetryCancel ? MsgAnswer::Cancel : MsgAnswer::Ok;
-  }
-  int RunReadDialog(DlgReadFT50& dlg) override {
-    HeadlessView view(*this);
-    return RunHeadless(dlg, view, *clock);
-  }
-  int RunWriteDialog(DlgWriteFT50& dlg) override {
-    HeadlessView view(*this);
-    HeadlessOptions o;
-    o.afterOpen = [&] { dlg.OnCommand(IDOK); };
-    return RunHeadless(dlg, view, *clock, o);
-  }
-  int RunWriteDoneDialog(DlgWriteFT50Done&) override { return 0; }
-  int RunCreateTemplateDialog(DlgCreateTemplate&) override { return -1; }
-  bool ChooseTemplateFile(const FileChooserRequest&, std::string&) override { return false; }
 };
 
 class NoProfile : public Profile {
@@ -244,8 +222,7 @@ TEST(QtPortHangupTest, LineGoneWhileIdleRefusesNotices) {
 
 TEST_F(QtPortTest, CloneReadAndWriteRunWithoutAnEventLoop) {
   FastClock clock;
-  Host host;
-  host.clock = &clock;
+  HeadlessHost host{clock};
   Settings settings;
   settings.bUseTemplate = 0;
   NoProfile profile;
@@ -257,7 +234,7 @@ TEST_F(QtPortTest, CloneReadAndWriteRunWithoutAnEventLoop) {
     ASSERT_EQ(port.Open(radio->DevicePath(), ParseLineSettings(CLONE_LINE_SETTINGS)), PortOpenResult::Ok);
     CloneEnv env{port, clock, settings, profile, doc};
     FT50DATA image{};
-    ASSERT_EQ(ReadFT50(host, env, &image), 1) << (host.messages.empty() ? "" : host.messages[0]);
+    ASSERT_EQ(ReadFT50(host, env, &image), 1) << (host.msgs.shown.empty() ? "" : host.msgs.shown[0].text);
     EXPECT_EQ(image.bytes()[3000], 0x5A);
   }
   radio->Stop();
@@ -268,7 +245,7 @@ TEST_F(QtPortTest, CloneReadAndWriteRunWithoutAnEventLoop) {
   CloneEnv env{port, clock, settings, profile, doc};
   FT50DATA image = FT50FactoryImage;
   image.bytes()[2500] = 0x77;
-  ASSERT_EQ(WriteFT50(host, env, &image), 1) << (host.messages.empty() ? "" : host.messages[0]);
+  ASSERT_EQ(WriteFT50(host, env, &image), 1) << (host.msgs.shown.empty() ? "" : host.msgs.shown[0].text);
   // The checksum byte reached the radio before the queues were discarded.
   ft50sim::Transfer t;
   ASSERT_TRUE(radio->WaitTransfer(&t, 2000));

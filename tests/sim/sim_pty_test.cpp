@@ -9,6 +9,7 @@
 #include "clone/clone_read.h"
 #include "clone/clone_write.h"
 #include "clone/headless.h"
+#include "common/headless_host.h"
 #include "radio/factory.h"
 #include "sim/pty_radio.h"
 #include "sim/tty_port.h"
@@ -29,38 +30,6 @@ class FastClock : public MsClock {
   void SleepMs(unsigned ms) override {
     std::this_thread::sleep_for(std::chrono::microseconds(ms * 1000 / kFactor));
   }
-};
-
-class TestHost : public CloneHost {
- public:
-  explicit TestHost(MsClock& c) : clock(c) {}
-  MsClock& clock;
-  std::vector<std::string> messages;
-  int writeDone = 0;
-
-  MsgAnswer ShowMessage(const std::string& text, const std::string&, MsgIcon, MsgButtons buttons) override {
-    messages.push_back(text);
-    return buttons == MsgButtons::RetryCancel ? MsgAnswer::Cancel : MsgAnswer::Ok;
-  }
-  int RunReadDialog(DlgReadFT50& dlg) override {
-    HeadlessView view(*this);
-    return RunHeadless(dlg, view, clock);
-  }
-  int RunWriteDialog(DlgWriteFT50& dlg) override {
-    HeadlessView view(*this);
-    bool moving = false;
-    HeadlessOptions o;
-    o.afterOpen = [&] { dlg.OnCommand(IDOK); };
-    // After a given-up attempt the test closes the dialog.
-    o.eachPass = [&] {
-      if (dlg.State() != DlgWriteFT50::kIdle) moving = true;
-      else if (moving && !view.Ended()) dlg.OnClose();
-    };
-    return RunHeadless(dlg, view, clock, o);
-  }
-  int RunWriteDoneDialog(DlgWriteFT50Done&) override { return ++writeDone, 0; }
-  int RunCreateTemplateDialog(DlgCreateTemplate&) override { return -1; }
-  bool ChooseTemplateFile(const FileChooserRequest&, std::string&) override { return false; }
 };
 
 class MapProfile : public Profile {
@@ -96,7 +65,7 @@ class PtyTest : public ::testing::Test {
   }
 
   FastClock clock;
-  TestHost host{clock};
+  HeadlessHost host{clock};
   ft50sim::TtyCommPort port;
   Settings settings;
   MapProfile profile;
@@ -108,9 +77,9 @@ class PtyTest : public ::testing::Test {
 TEST_F(PtyTest, ReadReceivesTheRadiosImage) {
   StartRadio(ft50sim::Mode::Send);
   FT50DATA image{};
-  ASSERT_EQ(ReadFT50(host, env, &image), 1) << (host.messages.empty() ? "" : host.messages[0]);
+  ASSERT_EQ(ReadFT50(host, env, &image), 1) << (host.msgs.shown.empty() ? "" : host.msgs.shown[0].text);
   EXPECT_TRUE(image == RadioImage());
-  EXPECT_TRUE(host.messages.empty());
+  EXPECT_TRUE(host.msgs.Texts().empty());
 }
 
 TEST_F(PtyTest, ReadRefusesAWrongChecksum) {
@@ -118,16 +87,17 @@ TEST_F(PtyTest, ReadRefusesAWrongChecksum) {
   f.wrongChecksum = true;
   StartRadio(ft50sim::Mode::Send, f);
   FT50DATA image{};
+  host.msgs.answers = {MsgAnswer::Cancel};
   EXPECT_EQ(ReadFT50(host, env, &image), 0);
-  EXPECT_EQ(host.messages, std::vector<std::string>{"Cksum Error"});
+  EXPECT_EQ(host.msgs.Texts(), std::vector<std::string>{"Cksum Error"});
 }
 
 TEST_F(PtyTest, WriteDeliversTheImageAndTheRadioAcceptsIt) {
   StartRadio(ft50sim::Mode::Load);
   settings.bUseTemplate = 0;
   const FT50DATA image = RadioImage();
-  ASSERT_EQ(WriteFT50(host, env, &image), 1) << (host.messages.empty() ? "" : host.messages[0]);
-  EXPECT_EQ(host.writeDone, 1);
+  ASSERT_EQ(WriteFT50(host, env, &image), 1) << (host.msgs.shown.empty() ? "" : host.msgs.shown[0].text);
+  EXPECT_EQ(host.doneRuns, 1);
   ft50sim::Transfer t;
   ASSERT_TRUE(radio->WaitTransfer(&t, 2000));
   EXPECT_EQ(t.outcome, ft50sim::Outcome::Received) << t.note;
@@ -141,8 +111,8 @@ TEST_F(PtyTest, WriteStopsWhenTheRadioRefusesABlock) {
   settings.bUseTemplate = 0;
   const FT50DATA image = RadioImage();
   EXPECT_EQ(WriteFT50(host, env, &image), 0);
-  EXPECT_EQ(host.messages, std::vector<std::string>{"FT-50 response was Negative Acknowledge"});
-  EXPECT_EQ(host.writeDone, 0);
+  EXPECT_EQ(host.msgs.Texts(), std::vector<std::string>{"FT-50 response was Negative Acknowledge"});
+  EXPECT_EQ(host.doneRuns, 0);
 }
 
 TEST_F(PtyTest, ChangedByteOnTheLineIsTheRadiosCerrNotTheComputers) {

@@ -14,7 +14,7 @@
 #include "clone/profile.h"
 #include "clone/serial.h"
 #include "ui/form_view.h"
-#include "../map_profile.h"
+#include "map_profile.h"
 
 // Takes `accept` bytes, then refuses; records what it took.
 class RecordingPort : public CommPort {
@@ -78,35 +78,6 @@ class RecordingHost : public MessageHost {
     shown.push_back({text, caption, icon, buttons});
     return MsgAnswer::Ok;
   }
-};
-
-// A dialog view with one list; EndDialog records the result.
-class ListView : public FormView {
- public:
-  std::vector<std::string> items;
-  int sel = -1;
-  std::optional<int> result;
-  std::vector<Shown> shown;
-
-  MsgAnswer ShowMessage(const std::string& text, const std::string& caption, MsgIcon icon,
-                        MsgButtons buttons) override {
-    shown.push_back({text, caption, icon, buttons});
-    return MsgAnswer::Ok;
-  }
-  std::string GetText(int) override { return ""; }
-  void SetText(int, const std::string&) override {}
-  void SetTextLimit(int, int) override {}
-  int GetCheck(int) override { return 0; }
-  void SetCheck(int, int) override {}
-  void ClearList(int) override { items.clear(), sel = -1; }
-  void AddListItem(int, const std::string& text) override { items.push_back(text); }
-  int GetListSel(int) override { return sel; }
-  void SetListSel(int, int index) override { sel = index < static_cast<int>(items.size()) ? index : -1; }
-  void Enable(int, bool) override {}
-  void SetFocus(int) override {}
-  void Beep() override {}
-  void EndDialog(int r) override { result = r; }
-  void OpenHelp(int) override {}
 };
 
 // Milliseconds in microseconds; every look costs 50 us, a sleep its length.

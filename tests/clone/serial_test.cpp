@@ -6,6 +6,8 @@
 
 #include <deque>
 
+#include "common/memory_view.h"
+#include "forms/dlg_setup_port.h"
 #include "serial_fakes.h"
 
 namespace {
@@ -19,20 +21,21 @@ class PortTest : public ::testing::Test {
   // Runs SetupPort, answering each showing of the dialog from choices (an
   // index to pick, or -1 for Cancel); records the list at every showing.
   int Setup(std::deque<int> choices) {
-    return SetupPort(ps, host, [&](DlgSetupPort& dlg) {
-      ListView view;
-      dlg.OnInitDialog(view);
-      shownLists.push_back(view.items);
-      shownSel.push_back(view.sel);
+    return SetupPort(ps, host, [&](short& comPort, const std::array<std::string, PORT_ITEMS>& labels) {
+      DlgSetupPort dlg(comPort, labels);
+      MemoryFormView view;
+      view.Open(dlg);
+      shownLists.push_back(view.Items(DlgSetupPort::IDC_PORTLIST));
+      shownSel.push_back(view.GetListSel(DlgSetupPort::IDC_PORTLIST));
       const int choice = choices.empty() ? -1 : choices.front();
       if (!choices.empty()) choices.pop_front();
       if (choice < 0) {
-        dlg.OnCommand(IDCANCEL);
+        view.Key(IDCANCEL);
       } else {
-        view.sel = choice;
-        dlg.OnCommand(IDOK);
+        view.Choose(DlgSetupPort::IDC_PORTLIST, choice);
+        view.Key(IDOK);
       }
-      return view.result.value_or(-99);
+      return view.Ended() ? view.Result() : -99;
     }, CLONE_LINE_SETTINGS);
   }
 
@@ -196,39 +199,6 @@ TEST(PortListTest, ShowsEachDeviceAndKeepsTheChosenOneAtItsNumber) {
   EXPECT_EQ(list.device[4], "/dev/ttyUSB0");
 }
 
-TEST(DlgSetupPortTest, ListsNoneAndNinePortsAndChecksTheChoice) {
-  const PortList list = BuildPortList({}, 0, "");
-  short comPort = 12;  // out of range: the dialog starts at "None"
-  DlgSetupPort dlg(comPort, list.label);
-  ListView view;
-  dlg.OnInitDialog(view);
-  ASSERT_EQ(view.items.size(), 10u);
-  EXPECT_EQ(view.items[0], "None");
-  EXPECT_EQ(view.items[9], "COM9");
-  EXPECT_EQ(comPort, 0);
-  EXPECT_EQ(view.sel, 0);
-
-  view.sel = -1;
-  dlg.OnCommand(IDOK);
-  EXPECT_FALSE(view.result.has_value());
-  ASSERT_EQ(view.shown.size(), 1u);
-  EXPECT_EQ(view.shown[0].text, "Invalid Port");
-  EXPECT_EQ(view.shown[0].caption, DefaultCaption);
-
-  view.sel = 3;
-  dlg.OnCommand(IDOK);
-  EXPECT_EQ(view.result, 3);
-  view.result.reset();
-  dlg.OnCommand(IDCANCEL);
-  EXPECT_EQ(view.result, -1);
-  view.result.reset();
-  dlg.OnClose();
-  EXPECT_EQ(view.result, -1);
-
-  comPort = 5;
-  dlg.OnInitDialog(view);
-  EXPECT_EQ(view.sel, 5);
-}
 
 TEST_F(PortTest, PickingTheOpenPortReopensItAndWritesNothing) {
   settings.ComPort = 1;

@@ -1,0 +1,35 @@
+#include "app/dialog_table.h"
+
+#include <iterator>
+
+#include "app/dialog_builders.h"
+#include "app/qt_form_dialog.h"
+
+namespace {
+
+constexpr DialogRow kDialogs[] = {
+    {DialogKind::About, BuildAbout},
+    {DialogKind::SetupPort, BuildSetupPort},
+    {DialogKind::ReadFT50, BuildReadFT50},
+    {DialogKind::WriteFT50, BuildWriteFT50},
+    {DialogKind::WriteFT50Done, BuildWriteFT50Done},
+    {DialogKind::CreateTemplate, BuildCreateTemplate},
+};
+
+}  // namespace
+
+const DialogRow* FindDialogRow(DialogKind kind) {
+  for (const DialogRow& row : kDialogs) {
+    if (row.kind == kind) return &row;
+  }
+  return nullptr;
+}
+
+int RunQtDialog(QWidget* owner, Form& form, DialogKind kind, const std::function<void(int)>& help) {
+  const DialogRow* row = FindDialogRow(kind);
+  if (!row) qFatal("No dialog is built for kind %d", static_cast<int>(kind));
+  QtFormDialog dialog(owner, form);
+  dialog.view().SetHelpHandler(help);
+  row->build(dialog);
+  return dialog.Run();
+}

@@ -1,0 +1,87 @@
+#include "app/qt_form_dialog.h"
+
+#include <vector>
+
+#include <QCloseEvent>
+#include <QLayout>
+#include <QPushButton>
+
+namespace {
+
+std::vector<QtFormDialog*>& Running() {
+  static std::vector<QtFormDialog*> running;
+  return running;
+}
+
+}  // namespace
+
+QtFormDialog::QtFormDialog(QWidget* owner, Form& form)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+      owner_(owner),
+      form_(form),
+      view_(owner, this) {
+  // Modal to the window that owns it only, so the help window stays usable
+  // while a dialog is open.
+  setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
+  view_.command = [this](int id) { form_.OnCommand(id); };
+  view_.notify = [this](int id, Notice n) { form_.OnNotify(id, n); };
+  view_.timer = [this](int id) { form_.OnTimer(id); };
+}
+
+QtFormDialog::~QtFormDialog() {
+  auto& running = Running();
+  std::erase(running, this);
+}
+
+QtFormDialog* QtFormDialog::Active() {
+  auto& running = Running();
+  return running.empty() ? nullptr : running.back();
+}
+
+QPushButton* QtFormDialog::AddButton(int id, const QString& text, bool isDefault) {
+  auto* b = new QPushButton(text, this);
+  b->setAutoDefault(true);
+  b->setDefault(isDefault);
+  b->setObjectName(QStringLiteral("button%1").arg(id));
+  view_.Bind(id, b);
+  return b;
+}
+
+int QtFormDialog::Run() {
+  // The dialog keeps the size its layout asks for; stretching it would only
+  // pull its rows apart.
+  if (layout()) layout()->setSizeConstraint(QLayout::SetFixedSize);
+  Running().push_back(this);
+  form_.OnInit(view_);
+  if (!view_.Ended()) {
+    adjustSize();
+    CenterPopup(this, owner_);
+    exec();
+  }
+  std::erase(Running(), this);
+  return view_.Ended() ? view_.Result() : -1;
+}
+
+void QtFormDialog::reject() {
+  if (view_.Ended()) {
+    QDialog::reject();
+    return;
+  }
+  // Escape is the Cancel button, and does nothing while that is disabled
+  // (a transfer is running); a dialog without one closes.
+  if (view_.IsBound(IDCANCEL)) {
+    if (view_.IsEnabled(IDCANCEL)) view_.UserCommand(IDCANCEL);
+    return;
+  }
+  form_.OnClose();
+}
+
+void QtFormDialog::closeEvent(QCloseEvent* event) {
+  if (view_.Ended()) {
+    event->accept();
+    return;
+  }
+  event->ignore();
+  form_.OnClose();
+}

@@ -1,0 +1,47 @@
+// The one Qt dialog every form runs in.  A builder (one per dialog kind, see
+// dialog_table.h) sets the title and makes the widgets, binding each to its
+// id; the dialog then opens the form and forwards what the user does: push
+// buttons as commands, other controls' notices, timer periods, Escape as the
+// Cancel button and the close box as closing.  The result is what the form
+// passed to EndDialog, or -1 when it never did.
+#pragma once
+
+#include <QDialog>
+
+#include "app/qt_form_view.h"
+
+class QPushButton;
+
+class QtFormDialog : public QDialog {
+  Q_OBJECT
+ public:
+  QtFormDialog(QWidget* owner, Form& form);
+  ~QtFormDialog() override;
+
+  Form& form() { return form_; }
+  QtFormView& view() { return view_; }
+
+  // For builders.
+  void Bind(int id, QWidget* widget) { view_.Bind(id, widget); }
+  // A push button bound to id.  A focused button takes Enter; elsewhere
+  // Enter goes to the dialog's default button (the first one added with
+  // isDefault).
+  QPushButton* AddButton(int id, const QString& text, bool isDefault = false);
+
+  // Opens the form (its controls are there, the dialog not yet shown),
+  // then shows the dialog centred over its owner and runs it.  A form that
+  // ends the dialog while it opens ends it without showing it.
+  int Run();
+
+  // The innermost dialog running now (nullptr when none).
+  static QtFormDialog* Active();
+
+ protected:
+  void reject() override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  QWidget* owner_;
+  Form& form_;
+  QtFormView view_;
+};

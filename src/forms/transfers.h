@@ -1,0 +1,16 @@
+// The Radio menu's transfers as the user sees them: a clone dialog and the
+// dialog that follows it.
+#pragma once
+
+#include "clone/clone_view.h"
+#include "radio/ft50.h"
+
+// Copies image, runs "DlgWriteFT50" on the copy (so image stays as it is)
+// and on success "DlgWriteFT50Done".  1 when every block and the checksum
+// went out and were acknowledged, else 0.
+int WriteFT50(CloneHost& host, CloneEnv& env, const FT50DATA* image);
+
+// Reads the radio through "DlgReadFT50" into image (inside env.doc.EdDoc),
+// then runs "DlgCreateTemplate"; a saved template becomes "TemplateFile".
+// 1 when the read succeeded (whether or not a file was then saved), else 0.
+int CreateTemplate(CloneHost& host, CloneEnv& env, FT50DATA* image);

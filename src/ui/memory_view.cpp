@@ -1,0 +1,168 @@
+#include "ui/memory_view.h"
+
+#include <algorithm>
+
+namespace {
+
+template <typename Map>
+auto ValueOr(const Map& map, int id, typename Map::mapped_type fallback) {
+  auto it = map.find(id);
+  return it == map.end() ? fallback : it->second;
+}
+
+}  // namespace
+
+std::string MemoryView::GetText(int id) { return ValueOr(texts_, id, std::string()); }
+
+void MemoryView::SetText(int id, const std::string& text) {
+  // A program's own text is not cut at the limit, as with an edit control.
+  texts_[id] = text;
+  allSelected_.erase(id);
+}
+
+void MemoryView::StoreTyped(int id, const std::string& text) {
+  const int limit = Limit(id);
+  texts_[id] = limit > 0 && text.size() > static_cast<std::size_t>(limit)
+                   ? text.substr(0, static_cast<std::size_t>(limit))
+                   : text;
+  allSelected_.erase(id);
+}
+
+void MemoryView::SetTextLimit(int id, int chars) { limits_[id] = chars > 0 ? chars : 0; }
+
+int MemoryView::Limit(int id) const { return ValueOr(limits_, id, 0); }
+
+void MemoryView::SelectAllText(int id) { allSelected_[id] = true; }
+
+bool MemoryView::AllSelected(int id) const { return ValueOr(allSelected_, id, false); }
+
+int MemoryView::GetCheck(int id) { return ValueOr(checks_, id, 0); }
+
+void MemoryView::SetCheck(int id, int checked) { checks_[id] = checked ? 1 : 0; }
+
+void MemoryView::ClearList(int id) {
+  List& l = lists_[id];
+  l.items.clear();
+  l.sel = -1;
+  l.top = 0;
+}
+
+void MemoryView::AddListItem(int id, const std::string& text) { lists_[id].items.push_back(text); }
+
+void MemoryView::InsertListItem(int id, int index, const std::string& text) {
+  List& l = lists_[id];
+  const int count = static_cast<int>(l.items.size());
+  if (index < 0 || index > count) index = count;
+  l.items.insert(l.items.begin() + index, text);
+  if (l.sel >= index) ++l.sel;
+}
+
+void MemoryView::DeleteListItem(int id, int index) {
+  List& l = lists_[id];
+  const int count = static_cast<int>(l.items.size());
+  if (index < 0 || index >= count) return;
+  l.items.erase(l.items.begin() + index);
+  if (l.sel == index) {
+    l.sel = -1;
+  } else if (l.sel > index) {
+    --l.sel;
+  }
+  l.top = std::clamp(l.top, 0, std::max(0, count - 2));
+}
+
+int MemoryView::GetListCount(int id) {
+  auto it = lists_.find(id);
+  return it == lists_.end() ? 0 : static_cast<int>(it->second.items.size());
+}
+
+std::string MemoryView::GetListItem(int id, int index) {
+  auto it = lists_.find(id);
+  if (it == lists_.end() || index < 0 || index >= static_cast<int>(it->second.items.size())) return {};
+  return it->second.items[static_cast<std::size_t>(index)];
+}
+
+int MemoryView::GetListSel(int id) {
+  auto it = lists_.find(id);
+  return it == lists_.end() ? -1 : it->second.sel;
+}
+
+void MemoryView::SetListSel(int id, int index) {
+  List& l = lists_[id];
+  l.sel = index >= 0 && index < static_cast<int>(l.items.size()) ? index : -1;
+}
+
+int MemoryView::GetListTop(int id) {
+  auto it = lists_.find(id);
+  return it == lists_.end() ? 0 : it->second.top;
+}
+
+void MemoryView::SetListTop(int id, int index) {
+  List& l = lists_[id];
+  l.top = std::clamp(index, 0, std::max(0, static_cast<int>(l.items.size()) - 1));
+}
+
+void MemoryView::SetRedraw(int id, bool on) { lists_[id].redraw = on; }
+
+bool MemoryView::RedrawOn(int id) const {
+  auto it = lists_.find(id);
+  return it == lists_.end() || it->second.redraw;
+}
+
+void MemoryView::SetTabStops(int id, const std::vector<int>& stops) { lists_[id].tabStops = stops; }
+
+std::vector<int> MemoryView::TabStops(int id) const {
+  auto it = lists_.find(id);
+  return it == lists_.end() ? std::vector<int>() : it->second.tabStops;
+}
+
+std::vector<std::string> MemoryView::Items(int id) const {
+  auto it = lists_.find(id);
+  return it == lists_.end() ? std::vector<std::string>() : it->second.items;
+}
+
+void MemoryView::Enable(int id, bool on) {
+  enabled_[id] = on;
+  // A control that is turned off gives up the focus, as on screen.
+  if (!on && focus_ == id) focus_ = 0;
+}
+
+bool MemoryView::IsEnabled(int id) { return ValueOr(enabled_, id, true); }
+
+void MemoryView::SetFocus(int id) {
+  if (IsEnabled(id)) focus_ = id;
+}
+
+void MemoryView::EndDialog(int result) {
+  if (ended_) return;
+  ended_ = true;
+  result_ = result;
+  timers_.clear();
+}
+
+void MemoryView::OpenHelp(int context) {
+  if (onHelp) onHelp(context);
+}
+
+void MemoryView::StartTimer(int id, unsigned periodMs) {
+  timers_[id] = periodMs;
+  ++timerStarts_;
+}
+
+void MemoryView::StopTimer(int id) { timers_.erase(id); }
+
+void MemoryView::GetClientSize(int, int& width, int& height) {
+  width = clientWidth;
+  height = clientHeight;
+}
+
+void MemoryView::Repaint(int id) {
+  if (onRepaint) onRepaint(id);
+}
+
+MsgAnswer MemoryView::ShowMessage(const std::string& text, const std::string& caption, MsgIcon icon,
+                                  MsgButtons buttons) {
+  if (messages_) return messages_->ShowMessage(text, caption, icon, buttons);
+  return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Cancel;
+}
+
+int MemoryView::RunDialog(Form& form, DialogKind kind) { return runDialog ? runDialog(form, kind) : -1; }
