@@ -17,7 +17,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTimer>
 
@@ -356,8 +355,19 @@ class ListAdapter : public ControlAdapter {
       list_->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
     }
   }
-  int Top() const override { return list_->verticalScrollBar()->value(); }
-  void SetTop(int index) override { list_->verticalScrollBar()->setValue(index); }
+  QString Text() const override {
+    const int sel = Sel();
+    return sel >= 0 ? Item(sel) : QString();
+  }
+  int Top() const override {
+    const QModelIndex top = list_->indexAt(QPoint(1, 1));
+    return top.isValid() ? top.row() : 0;
+  }
+  void SetTop(int index) override {
+    const int last = list_->count() - 1;
+    if (last < 0) return;
+    list_->scrollToItem(list_->item(std::min(index, last)), QAbstractItemView::PositionAtTop);
+  }
   void SetTabStops(const std::vector<int>& stops) override {
     QAbstractItemDelegate* old = list_->itemDelegate();
     list_->setItemDelegate(new TabStopDelegate(stops, list_));

@@ -32,7 +32,8 @@ class FormView : public MessageHost, public DialogRunner {
 
   // --- lists: drop-down lists, combo boxes and list boxes ---
   // Entries in order; selection -1 means none.  A selection outside the
-  // entries selects nothing.
+  // entries selects nothing.  A list's text (GetText) is its chosen line,
+  // or what is typed into a combo box's edit field.
   virtual void ClearList(int id) = 0;
   virtual void AddListItem(int id, const std::string& text) = 0;
   // Inserts before index; an index outside 0..count appends.
@@ -45,8 +46,8 @@ class FormView : public MessageHost, public DialogRunner {
   virtual std::string GetListItem(int id, int index) = 0;
   virtual int GetListSel(int id) = 0;
   virtual void SetListSel(int id, int index) = 0;
-  // A list box's first visible line; setting it scrolls (clamped to the
-  // entries).
+  // A list box's first visible line; setting it scrolls as far as the
+  // lines allow.
   virtual int GetListTop(int id) = 0;
   virtual void SetListTop(int id, int index) = 0;
   // Turns drawing of a list off while many lines change, and on again.

@@ -15,9 +15,8 @@ auto ValueOr(const Map& map, int id, typename Map::mapped_type fallback) {
 std::string MemoryView::GetText(int id) { return ValueOr(texts_, id, std::string()); }
 
 void MemoryView::SetText(int id, const std::string& text) {
-  // A program's own text is not cut at the limit, as with an edit control.
-  texts_[id] = text;
-  allSelected_.erase(id);
+  // Held to the limit as the program's own text is on screen.
+  StoreTyped(id, text);
 }
 
 void MemoryView::StoreTyped(int id, const std::string& text) {
@@ -45,6 +44,7 @@ void MemoryView::ClearList(int id) {
   l.items.clear();
   l.sel = -1;
   l.top = 0;
+  texts_.erase(id);
 }
 
 void MemoryView::AddListItem(int id, const std::string& text) { lists_[id].items.push_back(text); }
@@ -89,6 +89,9 @@ int MemoryView::GetListSel(int id) {
 void MemoryView::SetListSel(int id, int index) {
   List& l = lists_[id];
   l.sel = index >= 0 && index < static_cast<int>(l.items.size()) ? index : -1;
+  // A chosen line is the list's text (the edit field of a combo box shows
+  // it); no selection leaves the text as it was.
+  if (l.sel >= 0) texts_[id] = l.items[static_cast<std::size_t>(l.sel)];
 }
 
 int MemoryView::GetListTop(int id) {
