@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 
 #include "fake_app.h"
@@ -384,7 +385,7 @@ TEST_F(AppTest, AFormChangeMarksTheDocumentChangedWithoutRetitling) {
 
 TEST_F(AppTest, SaveWritesTheDocumentAndClearsTheFlag) {
   Start();
-  const std::string path = Put("Radios/club.rdf", MakeDoc("old"));
+  const std::string path = Put("Radios/club.rdf", MakeDoc(std::string(79, 'o').c_str()));
   host.choices.push_back(Choice(path));
   app.CmFileOpen();
   host.form.Type(IDC_COMMENT, "new comment");
@@ -395,6 +396,12 @@ TEST_F(AppTest, SaveWritesTheDocumentAndClearsTheFlag) {
   EXPECT_TRUE(host.saveSpecs.empty());  // a named document is saved without asking
   const FT50DATAFILE onDisk = Read(path);
   EXPECT_STREQ(onDisk.Comment(), "new comment");
+  // Bytes 100 to 179 of the file hold the new comment and zeros, nothing of
+  // the longer comment it replaced.
+  std::ifstream in(path, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  ASSERT_EQ(bytes.size(), static_cast<size_t>(DOC_FILE_SIZE));
+  EXPECT_EQ(bytes.substr(100, 80), "new comment" + std::string(69, '\0'));
   FT50DATAFILE synced = app.doc().Doc;
   SyncMemCommon(&synced);
   EXPECT_TRUE(SameDoc(onDisk, synced));
