@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "app/byte_text_validator.h"
 #include "forms/dlg_main.h"
 
 namespace {
@@ -123,6 +124,9 @@ MainForm::MainForm(QWidget* parent) : QWidget(parent), view_(this) {
   commentRow->setContentsMargins(indentLeft, 0, 0, 0);
   top->addLayout(commentRow);
   view_.Bind(IDC_COMMENT, comment);
+  // The comment is stored one byte a character: the box refuses what the
+  // file cannot hold, so it never shows a text other than the stored one.
+  LimitToByteText(comment);
 
   // Tab goes down the left column group by group, then down the toggles,
   // then to the comment, as the form reads.

@@ -166,7 +166,7 @@ class QuorlinApp {
 
  private:
   // After Open, Save As and the command line: remember the folder of path,
-  // writing "DataDir" only when it differs ignoring case.
+  // writing "DataDir" only when it names another folder (SameFolderName).
   void RememberDataDir(const std::string& dir);
   // Receives into EdDoc with read, then makes it the open document.
   void ReceiveIntoNewDocument(int (RadioLink::*read)(FT50DATA*));
@@ -208,3 +208,14 @@ std::string HelpFilePath(const std::string& modulePath);
 std::string CmdLineFileName(const std::vector<std::string>& args);
 // ASCII letters compared without regard to case.
 bool SameTextIgnoringCase(const std::string& a, const std::string& b);
+// How the file system compares folder names: by exact letters where it
+// tells case apart (Linux and other POSIX systems), without regard to case
+// where it does not (Windows, and macOS as it is set up by default).
+enum class NameCase { Exact, Ignored };
+#if defined(_WIN32) || defined(__APPLE__)
+inline constexpr NameCase kFolderNameCase = NameCase::Ignored;
+#else
+inline constexpr NameCase kFolderNameCase = NameCase::Exact;
+#endif
+// Whether the folder names a and b name one folder under rule.
+bool SameFolderName(const std::string& a, const std::string& b, NameCase rule = kFolderNameCase);

@@ -23,6 +23,22 @@ constexpr const char* kArtsBeepEntries[] = {"OFF", "In/Out", "All"};
 // An "RX Battery Saver" byte above this shows and stores "Off".
 constexpr int kRxSaverMaxShown = 11;
 
+// Puts text (at most 79 characters are kept) into doc's 80-byte comment
+// field.
+void StoreComment(FT50DATAFILE& doc, const std::string& text) {
+  char* field = doc.Comment();
+  // The field holds 8-bit characters, one byte each.
+  const size_t n = std::min<size_t>(text.size(), DOC_COMMENT_MAX);
+  // The comment as it already stands (terminated inside the field) leaves
+  // the field alone, bytes after its terminator included, so an untouched
+  // comment never marks the document changed.
+  if (field[n] == '\0' && std::memcmp(field, text.data(), n) == 0) return;
+  // A new comment clears the whole field first: the old text's tail must
+  // not travel on inside the file after the new terminator.
+  std::memset(field, 0, DOC_COMMENT_MAX + 1);
+  std::memcpy(field, text.data(), n);
+}
+
 }  // namespace
 
 const std::array<MainListDef, 9> kMainLists = {{
@@ -123,12 +139,7 @@ int DlgMain::ReadMainDlg(DocState& ds) {
     }
   }
 
-  const std::string comment = view_.GetText(IDC_COMMENT);
-  char* field = ed.Comment();
-  // The field holds 8-bit characters, one byte each.
-  const size_t n = std::min<size_t>(comment.size(), DOC_COMMENT_MAX);
-  std::memcpy(field, comment.data(), n);
-  field[n] = '\0';
+  StoreComment(ed, view_.GetText(IDC_COMMENT));
 
   for (const MainCheckDef& box : kMainChecks) {
     const int checked = view_.GetCheck(box.id) ? 1 : 0;

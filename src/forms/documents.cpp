@@ -44,6 +44,10 @@ bool SameTextIgnoringCase(const std::string& a, const std::string& b) {
   return true;
 }
 
+bool SameFolderName(const std::string& a, const std::string& b, NameCase rule) {
+  return rule == NameCase::Exact ? a == b : SameTextIgnoringCase(a, b);
+}
+
 std::string CmdLineFileName(const std::vector<std::string>& args) {
   for (const std::string& word : args) {
     if (word.empty() || word[0] == '-') continue;  // a switch
@@ -179,6 +183,6 @@ void QuorlinApp::OpenCmdLineFile(const std::vector<std::string>& args) {
 }
 
 void QuorlinApp::RememberDataDir(const std::string& dir) {
-  if (!SameTextIgnoringCase(dir, settings_.pszDataDir)) profile_.Set(pszIniEntryDataDir, dir);
+  if (!SameFolderName(dir, settings_.pszDataDir)) profile_.Set(pszIniEntryDataDir, dir);
   settings_.pszDataDir = dir;
 }

@@ -7,6 +7,7 @@
 #include <set>
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -20,6 +21,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QToolTip>
 
 #include "app/help_window.h"
 #include "app/main_form.h"
@@ -276,6 +278,58 @@ TEST_F(MainWindowTest, FormControlsAreBoundToTheDocument) {
     EXPECT_EQ(ds.Doc.image.bytes()[2125], 2);
     EXPECT_EQ((ds.Doc.image.bytes()[IMG_SET_3508] ^ before3508), 0x08);
     EXPECT_STREQ(ds.Doc.Comment(), "Field day");
+    CloseBox();
+  });
+}
+
+TEST_F(MainWindowTest, CommentBoxTakesOnlyWhatTheFileCanHold) {
+  const QString euroNotice = QStringLiteral(
+      "\"\u20AC\" was left out: the file holds only Western European (Latin-1) characters.");
+  ModalScript script;
+  script.ThenBox(QMessageBox::No);  // the save question on closing
+  Start([&] {
+    auto* box = qobject_cast<QLineEdit*>(form().Widget(IDC_COMMENT));
+    ASSERT_NE(box, nullptr);
+    win()->activateWindow();
+    box->setFocus(Qt::TabFocusReason);
+    auto typeChar = [&](const QString& ch) {
+      QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, ch);
+      QApplication::sendEvent(box, &key);
+    };
+    // A comment of 8-bit characters from a file is shown without a word.
+    {
+      DocState& d = qt->app().doc();
+      std::strcpy(d.Doc.Comment(), "Caf\xE9");
+      qt->app().SetActiveFile();
+      EXPECT_EQ(box->text(), QStringLiteral("Caf\u00E9"));
+      EXPECT_FALSE(QToolTip::isVisible());
+    }
+
+    // Typed: the euro sign is refused and said so; an 8-bit letter is taken.
+    box->setCursorPosition(box->text().size());
+    typeChar(QStringLiteral("\u20AC"));
+    EXPECT_EQ(box->text(), QStringLiteral("Caf\u00E9"));
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), euroNotice);
+    typeChar(QStringLiteral("\u00FC"));
+    EXPECT_EQ(box->text(), QStringLiteral("Caf\u00E9\u00FC"));
+
+    // Pasted: what the file cannot hold is taken out and the rest stays
+    // where it was put, the cursor after it.
+    box->setText(QStringLiteral("ab"));
+    box->setCursorPosition(1);
+    QApplication::clipboard()->setText(QStringLiteral("\u0142\u00F3d\u017A \U0001F4FB\u20AC x"));
+    box->paste();
+    EXPECT_EQ(box->text(), QStringLiteral("a\u00F3d  xb"));
+    EXPECT_EQ(box->cursorPosition(), 6);
+    EXPECT_EQ(QToolTip::text(),
+              QStringLiteral("\"\u0142\", \"\u017A\", \"\U0001F4FB\", \"\u20AC\" were left out: the "
+                             "file holds only Western European (Latin-1) characters."));
+
+    // What the box shows is what the document stores, byte for byte.
+    qt->app().ReadFormBack();
+    EXPECT_EQ(std::string(qt->app().doc().Doc.Comment()), "a\xF3""d  xb");
+    EXPECT_EQ(qt->app().doc().bDocDirty, 1);
     CloseBox();
   });
 }

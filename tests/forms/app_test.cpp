@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 
 #include "fake_app.h"
@@ -384,7 +385,7 @@ TEST_F(AppTest, AFormChangeMarksTheDocumentChangedWithoutRetitling) {
 
 TEST_F(AppTest, SaveWritesTheDocumentAndClearsTheFlag) {
   Start();
-  const std::string path = Put("Radios/club.rdf", MakeDoc("old"));
+  const std::string path = Put("Radios/club.rdf", MakeDoc(std::string(79, 'o').c_str()));
   host.choices.push_back(Choice(path));
   app.CmFileOpen();
   host.form.Type(IDC_COMMENT, "new comment");
@@ -395,6 +396,12 @@ TEST_F(AppTest, SaveWritesTheDocumentAndClearsTheFlag) {
   EXPECT_TRUE(host.saveSpecs.empty());  // a named document is saved without asking
   const FT50DATAFILE onDisk = Read(path);
   EXPECT_STREQ(onDisk.Comment(), "new comment");
+  // Bytes 100 to 179 of the file hold the new comment and zeros, nothing of
+  // the longer comment it replaced.
+  std::ifstream in(path, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  ASSERT_EQ(bytes.size(), static_cast<size_t>(DOC_FILE_SIZE));
+  EXPECT_EQ(bytes.substr(100, 80), "new comment" + std::string(69, '\0'));
   FT50DATAFILE synced = app.doc().Doc;
   SyncMemCommon(&synced);
   EXPECT_TRUE(SameDoc(onDisk, synced));
@@ -649,27 +656,61 @@ TEST_F(AppTest, SaveAsAfterNewProposesTheFileOpenedLast) {
   EXPECT_EQ(host.saveSpecs[0].startDir, (dir / "Radios").string());
 }
 
-TEST_F(AppTest, DataDirIsWrittenOnlyWhenItDiffersIgnoringCase) {
+TEST(SameFolderNameTest, LetterCaseCountsOnlyWhereTheFileSystemTellsItApart) {
+  struct Case {
+    const char* a;
+    const char* b;
+    bool exact;    // the same folder where case is told apart
+    bool ignored;  // the same folder where it is not
+  } cases[] = {
+      {"/home/u/Radio", "/home/u/Radio", true, true},
+      {"/home/u/Radio", "/home/u/radio", false, true},
+      {"C:\\RADIO", "c:\\radio", false, true},
+      {"/home/u/Radio", "/home/u/Radios", false, false},
+      {"", "", true, true},
+      {"", "/home/u", false, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SameFolderName(c.a, c.b, NameCase::Exact), c.exact) << c.a << " | " << c.b;
+    EXPECT_EQ(SameFolderName(c.a, c.b, NameCase::Ignored), c.ignored) << c.a << " | " << c.b;
+  }
+}
+
+TEST_F(AppTest, DataDirIsWrittenOnlyWhenTheFolderChanges) {
   fs::create_directories(dir / "radios");
   const std::string upper = Put("Radios/a.rdf", MakeDoc("a"));
   const std::string lower = Put("radios/b.rdf", MakeDoc("b"));
-  loadIni = [this](Settings& s) { s.pszDataDir = (dir / "RADIOS").string(); };
   Start();
   host.choices.push_back(Choice(upper));
   app.CmFileOpen();
-  EXPECT_TRUE(profile.writes.empty());  // "Radios" is "RADIOS" ignoring case
-  EXPECT_EQ(app.settings().pszDataDir, (dir / "Radios").string());
-  EXPECT_EQ(host.openSpecs[0].startDir, (dir / "RADIOS").string());
+  ASSERT_EQ(profile.writes.size(), 1u);
+  EXPECT_EQ(profile.writes[0], (std::pair<std::string, std::string>{"DataDir", (dir / "Radios").string()}));
+
+  // Another file of the same folder writes nothing.
+  host.choices.push_back(Choice(upper));
+  app.CmFileOpen();
+  EXPECT_EQ(profile.writes.size(), 1u);
+
+  // "radios" beside "Radios" is another folder where letter case counts:
+  // the profile follows it, so the next start opens the right folder.
+  host.choices.push_back(Choice(lower));
+  app.CmFileOpen();
+  EXPECT_EQ(app.settings().pszDataDir, (dir / "radios").string());
+  if (kFolderNameCase == NameCase::Exact) {
+    ASSERT_EQ(profile.writes.size(), 2u);
+    EXPECT_EQ(profile.writes[1], (std::pair<std::string, std::string>{"DataDir", (dir / "radios").string()}));
+    EXPECT_EQ(profile.entries["DataDir"], (dir / "radios").string());
+  } else {
+    EXPECT_EQ(profile.writes.size(), 1u);
+  }
+  app.CmFileOpen();  // the chooser is cancelled
+  ASSERT_EQ(host.openSpecs.size(), 4u);
+  EXPECT_EQ(host.openSpecs[3].startDir, (dir / "radios").string());
 
   const std::string other = Put("other.rdf", MakeDoc("o"));
   host.choices.push_back(Choice(other));
   app.CmFileOpen();
-  ASSERT_EQ(profile.writes.size(), 1u);
-  EXPECT_EQ(profile.writes[0], (std::pair<std::string, std::string>{"DataDir", dir.string()}));
-  EXPECT_EQ(host.openSpecs[1].startDir, (dir / "Radios").string());
-  host.choices.push_back(Choice(lower));
-  app.CmFileOpen();
-  EXPECT_EQ(profile.writes.size(), 2u);
+  EXPECT_EQ(profile.writes.back(), (std::pair<std::string, std::string>{"DataDir", dir.string()}));
 }
 
 TEST_F(AppTest, ADeviceNamedAsTheFileIsRefusedWithoutWaitingOnIt) {

@@ -233,6 +233,47 @@ TEST_F(DlgMainTest, CommentIsHeldToSeventyNineCharacters) {
   EXPECT_EQ(ds.Doc.Comment()[79], '\0');
 }
 
+TEST_F(DlgMainTest, ANewCommentLeavesNothingOfTheOldOneInItsField) {
+  struct Case {
+    const char* name;
+    std::string before;  // the whole 80-byte field as the file held it
+    const char* typed;   // nullptr: the comment is left as shown
+    const char* after;   // the text then stored; the rest of the field is zero
+  } cases[] = {
+      {"shorter", std::string(79, 'x') + '\0', "abc", "abc"},
+      {"emptied", std::string(79, 'x') + '\0', "", ""},
+      {"longer than a text with a tail", std::string("ab\0old tail", 11) + std::string(69, 'q'), "abcd",
+       "abcd"},
+      // A field without a terminator shows 79 characters and gains one.
+      {"unterminated", std::string(80, 'z'), nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    ds.bDocDirty = 0;
+    ASSERT_EQ(c.before.size(), 80u) << c.name;
+    std::memcpy(ds.Doc.Comment(), c.before.data(), 80);
+    form.FillMainDlg(&ds.Doc);
+    if (c.typed) view.Type(IDC_COMMENT, c.typed);
+    EXPECT_EQ(form.ReadMainDlg(ds), 1) << c.name;
+    const std::string stored = c.after ? c.after : std::string(79, 'z');
+    std::string field(ds.Doc.Comment(), 80);
+    EXPECT_EQ(field, stored + std::string(80 - stored.size(), '\0')) << c.name;
+    EXPECT_EQ(ds.bDocDirty, 1) << c.name;
+  }
+
+  // An untouched comment keeps its field as it was, bytes after the
+  // terminator included, and the document stays unchanged.
+  SetUp();
+  ds.bDocDirty = 0;
+  const std::string tailed = std::string("abc\0", 4) + std::string(76, 'k');
+  std::memcpy(ds.Doc.Comment(), tailed.data(), 80);
+  form.FillMainDlg(&ds.Doc);
+  EXPECT_EQ(view.GetText(IDC_COMMENT), "abc");
+  EXPECT_EQ(form.ReadMainDlg(ds), 0);
+  EXPECT_EQ(std::string(ds.Doc.Comment(), 80), tailed);
+  EXPECT_EQ(ds.bDocDirty, 0);
+}
+
 TEST_F(DlgMainTest, MemoryOnlyModeIsShownButNeverWritten) {
   for (auto pair : {std::pair<int, int>{0, 0}, {0, 1}, {7, 0}}) {
     Img(3474) = static_cast<unsigned char>(pair.first);
