@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/temp_dir.h"
+
 #include <sys/resource.h>
 
 #include <csignal>
@@ -22,13 +24,6 @@ namespace {
 
 class CliTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::random_device rd;
-    dir_ = fs::temp_directory_path() / ("quorlin-cli-" + std::to_string(rd()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   std::string Path(const std::string& name) const { return (dir_ / name).string(); }
   CliRun Run(const std::vector<std::string>& words) const { return RunCli(words, dir_); }
 
@@ -45,7 +40,8 @@ class CliTest : public ::testing::Test {
     return doc;
   }
 
-  fs::path dir_;
+  TempDir tmp_;
+  const fs::path dir_ = tmp_.path();
 };
 
 const std::string kTryHelp = "Try 'quorlin-cli --help' for more information.\n";

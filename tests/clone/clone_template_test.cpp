@@ -2,6 +2,8 @@
 // and the data folder that is used while none was chosen.
 #include <gtest/gtest.h>
 
+#include "common/temp_dir.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -40,7 +42,6 @@ TEST(TemplateItem, ShowsTheFileNameOrTheLastThirtyCharacters) {
 class CreateTemplateTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("quorlin_clone_tpl_" + std::to_string(::getpid()));
     fs::create_directories(dir / "data");
     fs::create_directories(dir / "docs");
     settings.pszDataDir = (dir / "data").string();
@@ -50,12 +51,12 @@ class CreateTemplateTest : public ::testing::Test {
     doc.bDocNeedSaveAs = 0;
     doc.pszDocPath = "/old/path.rdf";
   }
-  void TearDown() override { fs::remove_all(dir); }
 
   int Create() { return CreateTemplate(host, env, &doc.EdDoc.image); }
   static std::string Magic(const FT50DATAFILE& f) { return std::string(reinterpret_cast<const char*>(f.header), 3); }
 
-  fs::path dir;
+  TempDir tmp_;
+  const fs::path dir = tmp_.path();
   FakeClock clock;
   ScriptedPort port{clock};
   Settings settings;

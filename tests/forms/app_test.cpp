@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/temp_dir.h"
+
 #include <pty.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -15,7 +17,7 @@
 #include <iterator>
 #include <set>
 
-#include "fake_app.h"
+#include "common/app_rig.h"
 #include "forms/dlg_about.h"
 #include "forms/menu.h"
 #include "radio/datafile.h"
@@ -56,16 +58,9 @@ bool SameDoc(const FT50DATAFILE& a, const FT50DATAFILE& b) {
 class AppTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("quorlin-forms-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-           "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
     fs::create_directories(dir / "Radios");
-    host.app = &app;
-    port.log = &host.log;
     host.cwd = dir.string();
   }
-  void TearDown() override { fs::remove_all(dir); }
 
   std::string Put(const std::string& rel, const FT50DATAFILE& d) {
     const std::string p = (dir / rel).string();
@@ -92,12 +87,14 @@ class AppTest : public ::testing::Test {
   void ChangeForm() { host.form.Click(IDC_KEYBEEP); }
   FileChoice Choice(const std::string& path) { return {path, PathName(path)}; }
 
-  fs::path dir;
-  FakeAppHost host;
-  MapProfile profile;
-  FakePort port;
-  FakeLink link;
-  QuorlinApp app{host, profile, port, link};
+  TempDir tmp_;
+  const fs::path dir = tmp_.path();
+  AppRig rig;
+  FakeAppHost& host = rig.host;
+  MapProfile& profile = rig.profile;
+  FakePort& port = rig.port;
+  FakeLink& link = rig.link;
+  QuorlinApp& app = rig.app;
   std::function<void(Settings&)> loadIni;
   int exitCode = -99;
 };
@@ -152,12 +149,9 @@ TEST_F(AppTest, StartUpFailuresStopWithTheirMessageAndMinusOne) {
       {"form", [](FakeAppHost& h) { h.formOk = false; }, kMsgCannotCreateForm, "CreateMainForm"},
   };
   for (const Case& c : cases) {
-    FakeAppHost h;
-    FakePort p;
-    p.log = &h.log;
-    FakeLink l;
-    MapProfile pr;
-    QuorlinApp a(h, pr, p, l);
+    AppRig rig;
+    FakeAppHost& h = rig.host;
+    QuorlinApp& a = rig.app;
     c.breakIt(h);
     EXPECT_EQ(a.WinMain({}), -1) << c.name;
     std::vector<std::string> log = h.log;
@@ -185,11 +179,9 @@ TEST_F(AppTest, FirstRunHintOnlyWithTemplatesOnAndNoneKnown) {
     bool hint;
   } cases[] = {{1, "", true}, {1, "/x/radio.tpl", false}, {0, "", false}};
   for (const Case& c : cases) {
-    FakeAppHost h;
-    FakePort p;
-    FakeLink l;
-    MapProfile pr;
-    QuorlinApp a(h, pr, p, l);
+    AppRig rig;
+    FakeAppHost& h = rig.host;
+    QuorlinApp& a = rig.app;
     h.loadIni = [&c](Settings& s) {
       s.bUseTemplate = c.use;
       s.pszTemplateFile = c.file;
@@ -219,12 +211,9 @@ TEST_F(AppTest, ExitCloseBoxAndFormCloseAllAskBeforeLosingChanges) {
       {"form", MsgAnswer::Cancel, false}, {"form", MsgAnswer::No, true},
   };
   for (const Case& c : cases) {
-    FakeAppHost h;
-    FakePort p;
-    FakeLink l;
-    MapProfile pr;
-    QuorlinApp a(h, pr, p, l);
-    h.app = &a;
+    AppRig rig;
+    FakeAppHost& h = rig.host;
+    QuorlinApp& a = rig.app;
     h.messages.answers = {MsgAnswer::Ok, c.answer};  // the hint, then the question
     h.loadIni = [](Settings& s) { s.pszTemplateFile.clear(); };
     h.whileRunning = [&] {
@@ -559,13 +548,13 @@ TEST_F(AppTest, SaveQuestionYesNoCancel) {
       {"cancel", MsgAnswer::Cancel, false, false},
   };
   for (const Case& c : cases) {
-    SetUp();
-    FakeAppHost h;
-    FakePort p;
-    FakeLink l;
-    MapProfile pr;
-    QuorlinApp a(h, pr, p, l);
+    fs::remove(dir / "saved.rdf");
+    AppRig rig;
+    FakeAppHost& h = rig.host;
+    QuorlinApp& a = rig.app;
+    bool ran = false;
     h.whileRunning = [&] {
+      ran = true;
       h.form.Type(IDC_COMMENT, "edited");
       h.messages.answers = {c.answer};
       const std::string target = (dir / "saved.rdf").string();
@@ -581,7 +570,10 @@ TEST_F(AppTest, SaveQuestionYesNoCancel) {
         EXPECT_STREQ(Read(target).Comment(), "edited");
       }
     };
-    a.WinMain({});
+    EXPECT_EQ(a.WinMain({}), 0) << c.name;
+    // The questions were asked inside the message loop: a start-up that
+    // failed would have asked none.
+    EXPECT_TRUE(ran) << c.name;
   }
 }
 
@@ -770,11 +762,9 @@ TEST_F(AppTest, CommandLineFileOpensRelativeToTheCurrentFolder) {
       {{"radio.d1/myradio"}, ""},  // names keep their case: no such file
   };
   for (const Case& c : cases) {
-    FakeAppHost h;
-    FakePort p;
-    FakeLink l;
-    MapProfile pr;
-    QuorlinApp a(h, pr, p, l);
+    AppRig rig;
+    FakeAppHost& h = rig.host;
+    QuorlinApp& a = rig.app;
     h.cwd = dir.string();
     a.WinMain(c.args);
     if (c.path.empty()) {
@@ -782,7 +772,7 @@ TEST_F(AppTest, CommandLineFileOpensRelativeToTheCurrentFolder) {
       EXPECT_TRUE(SameDoc(a.doc().Doc, FactoryDoc()));
       ASSERT_FALSE(h.messages.shown.empty());
       EXPECT_EQ(h.messages.shown[0].text.rfind("Cannot open file:\n", 0), 0u) << h.messages.shown[0].text;
-      EXPECT_TRUE(pr.writes.empty());
+      EXPECT_TRUE(rig.profile.writes.empty());
       continue;
     }
     EXPECT_EQ(a.doc().pszDocPath, c.path);
@@ -791,7 +781,7 @@ TEST_F(AppTest, CommandLineFileOpensRelativeToTheCurrentFolder) {
     EXPECT_EQ(a.doc().bDocDirty, 0);
     EXPECT_EQ(a.doc().bDocNeedSaveAs, 0);
     EXPECT_EQ(h.title, "Quorlin - " + PathName(c.path));
-    EXPECT_EQ(pr.entries["DataDir"], PathFolder(c.path));
+    EXPECT_EQ(rig.profile.entries["DataDir"], PathFolder(c.path));
   }
 }
 

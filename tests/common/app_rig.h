@@ -1,6 +1,6 @@
-// Fakes around QuorlinApp: a host that records every call in order and
-// answers boxes and file choosers by script, a profile in a map, a port and
-// a radio link whose results a test sets.
+// The application object on fakes: a host that records every call in order
+// and answers boxes and file choosers by script, a profile in a map, a port
+// and a radio link whose results a test sets, and the rig that wires them.
 #pragma once
 
 #include <deque>
@@ -158,4 +158,21 @@ class FakeLink : public RadioLink {
     if (result && onTemplateSaved) onTemplateSaved();
     return result;
   }
+};
+
+// A fresh application on fresh fakes: the port logs into the host's log,
+// and Exit reaches the application's close handling.
+struct AppRig {
+  AppRig() {
+    port.log = &host.log;
+    host.app = &app;
+  }
+  AppRig(const AppRig&) = delete;
+  AppRig& operator=(const AppRig&) = delete;
+
+  FakeAppHost host;
+  MapProfile profile;
+  FakePort port;
+  FakeLink link;
+  QuorlinApp app{host, profile, port, link};
 };
