@@ -18,6 +18,7 @@
 #include <set>
 
 #include "common/app_rig.h"
+#include "common/doc_fixture.h"
 #include "forms/dlg_about.h"
 #include "forms/menu.h"
 #include "radio/datafile.h"
@@ -30,18 +31,9 @@ namespace {
 
 // A document as a file on disk would hold it, with a mark in its comment.
 FT50DATAFILE MakeDoc(const char* comment) {
-  FT50DATAFILE d;
-  InitNewDocHeader(&d);
-  SetFactory(&d.image);
+  FT50DATAFILE d = NewDoc();
   std::strcpy(d.Comment(), comment);
   SyncMemCommon(&d);
-  return d;
-}
-
-FT50DATAFILE FactoryDoc() {
-  FT50DATAFILE d;
-  InitNewDocHeader(&d);
-  SetFactory(&d.image);
   return d;
 }
 
@@ -296,7 +288,7 @@ TEST_F(AppTest, HelpCommandsUseTheHelpFileAndLaterCommandsDoNothing) {
 TEST_F(AppTest, StartUpAndNewMakeTheFactoryDocument) {
   Start();
   DocState& d = app.doc();
-  EXPECT_TRUE(SameDoc(d.Doc, FactoryDoc()));
+  EXPECT_TRUE(SameDoc(d.Doc, NewDoc()));
   EXPECT_EQ(d.pszDocName, "NONAME.RDF");
   // An empty "DataDir" places the new document in the documents folder.
   EXPECT_EQ(d.pszDocPath, (dir / "Documents" / "NONAME.RDF").string());
@@ -309,7 +301,7 @@ TEST_F(AppTest, StartUpAndNewMakeTheFactoryDocument) {
   host.choices.push_back(Choice(Put("Radios/a.rdf", MakeDoc("a"))));
   app.CmFileOpen();
   app.CmFileNew();
-  EXPECT_TRUE(SameDoc(d.Doc, FactoryDoc()));
+  EXPECT_TRUE(SameDoc(d.Doc, NewDoc()));
   EXPECT_EQ(d.pszDocPath, (dir / "Radios" / "NONAME.RDF").string());
   EXPECT_EQ(d.bDocNeedSaveAs, 1);
   EXPECT_EQ(host.title, "Quorlin - NONAME.RDF");
@@ -463,7 +455,7 @@ TEST_F(AppTest, AFailedReadLeavesTheNewFactoryDocumentNotTheOldOne) {
   app.CmFileOpen();
   link.result = 0;
   app.CmGetData();
-  EXPECT_TRUE(SameDoc(app.doc().Doc, FactoryDoc()));
+  EXPECT_TRUE(SameDoc(app.doc().Doc, NewDoc()));
   EXPECT_EQ(app.doc().pszDocName, "NONAME.RDF");
   EXPECT_EQ(app.doc().bDocDirty, 0);
   EXPECT_EQ(host.title, "Quorlin - NONAME.RDF");
@@ -502,7 +494,7 @@ TEST_F(AppTest, RadioReadsStopWhenNoPortOpensOrTheUserKeepsTheDocument) {
   app.CmCreateTemplate();
   EXPECT_EQ(port.setups, 1);
   EXPECT_TRUE(link.calls.empty());
-  EXPECT_TRUE(SameDoc(app.doc().Doc, FactoryDoc()));
+  EXPECT_TRUE(SameDoc(app.doc().Doc, NewDoc()));
   // The port dialog opening a port lets the read go ahead.
   port.setupResult = 1;
   app.CmGetData();
@@ -720,7 +712,7 @@ TEST_F(AppTest, ADeviceNamedAsTheFileIsRefusedWithoutWaitingOnIt) {
   EXPECT_EQ(app.doc().pszDocName, "NONAME.RDF");
   app.CmFileOpen();
   EXPECT_EQ(host.messages.shown.back().text, "Cannot open file:\n" + device.string());
-  EXPECT_TRUE(SameDoc(app.doc().Doc, FactoryDoc()));
+  EXPECT_TRUE(SameDoc(app.doc().Doc, NewDoc()));
   close(slave);
   close(master);
 }
@@ -769,7 +761,7 @@ TEST_F(AppTest, CommandLineFileOpensRelativeToTheCurrentFolder) {
     a.WinMain(c.args);
     if (c.path.empty()) {
       EXPECT_EQ(a.doc().pszDocName, "NONAME.RDF");
-      EXPECT_TRUE(SameDoc(a.doc().Doc, FactoryDoc()));
+      EXPECT_TRUE(SameDoc(a.doc().Doc, NewDoc()));
       ASSERT_FALSE(h.messages.shown.empty());
       EXPECT_EQ(h.messages.shown[0].text.rfind("Cannot open file:\n", 0), 0u) << h.messages.shown[0].text;
       EXPECT_TRUE(rig.profile.writes.empty());

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "doc_fixture.h"
+#include "common/doc_fixture.h"
 #include "radio/doctext.h"
 #ifndef _WIN32
 #include <sys/stat.h>
