@@ -39,7 +39,7 @@ TEST(TemplateItem, ShowsTheFileNameOrTheLastThirtyCharacters) {
   EXPECT_EQ(view.GetText(IDC_TEMPLATE_NAME), "usa.tpl");
 }
 
-class CreateTemplateTest : public ::testing::Test {
+class CreateTemplateTest : public ::testing::Test, public CloneRig {
  protected:
   void SetUp() override {
     fs::create_directories(dir / "data");
@@ -57,13 +57,6 @@ class CreateTemplateTest : public ::testing::Test {
 
   TempDir tmp_;
   const fs::path dir = tmp_.path();
-  FakeClock clock;
-  ScriptedPort port{clock};
-  Settings settings;
-  MapProfile profile;
-  DocState doc;
-  CloneEnv env{port, clock, settings, profile, doc};
-  TestHost host{clock};
   FT50DATA source = PatternImage(5);
 };
 

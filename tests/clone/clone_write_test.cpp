@@ -24,7 +24,7 @@ bool InRegion(int i) {
   return false;
 }
 
-class WriteTest : public ::testing::Test {
+class WriteTest : public ::testing::Test, public CloneRig {
  protected:
   void SetUp() override {
     templ = PatternImage(7);
@@ -49,13 +49,6 @@ class WriteTest : public ::testing::Test {
 
   TempDir tmp_;
   const fs::path dir = tmp_.path();
-  FakeClock clock;
-  ScriptedPort port{clock};
-  Settings settings;
-  MapProfile profile;
-  DocState doc;
-  CloneEnv env{port, clock, settings, profile, doc};
-  TestHost host{clock};
   FT50DATA templ{};
   FT50DATA edited{};
 };
