@@ -58,16 +58,10 @@ void MainWindow::BuildMenus() {
   for (const MenuDef& def : MainMenu()) {
     QMenu* menu = new QMenu(QString::fromLatin1(def.title), this);
     AddEntries(menu, def.entries, actions_, this, &onCommand_);
-    if (def.rightAligned) {
-      // Help sits at the right-hand end of the bar.
-      if (!helpBar_) {
-        helpBar_ = new QMenuBar(bar);
-        bar->setCornerWidget(helpBar_, Qt::TopRightCorner);
-      }
-      helpBar_->addMenu(menu);
-    } else {
-      bar->addMenu(menu);
-    }
+    // Help is the bar's last menu.  It is not set apart in a corner of the
+    // bar: a corner widget is a second menu bar that screen readers do not
+    // see, and Help must be found by everyone.
+    bar->addMenu(menu);
   }
 }
 

@@ -191,11 +191,8 @@ TEST_F(MainWindowTest, MenuBarFollowsTheMenuTable) {
     QMenuBar* bar = win()->menuBar();
     std::vector<std::string> titles;
     for (QAction* a : bar->actions()) titles.push_back(a->text().toStdString());
-    EXPECT_EQ(titles, (std::vector<std::string>{"&File", "&Radio", "&Memory", "&Paging", "&Autodial"}));
-    // Help sits apart, at the right-hand end.
-    ASSERT_NE(win()->HelpBar(), nullptr);
-    ASSERT_EQ(win()->HelpBar()->actions().size(), 1);
-    EXPECT_EQ(win()->HelpBar()->actions()[0]->text().toStdString(), "&Help");
+    // Help is the last menu of the one bar, where a screen reader finds it.
+    EXPECT_EQ(titles, (std::vector<std::string>{"&File", "&Radio", "&Memory", "&Paging", "&Autodial", "&Help"}));
 
     std::function<void(const std::vector<MenuEntry>&)> check = [&](const std::vector<MenuEntry>& es) {
       for (const MenuEntry& e : es) {
