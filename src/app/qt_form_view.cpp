@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -109,6 +110,18 @@ void CenterPopup(QWidget* dialog, QWidget* owner) {
   const PopupPos p =
       CenterPopupPos(size.width(), size.height(), area.x(), area.y(), area.width(), area.height());
   dialog->move(p.x, p.y);
+}
+
+void NameControlsByTheirLabels(QWidget* root) {
+  if (!root) return;
+  for (QLabel* label : root->findChildren<QLabel*>()) {
+    QWidget* buddy = label->buddy();
+    if (!buddy || !buddy->accessibleName().isEmpty()) continue;
+    QString name = label->text();
+    name.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    name.replace(QStringLiteral("&&"), QStringLiteral("&"));
+    buddy->setAccessibleName(name.trimmed());
+  }
 }
 
 // ---------------------------------------------------------------- adapters

@@ -34,6 +34,11 @@ MsgAnswer ShowQtMessage(QWidget* owner, const std::string& text, const std::stri
 // area (on the screen when it has no owner), never off the top left.
 void CenterPopup(QWidget* dialog, QWidget* owner);
 
+// Gives every box that a label is the buddy of the label's text as its
+// accessible name (without the mnemonic's "&"), so a screen reader reads a
+// list box as "Auto Power Off", not as its value.  Names set already stay.
+void NameControlsByTheirLabels(QWidget* root);
+
 class ControlAdapter;
 
 class QtFormView : public FormView {
