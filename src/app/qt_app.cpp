@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "app/accessible_combo.h"
 #include "app/dialog_table.h"
 #include "app/dialogs.h"
 #include "app/help_window.h"
@@ -22,6 +23,7 @@
 
 QtApp::QtApp(Profile& profile, PortDriver& driver, MsClock& clock, QtAppOptions options)
     : profile_(profile), driver_(driver), options_(std::move(options)) {
+  InstallAccessibleComboBoxes();
   PortWrapper wrapPort;
   CloneHost* cloneHost = this;
   if (!options_.simProgram.empty()) {

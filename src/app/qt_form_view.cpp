@@ -3,13 +3,16 @@
 #include <algorithm>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialog>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -222,6 +225,17 @@ class ComboAdapter : public ControlAdapter {
     if (QLineEdit* e = c->lineEdit()) {
       QObject::connect(e, &QLineEdit::textEdited, c, [&view, id] { view.UserNotice(id, Notice::EditChanged); });
     }
+    // A screen reader chooses an entry by selecting it in the list while
+    // the list is closed; the box takes that entry as if it were clicked.
+    // (With the list open, moving through it only looks; Enter chooses.)
+    QObject::connect(c->view()->selectionModel(), &QItemSelectionModel::selectionChanged, c, [c, &view, id] {
+      if (c->view()->isVisible()) return;
+      const QModelIndexList rows = c->view()->selectionModel()->selectedIndexes();
+      const int row = rows.isEmpty() ? -1 : rows.first().row();
+      if (row < 0 || row == c->currentIndex()) return;
+      c->setCurrentIndex(row);
+      view.UserNotice(id, Notice::SelChanged);
+    });
   }
   // An editable combo box's text is its edit field; a drop-down list's the
   // chosen entry.
@@ -636,6 +650,18 @@ int QtFormView::RunDialog(Form& form, DialogKind kind) { return RunQtDialog(Owne
 
 void QtFormView::UserCommand(int id) {
   if (quiet_ || ended_ || !command) return;
+  // A screen reader presses a button through a call that waits for its
+  // answer; a button that opens a box or a dialog would keep it waiting
+  // until that closed.  With a screen reader at work the press is carried
+  // out once the call has returned.
+  if (QAccessible::isActive()) {
+    QTimer::singleShot(0, Owner(), [this, id] {
+      if (quiet_ || ended_ || !command) return;
+      Quiet q(quiet_);
+      command(id);
+    });
+    return;
+  }
   Quiet q(quiet_);
   command(id);
 }
