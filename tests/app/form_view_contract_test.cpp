@@ -66,6 +66,8 @@ struct Row {
   std::string expected;
 };
 
+void PrintTo(const Row& row, std::ostream* os) { *os << row.name << " (control " << row.id << ")"; }
+
 std::string Items(FormView& v, int id) {
   std::string out;
   for (int i = 0; i < v.GetListCount(id); ++i) out += v.GetListItem(id, i) + "|";
