@@ -20,13 +20,15 @@
 namespace {
 
 // An edit field that holds capitals only: typed a to z become A to Z as
-// they are typed, so the box shows what is stored.  Other characters are
-// left as they are (the forms decide what they mean).
+// they are typed, so the box shows what is stored.  A character outside the
+// 8-bit set the forms read is not taken at all; every other character is
+// left as it is (the forms decide what it means).
 class UpperCaseValidator : public QValidator {
  public:
   using QValidator::QValidator;
   State validate(QString& input, int& /*pos*/) const override {
     for (QChar& c : input) {
+      if (c.unicode() > 0xFF) return Invalid;
       if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 'a' + 'A');
     }
     return Acceptable;

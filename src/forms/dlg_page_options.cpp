@@ -63,6 +63,8 @@ bool DlgPageOptions::OnInit(FormView& view) {
 
 void DlgPageOptions::StoreAndEnd() {
   FT50DATA& img = ed_.image;
+  // Every position a list offers is stored, "8 Rings" and "Repeat" of the
+  // page beep included: the radio keeps them in the same byte.
   for (const PageList& list : PageLists()) {
     const int sel = view_->GetListSel(list.id);
     if (sel >= 0 && sel < static_cast<int>(list.entries.size())) img.*list.byte = static_cast<unsigned char>(sel);

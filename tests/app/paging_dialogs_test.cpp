@@ -83,7 +83,10 @@ TEST_F(PagingDialogsTest, PagingOptionsLabelsItsBoxesTypesCapitalsAndStoresRepea
     ringerEnabled = Child<QCheckBox>(w, QStringLiteral("check110"))->isEnabled();
     auto* call = Child<QLineEdit>(w, QStringLiteral("edit102"));
     call->clear();
-    QTest::keyClicks(call, QStringLiteral("dl/w1aw,x"));
+    QTest::keyClicks(call, QStringLiteral("dl/w1aw,"));
+    QKeyEvent euro(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x20AC)));
+    QApplication::sendEvent(call, &euro);  // outside the 8-bit set: not taken
+    QTest::keyClicks(call, QStringLiteral("x"));
     shown = call->text().toStdString();
     Child<QComboBox>(w, QStringLiteral("list103"))->setCurrentIndex(5);
     Child<QCheckBox>(w, QStringLiteral("check108"))->click();
