@@ -117,6 +117,12 @@ TEST_F(PagingEditorsTest, OKThatChangesAByteHandsTheCopyBackAndMarksTheDocumentC
   Run(CM_CODEMEM, [](MemoryFormView& v) { v.Key(IDOK); });
   EXPECT_EQ(app.doc().Doc.image.codeDecode, 0x02);
   EXPECT_EQ(app.doc().bDocDirty, 1);
+  // So does a digit nibble above 9, which is shown and stored as 0.
+  app.doc().Doc.image.codeMem[3][1] = 0x4C;
+  app.doc().bDocDirty = 0;
+  Run(CM_CODEMEM, [](MemoryFormView& v) { v.Key(IDOK); });
+  EXPECT_EQ(app.doc().Doc.image.codeMem[3][1], 0x40);
+  EXPECT_EQ(app.doc().bDocDirty, 1);
 }
 
 TEST_F(PagingEditorsTest, CancelAfterARefusedRowDiscardsEverything) {
