@@ -8,7 +8,7 @@
 
 #include "common/memory_view.h"
 #include "radio/dial.h"
-#include "radio/doc_fixture.h"
+#include "common/doc_fixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "common/memory_view.h"
 #include "radio/codemem.h"
-#include "radio/doc_fixture.h"
+#include "common/doc_fixture.h"
 
 namespace {
 

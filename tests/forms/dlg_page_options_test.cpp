@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/memory_view.h"
-#include "radio/doc_fixture.h"
+#include "common/doc_fixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "fake_app.h"
+#include "common/app_rig.h"
 #include "forms/dlg_auto_dial.h"
 #include "forms/dlg_main.h"
 #include "forms/dlg_page_codes.h"
@@ -21,7 +21,6 @@ namespace {
 class PagingEditorsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    host.app = &app;
     host.loadIni = [](Settings& s) {
       s.fallbackDataDir = "/home/ham";
       s.pszTemplateFile = "/home/ham/radio.tpl";
@@ -54,11 +53,9 @@ class PagingEditorsTest : public ::testing::Test {
     return view && view->Ended() ? view->Result() : -1;
   }
 
-  FakeAppHost host;
-  MapProfile profile;
-  FakePort port;
-  FakeLink link;
-  QuorlinApp app{host, profile, port, link};
+  AppRig rig;
+  FakeAppHost& host = rig.host;
+  QuorlinApp& app = rig.app;
   std::vector<DialogKind> kinds;
   std::unique_ptr<MemoryFormView> view;
   std::function<void(MemoryFormView&)> user;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "doc_fixture.h"
+#include "common/doc_fixture.h"
 #include "radio/dial.h"
 
 namespace {
