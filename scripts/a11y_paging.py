@@ -96,6 +96,9 @@ def ok(d):
 menu("Paging", "Options...")
 d = dialog("FT-50 Paging Options")
 type_into(d, "Callsign", "dl/k1abc")
+beep = wait(lambda: d, named("Page Beep", "combo box"), "Page Beep")
+press(wait(lambda: beep, named("Repeat", "list item"), "Repeat"))  # its Toggle chooses it
+press(wait(lambda: d, named("Active", "check box"), "Active"))
 ok(d)
 
 menu("Paging", "Code memories...")
@@ -131,6 +134,7 @@ def dtmf(s):
 
 expected = {
     2127: bytes(LEGAL_ALPHA.index(c) for c in "DL/K1ABC") + b"\xff" * 8,
+    2363: bytes([5]),            # page beep "Repeat"
     2346: bytes([0x03, 0x21]),   # P: 3 in the low nibble, then 2 and 1
     2350: bytes([0x06, 0x54]),   # page code 2
     2360: bytes([0x0A]),         # decode: P and page code 2
@@ -138,6 +142,9 @@ expected = {
     2292: dtmf("*73#") + b"\xff" * 12,
 }
 image = open(sys.argv[1], "rb").read()[1500:1500 + 3594]
+if not image[3507] & 0x02:
+    print("image 3507: CW identifier not active")
+    sys.exit(1)
 bad = [(o, image[o:o + len(w)].hex(), w.hex()) for o, w in expected.items() if image[o:o + len(w)] != w]
 for o, got, want in bad:
     print("image %d: %s, expected %s" % (o, got, want))
