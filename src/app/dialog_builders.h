@@ -11,3 +11,6 @@ void BuildReadFT50(QtFormDialog& dialog);
 void BuildWriteFT50(QtFormDialog& dialog);
 void BuildWriteFT50Done(QtFormDialog& dialog);
 void BuildCreateTemplate(QtFormDialog& dialog);
+void BuildPageOptions(QtFormDialog& dialog);
+void BuildPageCodes(QtFormDialog& dialog);
+void BuildAutoDial(QtFormDialog& dialog);

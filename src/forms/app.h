@@ -159,6 +159,12 @@ class QuorlinApp {
   void CmComSetup();
   void CmCreateTemplate();
 
+  // --- Paging and Autodial menus: each edits EdDoc in its dialog and hands
+  // it back to Doc on OK when a byte changed ---
+  void EditPageOptions();
+  void EditCodeMem();
+  void EditAutoDial();
+
   DocState& doc() { return doc_; }
   Settings& settings() { return settings_; }
   const std::string& helpFile() const { return pszHelpFile; }
@@ -184,6 +190,9 @@ class QuorlinApp {
   Settings settings_;
   std::string pszHelpFile;
   std::unique_ptr<DlgMain> form_;
+  // "Use * for E and # for F" of the autodial dialog: on at start, kept for
+  // the run of the program, never saved.
+  int bStarPound_ = 1;
 };
 
 // Path helpers shared by the document commands.

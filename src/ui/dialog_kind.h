@@ -10,4 +10,7 @@ enum class DialogKind {
   WriteFT50,
   WriteFT50Done,
   CreateTemplate,
+  PageOptions,
+  PageCodes,
+  AutoDial,
 };

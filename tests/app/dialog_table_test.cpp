@@ -16,6 +16,9 @@
 #include "clone/clone_fakes.h"
 #include "forms/dlg_about.h"
 #include "forms/dlg_main.h"
+#include "forms/dlg_auto_dial.h"
+#include "forms/dlg_page_codes.h"
+#include "forms/dlg_page_options.h"
 #include "forms/dlg_setup_port.h"
 
 namespace {
@@ -39,6 +42,8 @@ struct Forms {
   CloneRig rig;
   FT50DATA image{};
   short comPort = 1;
+  FT50DATAFILE doc{};
+  int starPound = 1;
   std::array<std::string, PORT_ITEMS> labels = BuildPortList({}, 0, "").label;
   std::unique_ptr<Form> Make(DialogKind kind) {
     switch (kind) {
@@ -48,6 +53,9 @@ struct Forms {
       case DialogKind::WriteFT50: return std::make_unique<DlgWriteFT50>(rig.env, rig.host, &image);
       case DialogKind::WriteFT50Done: return std::make_unique<DlgWriteFT50Done>();
       case DialogKind::CreateTemplate: return std::make_unique<DlgCreateTemplate>(rig.env, rig.host);
+      case DialogKind::PageOptions: return std::make_unique<DlgPageOptions>(doc);
+      case DialogKind::PageCodes: return std::make_unique<DlgPageCodes>(doc);
+      case DialogKind::AutoDial: return std::make_unique<DlgAutoDial>(doc, starPound);
     }
     return nullptr;
   }
@@ -55,7 +63,8 @@ struct Forms {
 
 TEST(DialogTable, EveryKindIsBuiltWithNamedControls) {
   const DialogKind kinds[] = {DialogKind::About,     DialogKind::SetupPort,     DialogKind::ReadFT50,
-                              DialogKind::WriteFT50, DialogKind::WriteFT50Done, DialogKind::CreateTemplate};
+                              DialogKind::WriteFT50, DialogKind::WriteFT50Done, DialogKind::CreateTemplate,
+                              DialogKind::PageOptions, DialogKind::PageCodes, DialogKind::AutoDial};
   Forms forms;
   for (DialogKind kind : kinds) {
     const DialogRow* row = FindDialogRow(kind);

@@ -22,6 +22,9 @@ inline const char* DialogKindName(DialogKind kind) {
     case DialogKind::WriteFT50: return "WriteFT50";
     case DialogKind::WriteFT50Done: return "WriteFT50Done";
     case DialogKind::CreateTemplate: return "CreateTemplate";
+    case DialogKind::PageOptions: return "PageOptions";
+    case DialogKind::PageCodes: return "PageCodes";
+    case DialogKind::AutoDial: return "AutoDial";
     default: return "other";
   }
 }

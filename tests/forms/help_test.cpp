@@ -10,6 +10,7 @@
 #include "clone/clone_read.h"
 #include "clone/clone_write.h"
 #include "clone/comm_notify.h"
+#include "forms/dlg_page_codes.h"
 
 namespace {
 
@@ -24,7 +25,8 @@ std::string HelpText() {
 TEST(HelpFileTest, EveryTopicTheProgramOpensIsThere) {
   const std::string help = HelpText();
   ASSERT_FALSE(help.empty());
-  for (const char* anchor : {"ctx-102", "ctx-103", "ctx-104", "ctx-114", "contents", "search", "howto"}) {
+  for (const char* anchor : {"ctx-102", "ctx-103", "ctx-104", "ctx-105", "ctx-108", "ctx-109", "ctx-114",
+                             "contents", "search", "howto"}) {
     EXPECT_NE(help.find(std::string("name=\"") + anchor + "\""), std::string::npos) << anchor;
     EXPECT_NE(help.find(std::string("id=\"") + anchor + "\""), std::string::npos) << anchor;
   }
@@ -38,7 +40,8 @@ TEST(HelpFileTest, EveryTransferMessageIsExplained) {
                            kCannotAccessPort, "No template file specified.",
                            "Device in use.", "Device already open.", "Unsupported device.",
                            "Cannot open port.", "Invalid Port", "Cannot create file",
-                           "Error writing file", "Not a radio data file", "CERR"}) {
+                           "Error writing file", "Not a radio data file", "CERR", kMsgCodeMemDigits,
+                           "Too many digits in phone number", "Invalid digit in number"}) {
     EXPECT_NE(help.find(text), std::string::npos) << text;
   }
 }
