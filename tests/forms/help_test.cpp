@@ -24,7 +24,7 @@ std::string HelpText() {
 TEST(HelpFileTest, EveryTopicTheProgramOpensIsThere) {
   const std::string help = HelpText();
   ASSERT_FALSE(help.empty());
-  for (const char* anchor : {"ctx-102", "ctx-103", "ctx-104", "ctx-114", "contents", "search", "howto"}) {
+  for (const char* anchor : {"ctx-102", "ctx-103", "ctx-104", "ctx-114", "contents", "search", "howto", "backups", "trouble"}) {
     EXPECT_NE(help.find(std::string("name=\"") + anchor + "\""), std::string::npos) << anchor;
     EXPECT_NE(help.find(std::string("id=\"") + anchor + "\""), std::string::npos) << anchor;
   }
@@ -38,7 +38,9 @@ TEST(HelpFileTest, EveryTransferMessageIsExplained) {
                            kCannotAccessPort, "No template file specified.",
                            "Device in use.", "Device already open.", "Unsupported device.",
                            "Cannot open port.", "Invalid Port", "Cannot create file",
-                           "Error writing file", "Not a radio data file", "CERR"}) {
+                           "Error writing file", "Not a radio data file", "CERR",
+                           "The data was read, but its backup could not be saved",
+                           "The trace of the line could not be written"}) {
     EXPECT_NE(help.find(text), std::string::npos) << text;
   }
 }
