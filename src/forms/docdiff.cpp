@@ -198,17 +198,20 @@ std::vector<std::string> DiffReportLines(const DocDiff& d) {
     out.push_back(heading);
     for (const auto& item : items) line(item);
   };
-  section("Channels added:", d.added, [&](const ChannelChange& c) { out.push_back("  " + c.after); });
-  section("Channels removed:", d.removed, [&](const ChannelChange& c) { out.push_back("  " + c.before); });
-  section("Channels moved:", d.moved, [&](const ChannelChange& c) {
-    out.push_back("  " + c.name + " to " + c.newName + ": " + c.after);
-  });
+  // Every channel line starts in one column, below "was" and "now".
+  const std::string lineIndent = "      ";
+  section("Channels added:", d.added, [&](const ChannelChange& c) { out.push_back(lineIndent + c.after); });
+  section("Channels removed:", d.removed, [&](const ChannelChange& c) { out.push_back(lineIndent + c.before); });
+  auto wasNow = [&](const ChannelChange& c) {
+    out.push_back("  was " + c.before);
+    out.push_back("  now " + c.after);
+  };
+  section("Channels moved:", d.moved, wasNow);
   section("Channels changed:", d.changed, [&](const ChannelChange& c) {
     if (c.before == c.after) {
-      out.push_back("  " + c.after + "  (fields the line does not show)");
+      out.push_back(lineIndent + c.after + "  (fields the line does not show)");
     } else {
-      out.push_back("  was " + c.before);
-      out.push_back("  now " + c.after);
+      wasNow(c);
     }
   });
   section("VFO and home records changed:", d.records, [&](const std::string& r) { out.push_back("  " + r); });

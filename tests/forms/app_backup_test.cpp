@@ -175,7 +175,7 @@ TEST_F(AppBackupTest, TheTemplateIsLaidOverTheImageBeforeItIsCompared) {
   ReviewAnswers(true);
   app.CmSendData();
   EXPECT_EQ(summary.rfind("Compared with ", 0), 0u) << summary;
-  EXPECT_EQ(lines, (std::vector<std::string>{"Channels removed:", "  3    146.520                          CALL"}));
+  EXPECT_EQ(lines, (std::vector<std::string>{"Channels removed:", "      3    146.520                          CALL"}));
   // The overlay is the review's own: the document sent is the one edited.
   EXPECT_NE(std::memcmp(link.sent.rsCloneHeader, "OURRADIO01", 10), 0);
 
