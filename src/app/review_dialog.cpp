@@ -33,6 +33,9 @@ void BuildReviewWrite(QtFormDialog& dlg) {
   const QFontMetrics fm(fixed);
   changes->setMinimumSize(fm.horizontalAdvance(QLatin1Char('M')) * 84, fm.height() * 16);
   label->setBuddy(changes);
+  // A list view does not take its name from its buddy label; a screen
+  // reader is given the label's words all the same.
+  changes->setAccessibleName(ToQt(D::kChangesLabel).remove(QLatin1Char('&')));
   dlg.Bind(D::IDC_CHANGES, changes);
   top->addWidget(label);
   top->addWidget(changes, 1);

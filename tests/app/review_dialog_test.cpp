@@ -18,6 +18,7 @@ struct Seen {
   std::vector<std::string> items;
   std::string labelText;
   bool listHasFocus = false;
+  std::string accessibleName;
   std::string summary;
 };
 
@@ -32,6 +33,7 @@ int RunReview(DlgReviewWrite& dlg, Seen& seen, bool dontShow, int key) {
       if (l->buddy() == list) seen.labelText = l->text().toStdString();
     }
     seen.listHasFocus = QApplication::focusWidget() == list;
+    seen.accessibleName = list->accessibleName().toStdString();
     if (auto* s = w->findChild<QLabel*>(QStringLiteral("label101"))) seen.summary = s->text().toStdString();
     if (dontShow) PressKey(w->findChild<QCheckBox*>(QStringLiteral("check103")), Qt::Key_Space);
     // The key goes to the list, where the focus is back after the box.
@@ -50,6 +52,7 @@ TEST(ReviewDialogTest, EnterContinuesWithDontShowAgainAndEscapeCancels) {
     EXPECT_EQ(seen.items, lines);
     EXPECT_EQ(seen.labelText, "&Changes:");
     EXPECT_TRUE(seen.listHasFocus);
+    EXPECT_EQ(seen.accessibleName, "Changes:");
     EXPECT_EQ(seen.summary, "Compared with 2026-12-24_153012.rdf, ...");
   }
   {
