@@ -21,7 +21,8 @@ INI
 
 openbox >/dev/null 2>&1 & wm=$!
 sleep 1
-"$bin/quorlin" --sim --profile="$work/quorlin.ini" >/dev/null 2>&1 & app=$!
+# Backups of the reads go to a folder of this run, not the user's.
+XDG_DATA_HOME="$work/data" "$bin/quorlin" --sim --profile="$work/quorlin.ini" >/dev/null 2>&1 & app=$!
 
 window() {  # waits for a window whose title is $1 and prints its id
   for _ in $(seq 50); do
@@ -52,9 +53,53 @@ shot "$tpl" create-template.png
 xdotool key Return
 sleep 0.5
 
-# Radio > Send data to...: the write dialog before OK and while sending.
+# The document to send: the radio just read (its backup), with three
+# channels programmed, two settings and a VFO changed, opened with File >
+# Open.
+python3 - "$work" <<'PY'
+import glob, sys
+work = sys.argv[1]
+doc = bytearray(open(sorted(glob.glob(work + "/data/Quorlin/backups/*.rdf"))[-1], "rb").read())
+img = 1500
+alpha = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ ()+-=*/^#[:!?%&_$~\\;<>@"
+def bcd(khz):
+    s = "%06d" % khz
+    return bytes(int(s[i:i + 2], 16) for i in (0, 2, 4))
+def channel(i, khz, shift, tone_mode, ctcss, tag):
+    rec = bytearray(16)
+    rec[0] = 0x80                        # the tag is shown
+    rec[2] = shift
+    rec[3] = (tone_mode << 6) | ctcss
+    rec[6:9] = bcd(khz)
+    rec[9:12] = bcd(600)
+    rec[12:16] = bytes(alpha.index(c) for c in tag)
+    doc[img + 42 + 16 * i:img + 58 + 16 * i] = rec
+    doc[img + 1820 + i] = 0x03           # in use, shown
+channel(0, 146520, 0, 0, 0, "CALL")
+channel(1, 146940, 1, 2, 12, "RPT1")
+channel(2, 446000, 0, 0, 0, "UHF ")
+doc[img + 2121] = 2                      # Auto Power Off: 1 hour
+doc[img + 3506] ^= 0x04                  # Keypad beep
+doc[img + 1934 + 6:img + 1934 + 9] = bcd(145500)  # VFO A 144
+open(work + "/edited.rdf", "wb").write(doc)
+PY
+xdotool windowactivate --sync "$main"
+xdotool key alt+f o
+ask=$(window "Quorlin")        # the document read is not saved
+xdotool key alt+n
+open=$(window "Open Radio File")
+sleep 0.5
+xdotool type --delay 20 "$work/edited.rdf"
+xdotool key Return
+sleep 1
+
+# Radio > Send data to...: the review of what the write changes, then the
+# write dialog before OK and while sending.
 xdotool windowactivate --sync "$main"
 xdotool key alt+r s
+review=$(window "Review Write")
+shot "$review" review-write.png
+xdotool key Return
 write=$(window "Write FT-50")
 shot "$write" write-dialog.png
 xdotool key Return

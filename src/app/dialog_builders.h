@@ -14,3 +14,4 @@ void BuildCreateTemplate(QtFormDialog& dialog);
 void BuildPageOptions(QtFormDialog& dialog);
 void BuildPageCodes(QtFormDialog& dialog);
 void BuildAutoDial(QtFormDialog& dialog);
+void BuildReviewWrite(QtFormDialog& dialog);

@@ -17,6 +17,7 @@ constexpr DialogRow kDialogs[] = {
     {DialogKind::PageOptions, BuildPageOptions},
     {DialogKind::PageCodes, BuildPageCodes},
     {DialogKind::AutoDial, BuildAutoDial},
+    {DialogKind::ReviewWrite, BuildReviewWrite},
 };
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "app/qt_app.h"
 #include "clone/clock.h"
 #include "clone/inifile.h"
+#include "hostqt/backup_dir.h"
 #include "hostqt/ini_profile.h"
 #include "hostqt/qt_serial_port.h"
 
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
   options.loadIni = [](Profile& p, Settings& s) {
     LoadIniFile(p, s);
     s.fallbackDataDir = HostFallbackDataDir();
+    s.backupDir = HostBackupDir();
   };
   if (simulated) {
     options.simProgram = (QCoreApplication::applicationDirPath() + QStringLiteral("/ft50sim")).toStdString();

@@ -3,11 +3,15 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <ctime>
 #include <cstdio>
 
 #include "clone/clone_read.h"
 #include "clone/clone_write.h"
 #include "clone/inifile.h"
+#include "clone/line_trace.h"
+#include "hostqt/backup_dir.h"
+#include "radio/backups.h"
 #include "clone/templates.h"
 #include "clone/timing.h"
 #include "forms/dlg_write_done.h"
@@ -186,7 +190,37 @@ CliRadioSession::CliRadioSession()
       host(messages, SystemClock(), &g_cliInterrupted),
       env{driver, SystemClock(), settings, profile, doc} {
   settings.fallbackDataDir = HostFallbackDataDir();
+  settings.backupDir = HostBackupDir();
   LoadIniFile(profile, settings);
+}
+
+bool CliRadioSession::TakeTraceAndBackupOptions(const std::string& command, std::vector<std::string>& options,
+                                                bool backups) {
+  for (auto it = options.begin(); it != options.end();) {
+    if (it->rfind("--trace=", 0) == 0) {
+      traceFile = it->substr(8);
+      if (traceFile.empty()) {
+        UsageError(command + ": --trace needs a file, for example --trace=line.txt");
+        return false;
+      }
+      it = options.erase(it);
+    } else if (*it == "--trace") {
+      UsageError(command + ": write the file as --trace=FILE");
+      return false;
+    } else if (backups && *it == "--no-backup") {
+      noBackup = true;
+      it = options.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  return true;
+}
+
+int CliRadioSession::Transfer(const std::function<int(CloneEnv&)>& transfer) {
+  const int result = RunTraced(env, traceFile, messages, transfer);
+  if (!traceFile.empty()) std::fprintf(stderr, "Trace of the line written to %s\n", traceFile.c_str());
+  return result;
 }
 
 bool CliRadioSession::TakePortOption(const std::string& command, std::vector<std::string>& options) {
@@ -223,10 +257,20 @@ bool CliRadioSession::GetData(bool asTemplate) {
   doc.bDocDirty = 0;
   doc.bDocNeedSaveAs = 1;
   doc.EdDoc = doc.Doc;
-  const int ok = asTemplate ? CreateTemplate(host, env, &doc.EdDoc.image) : ReadFT50(host, env, &doc.EdDoc.image);
+  const int ok = Transfer([&](CloneEnv& e) {
+    return asTemplate ? CreateTemplate(host, e, &doc.EdDoc.image) : ReadFT50(host, e, &doc.EdDoc.image);
+  });
   if (!ok) return false;
   doc.Doc = doc.EdDoc;
   doc.bDocDirty = 1;
   RebuildAlphaTexts(&doc.Doc);
+  if (!noBackup) {
+    const BackupResult r = SaveBackup(doc.Doc, settings.backupDir, std::time(nullptr));
+    if (r.ok) {
+      std::fprintf(stderr, "Backup saved as %s\n", r.path.c_str());
+    } else {
+      messages.ShowMessage(BackupFailureText(r), MsgBoxCaption, MsgIcon::Information, MsgButtons::Ok);
+    }
+  }
   return true;
 }

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,13 +81,22 @@ struct CliRadioSession {
   // Takes "--port=PATH" out of options (kept in portOverride).  Returns
   // false (after the usage message) for a malformed one.
   bool TakePortOption(const std::string& command, std::vector<std::string>& options);
+  // Takes "--trace=FILE" (kept in traceFile) and, when backups is true,
+  // "--no-backup" out of options.  false after the usage message.
+  bool TakeTraceAndBackupOptions(const std::string& command, std::vector<std::string>& options, bool backups);
+  // Runs transfer on env, traced to traceFile when one was given.
+  int Transfer(const std::function<int(CloneEnv&)>& transfer);
   // Opens the port of --port or of the profile; prints why not and returns
   // false when it does not open.
   bool OpenPort();
   // Runs "Get data from..." (or "Create template" when asTemplate): a new
   // document, the clone read into the working copy and, on success, the
-  // working copy as the document with its alpha texts rebuilt.
+  // working copy as the document with its alpha texts rebuilt, and then a
+  // backup of it unless noBackup.
   bool GetData(bool asTemplate);
+
+  std::string traceFile;
+  bool noBackup = false;
 
   std::unique_ptr<QCoreApplication> qapp;
   IniProfile profile;

@@ -13,6 +13,7 @@ int RunRead(const CliCommand& self, const std::vector<std::string>& args) {
   CliWords w = SplitWords(args);
   CliRadioSession session;
   if (!session.TakePortOption(self.name, w.options)) return CLI_EXIT_USAGE;
+  if (!session.TakeTraceAndBackupOptions(self.name, w.options, true)) return CLI_EXIT_USAGE;
   if (!w.options.empty()) return UsageError(std::string(self.name) + ": unknown option '" + w.options.front() + "'");
   if (w.words.empty()) return UsageError(std::string(self.name) + ": missing FILE");
   if (w.words.size() > 1) return UsageError(std::string(self.name) + ": unexpected word '" + w.words[1] + "'");
@@ -43,12 +44,17 @@ int RunRead(const CliCommand& self, const std::vector<std::string>& args) {
 
 extern const CliCommand CmdRead = {
     "read",
-    "read [--port=PATH] FILE",
+    "read [--port=PATH] [--trace=FILE] [--no-backup] FILE",
     "    Reads the radio (\"Get data from...\"): put the FT-50 into clone send\n"
     "    mode as the steps say; the image is received block by block with its\n"
     "    progress on standard error, and saved as the radio data file FILE.\n"
     "    --port=PATH  the serial port of the clone cable (default: the port\n"
     "                 chosen in Quorlin, kept in its settings)\n"
+    "    --trace=FILE write every byte sent and received, with its time in\n"
+    "                 milliseconds and its direction, to the text file FILE\n"
+    "    --no-backup  do not keep a copy in Quorlin's backup folder (without it\n"
+    "                 every read is kept there too, as File > Open backup...\n"
+    "                 shows; the 50 newest are kept)\n"
     "    On a transfer error the message is shown and, when standard input is a\n"
     "    terminal, Retry or Cancel is asked; otherwise the read stops.  A failed\n"
     "    or cancelled read (Ctrl-C cancels) writes nothing.",

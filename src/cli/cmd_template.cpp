@@ -15,6 +15,7 @@ int RunTemplate(const CliCommand& self, const std::vector<std::string>& args) {
   CliWords w = SplitWords(args);
   CliRadioSession session;
   if (!session.TakePortOption(name, w.options)) return CLI_EXIT_USAGE;
+  if (!session.TakeTraceAndBackupOptions(name, w.options, true)) return CLI_EXIT_USAGE;
   if (!w.options.empty()) return UsageError(name + ": unknown option '" + w.options.front() + "'");
   if (w.words.empty()) return UsageError(name + ": missing NAME");
   if (w.words.size() > 1) return UsageError(name + ": unexpected word '" + w.words[1] + "'");
@@ -44,11 +45,14 @@ int RunTemplate(const CliCommand& self, const std::vector<std::string>& args) {
 
 extern const CliCommand CmdTemplate = {
     "template",
-    "template [--port=PATH] NAME",
+    "template [--port=PATH] [--trace=FILE] [--no-backup] NAME",
     "    Reads the radio (\"Create template\") as \"read\" does and saves what it\n"
     "    sent as a template in Quorlin's data folder (the documents folder while\n"
     "    none is set): the first 8 characters of NAME, cut at a \".\" and then at\n"
     "    a blank, with \".tpl\".  The template becomes the one writes use.\n"
-    "    --port=PATH  the serial port (default: the one chosen in Quorlin)",
+    "    --port=PATH  the serial port (default: the one chosen in Quorlin)\n"
+    "    --trace=FILE write every byte sent and received, with its time in\n"
+    "                 milliseconds and its direction, to the text file FILE\n"
+    "    --no-backup  do not keep a copy of the read in the backup folder",
     RunTemplate,
 };

@@ -16,6 +16,7 @@ int RunWrite(const CliCommand& self, const std::vector<std::string>& args) {
   CliWords w = SplitWords(args);
   CliRadioSession session;
   if (!session.TakePortOption(name, w.options)) return CLI_EXIT_USAGE;
+  if (!session.TakeTraceAndBackupOptions(name, w.options, false)) return CLI_EXIT_USAGE;
   bool haveTemplate = false, noTemplate = false;
   std::string templateFile;
   for (const std::string& o : w.options) {
@@ -46,14 +47,15 @@ int RunWrite(const CliCommand& self, const std::vector<std::string>& args) {
   if (!session.OpenPort()) return CLI_EXIT_FAILED;
   CatchInterrupt();
   session.doc.EdDoc = session.doc.Doc;
-  return WriteFT50(session.host, session.env, &session.doc.EdDoc.image) ? CLI_EXIT_OK : CLI_EXIT_FAILED;
+  const int ok = session.Transfer([&](CloneEnv& e) { return WriteFT50(session.host, e, &session.doc.EdDoc.image); });
+  return ok ? CLI_EXIT_OK : CLI_EXIT_FAILED;
 }
 
 }  // namespace
 
 extern const CliCommand CmdWrite = {
     "write",
-    "write [--port=PATH] [--template=FILE | --no-template] FILE",
+    "write [--port=PATH] [--template=FILE | --no-template] [--trace=FILE] FILE",
     "    Sends the radio data file FILE to the radio (\"Send data to...\"): put\n"
     "    the FT-50 into clone load mode as the steps say; the radio-specific\n"
     "    bytes come from the template file, the blocks go out with their\n"
@@ -62,6 +64,8 @@ extern const CliCommand CmdWrite = {
     "    --template=FILE  lay this template over the image (default: Quorlin's\n"
     "                     chosen template, when its \"Use template file\" is on)\n"
     "    --no-template    send the image exactly as it is in FILE\n"
+    "    --trace=FILE     write every byte sent and received, with its time in\n"
+    "                     milliseconds and its direction, to the text file FILE\n"
     "    On a transfer error the message is shown and, when standard input is a\n"
     "    terminal, Retry or Cancel is asked; otherwise the write stops.",
     RunWrite,

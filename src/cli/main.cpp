@@ -15,6 +15,7 @@
   X(CmdNew)             \
   X(CmdList)            \
   X(CmdInfo)            \
+  X(CmdDiff)            \
   CLI_RADIO_COMMANDS(X)
 
 // The radio commands need the serial port adapter (built with Qt).

@@ -18,6 +18,10 @@ struct Settings {
   // never written to the profile.
   std::string fallbackDataDir;
 
+  // The folder every image read from a radio is backed up in, set by the
+  // host at start-up; empty: no backups and no review before a write.
+  std::string backupDir;
+
   // The folder new documents and templates are placed in.
   const std::string& EffectiveDataDir() const {
     return pszDataDir.empty() ? fallbackDataDir : pszDataDir;

@@ -64,6 +64,7 @@ void QuorlinApp::OnCommand(int id) {
   switch (id) {
     case CM_FILENEW: CmFileNew(); break;
     case CM_FILEOPEN: CmFileOpen(); break;
+    case CM_FILEOPENBACKUP: CmFileOpenBackup(); break;
     case CM_FILESAVE: CmFileSave(); break;
     case CM_FILESAVEAS: CmFileSaveAs(); break;
     case CM_EXIT: host_.PostMainClose(); break;
@@ -100,12 +101,13 @@ void QuorlinApp::ReceiveIntoNewDocument(int (RadioLink::*read)(FT50DATA*)) {
   doc_.bDocDirty = 1;
   RebuildAlphaTexts(&doc_.Doc);
   if (form_) form_->FillMainDlg(&doc_.Doc);
+  SaveReadBackup();
 }
 
 void QuorlinApp::CmSendData() {
   ReadFormBack();
   doc_.EdDoc = doc_.Doc;
-  if (port_.IsPortOpen() || port_.SetupPort()) link_.WriteFT50(&doc_.EdDoc.image);
+  if ((port_.IsPortOpen() || port_.SetupPort()) && ReviewWrite()) link_.WriteFT50(&doc_.EdDoc.image);
 }
 
 void QuorlinApp::CmComSetup() { port_.SetupPort(); }

@@ -147,6 +147,9 @@ class QuorlinApp {
   int CheckSaveFile();
   void CmFileNew();
   void CmFileOpen();
+  // File > "Open backup...": the Open chooser in the backup folder; the
+  // backup opens as a document that Save asks a name for.
+  void CmFileOpenBackup();
   int CmFileSave();
   int CmFileSaveAs();
   void OpenCmdLineFile(const std::vector<std::string>& args);
@@ -176,6 +179,10 @@ class QuorlinApp {
   void RememberDataDir(const std::string& dir);
   // Receives into EdDoc with read, then makes it the open document.
   void ReceiveIntoNewDocument(int (RadioLink::*read)(FT50DATA*));
+  // Saves the document just read as a backup; a failure is told, not fatal.
+  void SaveReadBackup();
+  // The review before a write: 1 when the write goes ahead.
+  int ReviewWrite();
   // Loads the radio data file at path into EdDoc; shows the failure
   // message.  1 on success.
   int LoadIntoEdDoc(const std::string& path);

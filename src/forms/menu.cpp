@@ -22,7 +22,8 @@ constexpr bool kLater = false;
 std::vector<MenuDef> BuildMainMenu() {
   return {
       {"&File",
-       {Item("&New", CM_FILENEW), Item("&Open...", CM_FILEOPEN), Item("&Save", CM_FILESAVE),
+       {Item("&New", CM_FILENEW), Item("&Open...", CM_FILEOPEN),
+        Item("Open &backup...", CM_FILEOPENBACKUP), Item("&Save", CM_FILESAVE),
         Item("Save &As...", CM_FILESAVEAS), Item("&Print", CM_FILEPRINT, kLater), Separator(),
         Item("E&xit", CM_EXIT)},
        false},

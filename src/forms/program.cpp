@@ -1,6 +1,7 @@
 #include "forms/program.h"
 
 #include "clone/clone_read.h"
+#include "clone/line_trace.h"
 #include "forms/dlg_setup_port.h"
 #include "forms/transfers.h"
 
@@ -9,9 +10,17 @@ int SerialPortControl::OpenPort() { return ::OpenPort(ps_, owner_, kPortSettings
 int SerialPortControl::SetupPort() { return ::SetupPort(ps_, owner_, runDialog_, kPortSettings); }
 void SerialPortControl::ClosePort() { ::ClosePort(ps_); }
 
-int CloneRadioLink::ReadFT50(FT50DATA* image) { return ::ReadFT50(host_, env_, image); }
-int CloneRadioLink::WriteFT50(FT50DATA* image) { return ::WriteFT50(host_, env_, image); }
-int CloneRadioLink::CreateTemplate(FT50DATA* image) { return ::CreateTemplate(host_, env_, image); }
+// Each transfer is traced to the file the profile's "TraceFile" names, if any.
+std::string CloneRadioLink::TracePath() { return env_.profile.Get(pszIniTraceFile).value_or(std::string()); }
+int CloneRadioLink::ReadFT50(FT50DATA* image) {
+  return RunTraced(env_, TracePath(), host_, [&](CloneEnv& e) { return ::ReadFT50(host_, e, image); });
+}
+int CloneRadioLink::WriteFT50(FT50DATA* image) {
+  return RunTraced(env_, TracePath(), host_, [&](CloneEnv& e) { return ::WriteFT50(host_, e, image); });
+}
+int CloneRadioLink::CreateTemplate(FT50DATA* image) {
+  return RunTraced(env_, TracePath(), host_, [&](CloneEnv& e) { return ::CreateTemplate(host_, e, image); });
+}
 
 QuorlinProgram::QuorlinProgram(AppHost& host, Profile& profile, PortDriver& driver,
                                CloneHost& cloneHost, MsClock& clock, const PortWrapper& wrapPort)

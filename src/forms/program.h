@@ -37,6 +37,7 @@ class CloneRadioLink : public RadioLink {
   int CreateTemplate(FT50DATA* image) override;
 
  private:
+  std::string TracePath();
   CloneHost& host_;
   CloneEnv& env_;
 };

@@ -13,4 +13,5 @@ enum class DialogKind {
   PageOptions,
   PageCodes,
   AutoDial,
+  ReviewWrite,
 };

@@ -16,6 +16,7 @@
 #include "clone/clone_fakes.h"
 #include "forms/dlg_about.h"
 #include "forms/dlg_main.h"
+#include "forms/dlg_review_write.h"
 #include "forms/dlg_auto_dial.h"
 #include "forms/dlg_page_codes.h"
 #include "forms/dlg_page_options.h"
@@ -56,6 +57,8 @@ struct Forms {
       case DialogKind::PageOptions: return std::make_unique<DlgPageOptions>(doc);
       case DialogKind::PageCodes: return std::make_unique<DlgPageCodes>(doc);
       case DialogKind::AutoDial: return std::make_unique<DlgAutoDial>(doc, starPound);
+      case DialogKind::ReviewWrite:
+        return std::make_unique<DlgReviewWrite>("summary", std::vector<std::string>{"line"});
     }
     return nullptr;
   }
@@ -64,7 +67,8 @@ struct Forms {
 TEST(DialogTable, EveryKindIsBuiltWithNamedControls) {
   const DialogKind kinds[] = {DialogKind::About,     DialogKind::SetupPort,     DialogKind::ReadFT50,
                               DialogKind::WriteFT50, DialogKind::WriteFT50Done, DialogKind::CreateTemplate,
-                              DialogKind::PageOptions, DialogKind::PageCodes, DialogKind::AutoDial};
+                              DialogKind::PageOptions, DialogKind::PageCodes, DialogKind::AutoDial,
+                              DialogKind::ReviewWrite};
   Forms forms;
   for (DialogKind kind : kinds) {
     const DialogRow* row = FindDialogRow(kind);

@@ -13,12 +13,14 @@
 
 #include "common/temp_dir.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,6 +28,7 @@
 #include "../cli/run_cli.h"
 #include "clone/clone_write.h"
 #include "radio/datafile.h"
+#include "radio/backups.h"
 #include "radio/factory.h"
 
 namespace fs = std::filesystem;
@@ -124,6 +127,7 @@ class E2eTest : public ::testing::Test {
     // A user of their own: the profile and the documents folder are here.
     setenv("HOME", (dir / "home").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
     // The calibration of a first start is done once here, not in every run.
     fs::create_directories(dir / "config/Quorlin");
     std::ofstream(dir / "config/Quorlin/quorlin.ini") << "[Quorlin]\nCalibrate=1000\n";
@@ -411,6 +415,104 @@ TEST_F(E2eTest, SimulatorExplainsItsOptions) {
                              "--exit-after=", "--nak=", "--no-ack=", "--corrupt=", "--wrong-checksum",
                              "--checksum=", "--silence=", "--hangup=", "--bad-echo=", "--every-time", "--help"})
     EXPECT_NE(text.find(option), std::string::npos) << option;
+}
+
+// What a trace says went each way: the bytes of its "sent" and
+// "received" lines, in order, and whether its times never go back.
+struct TraceBytes {
+  std::vector<unsigned char> sent, received;
+  bool ordered = true;
+};
+TraceBytes ParseTrace(const std::string& text) {
+  TraceBytes t;
+  std::istringstream in(text);
+  std::string line;
+  unsigned long last = 0;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream words(line);
+    unsigned long ms = 0;
+    std::string what;
+    words >> ms >> what;
+    if (ms < last) t.ordered = false;
+    last = ms;
+    std::vector<unsigned char>* to = what == "sent" ? &t.sent : what == "received" ? &t.received : nullptr;
+    if (!to) continue;
+    std::string hex;
+    while (words >> hex) to->push_back(static_cast<unsigned char>(std::stoul(hex, nullptr, 16)));
+  }
+  return t;
+}
+
+TEST_F(E2eTest, ReadKeepsOneBackupAndTracesEveryByteOfTheLine) {
+  const fs::path radioFile = MakeRadioFile("radio.rdf", 7);
+  Sim sim({"--mode=send", "--image=" + radioFile.string(), "--start-delay=300"}, dir);
+  const fs::path trace = dir / "line.txt";
+  const CliResult r = Cli({"read", "--port=" + sim.Device(), "--trace=" + trace.string(), (dir / "got.rdf").string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(sim.Wait(nullptr), 0) << sim.Log();
+
+  const std::vector<std::string> backups = ListBackups((dir / "data/Quorlin/backups").string());
+  ASSERT_EQ(backups.size(), 1u);
+  EXPECT_TRUE(Load(backups[0]).image == Load(radioFile).image);
+  EXPECT_NE(r.err.find("Backup saved as " + backups[0] + "\n"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("Trace of the line written to " + trace.string() + "\n"), std::string::npos) << r.err;
+
+  const TraceBytes t = ParseTrace(Slurp(trace));
+  EXPECT_TRUE(t.ordered);
+  // Seven acknowledgements out; the stream, its checksum and their echoes in.
+  EXPECT_EQ(t.sent, std::vector<unsigned char>(7, 0x06));
+  ASSERT_EQ(t.received.size(), 3722u + 1u + 7u);
+  EXPECT_TRUE(std::equal(t.received.begin(), t.received.begin() + 10, Load(radioFile).image.bytes()));
+}
+
+TEST_F(E2eTest, ReadWithoutBackupOrWithAnUnwritableBackupFolderStillSaves) {
+  const fs::path radioFile = MakeRadioFile("radio.rdf", 7);
+  {
+    Sim sim({"--mode=send", "--image=" + radioFile.string(), "--start-delay=300"}, dir);
+    const CliResult r = Cli({"read", "--port=" + sim.Device(), "--no-backup", (dir / "a.rdf").string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_FALSE(fs::exists(dir / "data/Quorlin"));
+  }
+  std::ofstream(dir / "data") << "a file where the data folder should be";
+  Sim sim({"--mode=send", "--image=" + radioFile.string(), "--start-delay=300"}, dir);
+  const CliResult r = Cli({"read", "--port=" + sim.Device(), (dir / "b.rdf").string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.err.find("The data was read, but its backup could not be saved:\n" +
+                       (dir / "data/Quorlin/backups").string() + "\n"),
+            std::string::npos)
+      << r.err;
+  EXPECT_TRUE(Load(dir / "b.rdf").image == Load(radioFile).image);
+}
+
+TEST_F(E2eTest, WriteTracesTheStreamItSentAndTheRadiosAnswers) {
+  const fs::path edited = MakeRadioFile("edited.rdf", 9);
+  Sim sim({"--mode=load", "--save=" + (dir / "radio-got.rdf").string()}, dir);
+  const fs::path trace = dir / "write.txt";
+  const CliResult r = Cli({"write", "--port=" + sim.Device(), "--no-template", "--trace=" + trace.string(), edited.string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(sim.Wait(nullptr), 0) << sim.Log();
+  const TraceBytes t = ParseTrace(Slurp(trace));
+  ASSERT_EQ(t.sent.size(), 3723u);
+  EXPECT_TRUE(std::equal(t.sent.begin(), t.sent.begin() + 10, Load(edited).image.bytes()));
+  // Every byte came back as its echo, and each block was acknowledged.
+  EXPECT_EQ(std::count(t.received.begin(), t.received.end(), 0x06) >= 7, true);
+  EXPECT_GE(t.received.size(), 3722u + 7u);
+  EXPECT_NE(Slurp(trace).find("written bytes left for the line"), std::string::npos);
+}
+
+TEST_F(E2eTest, TraceOptionsAreChecked) {
+  for (const char* command : {"read", "write", "template"}) {
+    CliResult r = Cli({command, "--trace=", "x"});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find(std::string(command) + ": --trace needs a file"), std::string::npos) << r.err;
+    r = Cli({command, "--trace", "x"});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find(std::string(command) + ": write the file as --trace=FILE"), std::string::npos) << r.err;
+  }
+  const CliResult r = Cli({"write", "--no-backup", "x.rdf"});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.err.find("write: unknown option '--no-backup'"), std::string::npos) << r.err;
 }
 
 }  // namespace

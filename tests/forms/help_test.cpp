@@ -26,7 +26,7 @@ TEST(HelpFileTest, EveryTopicTheProgramOpensIsThere) {
   const std::string help = HelpText();
   ASSERT_FALSE(help.empty());
   for (const char* anchor : {"ctx-102", "ctx-103", "ctx-104", "ctx-105", "ctx-108", "ctx-109", "ctx-114",
-                             "contents", "search", "howto"}) {
+                             "contents", "search", "howto", "backups", "trouble"}) {
     EXPECT_NE(help.find(std::string("name=\"") + anchor + "\""), std::string::npos) << anchor;
     EXPECT_NE(help.find(std::string("id=\"") + anchor + "\""), std::string::npos) << anchor;
   }
@@ -41,7 +41,9 @@ TEST(HelpFileTest, EveryTransferMessageIsExplained) {
                            "Device in use.", "Device already open.", "Unsupported device.",
                            "Cannot open port.", "Invalid Port", "Cannot create file",
                            "Error writing file", "Not a radio data file", "CERR", kMsgCodeMemDigits,
-                           "Too many digits in phone number", "Invalid digit in number"}) {
+                           "Too many digits in phone number", "Invalid digit in number",
+                           "The data was read, but its backup could not be saved",
+                           "The trace of the line could not be written"}) {
     EXPECT_NE(help.find(text), std::string::npos) << text;
   }
 }

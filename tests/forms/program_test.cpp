@@ -9,6 +9,8 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "clone/clone_read.h"
 #include "clone/clone_write.h"
@@ -148,6 +150,38 @@ TEST_F(ProgramTest, CreateTemplateSavesTheReadAndMakesItTheTemplate) {
   // Save asks for a name rather than writing over the template.
   EXPECT_EQ(prog.app.CmFileSave(), 0);
   EXPECT_EQ(host.saveSpecs.size(), 1u);
+}
+
+TEST_F(ProgramTest, TheProfilesTraceFileRecordsEachTransferAndABadOneIsTold) {
+  const std::string trace = (dir / "line.txt").string();
+  profile.entries["TraceFile"] = trace;
+  {
+    auto radio = Radio(ft50sim::Mode::Send);
+    clone.readAfterOpen = [&radio](DlgReadFT50&, MemoryView&) { radio->Press(); };
+    ASSERT_EQ(prog.app.StartUp({}), 0);
+    prog.app.OnCommand(105);
+  }
+  std::ifstream in(trace);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text.rfind("# Quorlin clone line trace\n", 0), 0u);
+  size_t acks = 0;
+  for (size_t at = text.find(" sent     06\n"); at != std::string::npos; at = text.find(" sent     06\n", at + 1)) ++acks;
+  EXPECT_EQ(acks, 7u);
+  EXPECT_TRUE(clone.msgs.shown.empty());
+
+  const std::string bad = (dir / "no-folder" / "line.txt").string();
+  profile.entries["TraceFile"] = bad;
+  host.messages.answers = {MsgAnswer::No};
+  prog.portControl.ClosePort();
+  auto radio = Radio(ft50sim::Mode::Send);
+  ASSERT_EQ(prog.portControl.OpenPort(), 1);
+  clone.readAfterOpen = [&radio](DlgReadFT50&, MemoryView&) { radio->Press(); };
+  prog.app.OnCommand(105);
+  ASSERT_EQ(clone.msgs.shown.size(), 1u);
+  EXPECT_EQ(clone.msgs.shown[0].text.rfind("The trace of the line could not be written:\n" + bad + "\n", 0), 0u);
+  // The read itself went through.
+  EXPECT_EQ(prog.app.doc().bDocDirty, 1);
+  EXPECT_STREQ(prog.app.doc().Doc.alpha[7], "CLUB");
 }
 
 }  // namespace

@@ -1,0 +1,223 @@
+#include "forms/docdiff.h"
+
+#include <cstring>
+#include <memory>
+
+#include "forms/dlg_main.h"
+#include "radio/chantext.h"
+#include "radio/memchan.h"
+
+const char* const kVfoRecordNames[FT50_NUM_VFOS] = {
+    "VFO A 144", "VFO A 220", "VFO A 300", "VFO A 430", "VFO A 800",
+    "VFO B 144", "VFO B 220", "VFO B 300", "VFO B 430", "VFO B 800",
+};
+
+namespace {
+
+constexpr int kImageAt = 1500;  // the image inside the document
+constexpr int kCommonAt = 180;
+constexpr int kAlphaAt = 5114;
+constexpr int kCommentsAt = 5664;
+
+std::string TrimRight(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+// The bits of each document byte that a listed change accounts for.
+class Explained {
+ public:
+  void Bytes(int offset, int count) {
+    for (int i = 0; i < count; ++i) mask_[offset + i] = 0xFF;
+  }
+  void Bits(int offset, unsigned char bits) { mask_[offset] |= bits; }
+  int Unexplained(const FT50DATAFILE& a, const FT50DATAFILE& b, int from, int to) const {
+    int n = 0;
+    for (int i = from; i < to; ++i)
+      if ((a.bytes()[i] ^ b.bytes()[i]) & ~mask_[i] & 0xFF) ++n;
+    return n;
+  }
+
+ private:
+  unsigned char mask_[DOC_FILE_SIZE] = {};
+};
+
+bool SameBytes(const void* a, const void* b, size_t n) { return std::memcmp(a, b, n) == 0; }
+
+bool SameChannelData(const FT50DATAFILE& a, int i, const FT50DATAFILE& b, int j, DiffScope scope) {
+  if (!SameBytes(&a.image.mem[i], &b.image.mem[j], FT50_MCHN_SIZE)) return false;
+  if (a.image.memInfo[i] != b.image.memInfo[j]) return false;
+  if (scope == DiffScope::File &&
+      (!SameBytes(a.alpha[i], b.alpha[j], DOC_ALPHA_SIZE) || !SameBytes(a.comments[i], b.comments[j], DOC_COMMENT_SIZE)))
+    return false;
+  return true;
+}
+
+void ExplainChannel(Explained& ex, int i, DiffScope scope) {
+  ex.Bytes(kImageAt + IMG_MEM_CHANS + FT50_MCHN_SIZE * i, FT50_MCHN_SIZE);
+  ex.Bytes(kImageAt + IMG_MEM_INFO + i, 1);
+  if (scope == DiffScope::File) {
+    ex.Bytes(kCommonAt + DOC_COMMON_SIZE * i, DOC_COMMON_SIZE);
+    ex.Bytes(kAlphaAt + DOC_ALPHA_SIZE * i, DOC_ALPHA_SIZE);
+    ex.Bytes(kCommentsAt + DOC_COMMENT_SIZE * i, DOC_COMMENT_SIZE);
+  }
+}
+
+void CompareChannels(const FT50DATAFILE& a, const FT50DATAFILE& b, DiffScope scope, DocDiff& d, Explained& ex) {
+  // The channel comments stay in the file: the radio never sees them.
+  FT50DATAFILE shownA = a, shownB = b;
+  if (scope == DiffScope::Image) {
+    std::memset(shownA.comments, 0, sizeof shownA.comments);
+    std::memset(shownB.comments, 0, sizeof shownB.comments);
+  }
+  for (int i = 0; i < FT50_MAX_MEM_CHANS; ++i) {
+    const bool usedA = GetMemChanUsedBit(&a, i) != 0;
+    const bool usedB = GetMemChanUsedBit(&b, i) != 0;
+    if (!usedA && !usedB) continue;
+    ChannelChange c{i,
+                    i,
+                    GetMemChanName(&a, i + 1),
+                    GetMemChanName(&b, i + 1),
+                    usedA ? TrimRight(GetMemChanAsText(&shownA, i)) : std::string(),
+                    usedB ? TrimRight(GetMemChanAsText(&shownB, i)) : std::string()};
+    if (usedA && !usedB) {
+      d.removed.push_back(c);
+    } else if (!usedA && usedB) {
+      d.added.push_back(c);
+    } else if (c.before != c.after || !SameChannelData(a, i, b, i, scope)) {
+      d.changed.push_back(c);
+    } else {
+      continue;
+    }
+    ExplainChannel(ex, i, scope);
+  }
+  // A channel that left one position and arrived unchanged at another moved.
+  for (auto r = d.removed.begin(); r != d.removed.end();) {
+    auto match = d.added.end();
+    for (auto a2 = d.added.begin(); a2 != d.added.end(); ++a2) {
+      if (SameChannelData(a, r->index, b, a2->index, scope)) {
+        match = a2;
+        break;
+      }
+    }
+    if (match == d.added.end()) {
+      ++r;
+      continue;
+    }
+    d.moved.push_back({r->index, match->index, r->name, match->newName, r->before, match->after});
+    d.added.erase(match);
+    r = d.removed.erase(r);
+  }
+}
+
+void CompareRecords(const FT50DATAFILE& a, const FT50DATAFILE& b, DocDiff& d, Explained& ex) {
+  for (int v = 0; v < FT50_NUM_VFOS; ++v) {
+    if (SameBytes(&a.image.vfo[v], &b.image.vfo[v], FT50_MCHN_SIZE)) continue;
+    d.records.push_back(kVfoRecordNames[v]);
+    ex.Bytes(kImageAt + IMG_VFOS + FT50_MCHN_SIZE * v, FT50_MCHN_SIZE);
+  }
+  if (!SameBytes(&a.image.vhfHome, &b.image.vhfHome, FT50_MCHN_SIZE)) {
+    d.records.push_back(kHomeVhfName);
+    ex.Bytes(kImageAt + IMG_VHF_HOME, FT50_MCHN_SIZE);
+  }
+  if (!SameBytes(&a.image.uhfHome, &b.image.uhfHome, FT50_MCHN_SIZE)) {
+    d.records.push_back(kHomeUhfName);
+    ex.Bytes(kImageAt + IMG_UHF_HOME, FT50_MCHN_SIZE);
+  }
+}
+
+std::string ListValue(const MainListDef& list, const unsigned char* img) {
+  const int v = list.bit >= 0 ? (img[list.imageOffset] >> list.bit) & 1 : img[list.imageOffset];
+  if (v < static_cast<int>(list.entries.size())) return list.entries[static_cast<size_t>(v)];
+  return "value " + std::to_string(v);
+}
+
+int Checked(const MainCheckDef& box, const unsigned char* img) {
+  switch (box.kind) {
+    case CheckKind::Bit: return (img[box.imageOffset] >> box.bit) & 1;
+    case CheckKind::InvertedBit: return ((img[box.imageOffset] >> box.bit) & 1) ^ 1;
+    case CheckKind::GenCoverage: return img[box.imageOffset] == 3 && img[box.imageOffset + 1] == 1;
+    case CheckKind::MemoryOnly: return img[box.imageOffset] == 0 && img[box.imageOffset + 1] == 0;
+  }
+  return 0;
+}
+
+std::string CommentText(const FT50DATAFILE& doc) {
+  const char* c = doc.Comment();
+  return std::string(c, strnlen(c, DOC_COMMENT_MAX));
+}
+
+void CompareSettings(const FT50DATAFILE& a, const FT50DATAFILE& b, DiffScope scope, DocDiff& d, Explained& ex) {
+  const unsigned char* ia = a.image.bytes();
+  const unsigned char* ib = b.image.bytes();
+  for (const MainListDef& list : kMainLists) {
+    const std::string before = ListValue(list, ia), after = ListValue(list, ib);
+    const bool differ = list.bit >= 0 ? ((ia[list.imageOffset] ^ ib[list.imageOffset]) >> list.bit) & 1
+                                      : ia[list.imageOffset] != ib[list.imageOffset];
+    if (!differ) continue;
+    d.settings.push_back({list.label, before, after});
+    if (list.bit >= 0) {
+      ex.Bits(kImageAt + list.imageOffset, static_cast<unsigned char>(1u << list.bit));
+    } else {
+      ex.Bytes(kImageAt + list.imageOffset, 1);
+    }
+  }
+  for (const MainCheckDef& box : kMainChecks) {
+    const int before = Checked(box, ia), after = Checked(box, ib);
+    if (before == after) continue;
+    d.settings.push_back({box.label, before ? "on" : "off", after ? "on" : "off"});
+    if (box.kind == CheckKind::Bit || box.kind == CheckKind::InvertedBit) {
+      ex.Bits(kImageAt + box.imageOffset, static_cast<unsigned char>(1u << box.bit));
+    } else {
+      ex.Bytes(kImageAt + box.imageOffset, 2);
+    }
+  }
+  if (scope == DiffScope::File && CommentText(a) != CommentText(b)) {
+    d.settings.push_back({kCommentLabel, "\"" + CommentText(a) + "\"", "\"" + CommentText(b) + "\""});
+    ex.Bytes(FT50DATAFILE::HDR_COMMENT, DOC_HEADER_SIZE - FT50DATAFILE::HDR_COMMENT);
+  }
+}
+
+}  // namespace
+
+DocDiff CompareDocs(const FT50DATAFILE& before, const FT50DATAFILE& after, DiffScope scope) {
+  DocDiff d;
+  auto ex = std::make_unique<Explained>();
+  CompareChannels(before, after, scope, d, *ex);
+  CompareRecords(before, after, d, *ex);
+  CompareSettings(before, after, scope, d, *ex);
+  d.otherBytes = scope == DiffScope::Image ? ex->Unexplained(before, after, kImageAt, kImageAt + FT50_IMAGE_SIZE)
+                                           : ex->Unexplained(before, after, 0, DOC_FILE_SIZE);
+  return d;
+}
+
+std::vector<std::string> DiffReportLines(const DocDiff& d) {
+  std::vector<std::string> out;
+  auto section = [&out](const char* heading, const auto& items, auto line) {
+    if (items.empty()) return;
+    out.push_back(heading);
+    for (const auto& item : items) line(item);
+  };
+  // Every channel line starts in one column, below "was" and "now".
+  const std::string lineIndent = "      ";
+  section("Channels added:", d.added, [&](const ChannelChange& c) { out.push_back(lineIndent + c.after); });
+  section("Channels removed:", d.removed, [&](const ChannelChange& c) { out.push_back(lineIndent + c.before); });
+  auto wasNow = [&](const ChannelChange& c) {
+    out.push_back("  was " + c.before);
+    out.push_back("  now " + c.after);
+  };
+  section("Channels moved:", d.moved, wasNow);
+  section("Channels changed:", d.changed, [&](const ChannelChange& c) {
+    if (c.before == c.after) {
+      out.push_back(lineIndent + c.after + "  (fields the line does not show)");
+    } else {
+      wasNow(c);
+    }
+  });
+  section("VFO and home records changed:", d.records, [&](const std::string& r) { out.push_back("  " + r); });
+  section("Settings changed:", d.settings, [&](const SettingChange& s) {
+    out.push_back("  " + s.label + ": " + s.before + " -> " + s.after);
+  });
+  if (d.otherBytes > 0) out.push_back("Other bytes changed: " + std::to_string(d.otherBytes));
+  return out;
+}

@@ -1,0 +1,140 @@
+// The comparison behind the write review and "quorlin-cli diff": exactly the
+// channels, records and settings that differ, by the names the owner knows,
+// and a count of the bytes nothing else explains.
+#include "forms/docdiff.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "radio/datafile.h"
+#include "radio/factory.h"
+#include "radio/memchan.h"
+#include "radio/misc.h"
+
+namespace {
+
+FT50DATAFILE NewDoc() {
+  FT50DATAFILE doc;
+  InitNewDocHeader(&doc);
+  SetFactory(&doc.image);
+  return doc;
+}
+
+void Program(FT50DATAFILE& doc, int i, long rxKHz, int shiftMode, int toneMode, int ctcss, const char* tag,
+             const char* comment = "") {
+  FT50MCHN& rec = doc.image.mem[i];
+  std::memset(&rec, 0, sizeof rec);
+  SetBcd(rec.RxFreqField(), rxKHz, 6);
+  SetBcd(rec.ShiftField(), 600, 6);
+  rec.SetShiftMode(shiftMode);
+  rec.SetToneMode(toneMode);
+  rec.SetCtcssIndex(ctcss);
+  AsciiToChanAlpha(&rec, tag);
+  doc.image.memInfo[i] = MEMINFO_USED | MEMINFO_SHOWN;
+  std::strncpy(doc.comments[i], comment, DOC_COMMENT_SIZE - 1);
+}
+
+// Four channels and the settings as a radio might have them.
+FT50DATAFILE Before() {
+  FT50DATAFILE d = NewDoc();
+  Program(d, 0, 146520, 0, 0, 0, "CALL");
+  Program(d, 4, 146940, 1, 2, 12, "RPT1", "club");
+  Program(d, 8, 446000, 0, 0, 0, "UHF");
+  Program(d, 11, 145500, 0, 0, 0, "");
+  d.image.autoPowerOff = 0;
+  d.image.set3506 &= static_cast<unsigned char>(~0x04);  // keypad beep off
+  return d;
+}
+
+TEST(DocDiffTest, ListsExactlyTheChannelsRecordsAndSettingsThatDiffer) {
+  const FT50DATAFILE a = Before();
+  FT50DATAFILE b = a;
+  b.image.memInfo[0] = 0;                       // channel 1 removed
+  b.image.mem[4].SetCtcssIndex(8);              // channel 5: tone 100.0 -> 88.5
+  b.image.mem[29] = b.image.mem[8];             // channel 9 moved to 30
+  b.image.memInfo[29] = b.image.memInfo[8];
+  b.image.memInfo[8] = 0;
+  Program(b, 39, 147000, 2, 1, 0, "NEW");       // channel 40 added
+  b.image.mem[11].SetHighPower(1);              // channel 12: a field the line does not show
+  b.image.vfo[VFO_A144].b[7] ^= 0x01;           // VFO A 144
+  b.image.autoPowerOff = 2;
+  b.image.set3506 |= 0x04;
+  b.image.set3506 ^= 0x01;                      // a bit no control names
+  b.image.unk2120 ^= 0xFF;                      // a byte nothing interprets
+
+  const DocDiff d = CompareDocs(a, b, DiffScope::Image);
+  const std::vector<std::string> expected = {
+      "Channels added:",
+      "      40   147.000 +        67.0 E          NEW",
+      "Channels removed:",
+      "      1    146.520                          CALL",
+      "Channels moved:",
+      "  was 9    446.000                          UHF",
+      "  now 30   446.000                          UHF",
+      "Channels changed:",
+      "  was 5    146.940 -       100.0 ED         RPT1",
+      "  now 5    146.940 -        88.5 ED         RPT1",
+      "      12   145.500  (fields the line does not show)",
+      "VFO and home records changed:",
+      "  VFO A 144",
+      "Settings changed:",
+      "  Auto Power Off: Off -> 1 hour",
+      "  Keypad beep: off -> on",
+      "Other bytes changed: 2",
+  };
+  EXPECT_EQ(DiffReportLines(d), expected);
+  EXPECT_FALSE(d.Empty());
+}
+
+TEST(DocDiffTest, ADocumentAgainstItselfIsEmpty) {
+  const FT50DATAFILE a = Before();
+  for (DiffScope scope : {DiffScope::Image, DiffScope::File}) {
+    const DocDiff d = CompareDocs(a, a, scope);
+    EXPECT_TRUE(d.Empty());
+    EXPECT_TRUE(DiffReportLines(d).empty());
+  }
+}
+
+TEST(DocDiffTest, CommentsAndHeaderCountOnlyWhenTheWholeFileIsCompared) {
+  const FT50DATAFILE a = Before();
+  FT50DATAFILE b = a;
+  std::strcpy(b.comments[4], "repeater");
+  std::strcpy(b.Comment(), "after the trip");
+  b.header[FT50DATAFILE::HDR_RESERVED] = 7;
+
+  EXPECT_TRUE(CompareDocs(a, b, DiffScope::Image).Empty());
+  const std::vector<std::string> expected = {
+      "Channels changed:",
+      "  was 5    146.940 -       100.0 ED         RPT1 club",
+      "  now 5    146.940 -       100.0 ED         RPT1 repeater",
+      "Settings changed:",
+      "  Comment: \"\" -> \"after the trip\"",
+      "Other bytes changed: 1",
+  };
+  EXPECT_EQ(DiffReportLines(CompareDocs(a, b, DiffScope::File)), expected);
+}
+
+TEST(DocDiffTest, PairedBytesAndUnusedChannelsCountAsOtherBytesUnlessTheirSettingChanges) {
+  FT50DATAFILE a = Before();
+  a.image.bytes()[IMG_GENCOV] = 3;
+  a.image.bytes()[IMG_GENCOV + 1] = 2;  // shown unchecked
+  FT50DATAFILE b = a;
+  b.image.bytes()[IMG_GENCOV] = 0;      // still unchecked
+  b.image.bytes()[IMG_GENCOV + 1] = 0;
+  b.image.mem[50].b[6] ^= 0x11;          // a channel not in use
+  DocDiff d = CompareDocs(a, b, DiffScope::Image);
+  EXPECT_TRUE(d.settings.empty());
+  EXPECT_TRUE(d.changed.empty());
+  EXPECT_EQ(d.otherBytes, 3);
+
+  b.image.bytes()[IMG_GENCOV] = 3;
+  b.image.bytes()[IMG_GENCOV + 1] = 1;  // now checked
+  d = CompareDocs(a, b, DiffScope::Image);
+  ASSERT_EQ(d.settings.size(), 1u);
+  EXPECT_EQ(d.settings[0].label, "General coverage receive");
+  EXPECT_EQ(d.settings[0].after, "on");
+  EXPECT_EQ(d.otherBytes, 1);
+}
+
+}  // namespace
