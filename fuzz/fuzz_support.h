@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -80,17 +81,23 @@ class FuzzPort : public CommPort {
   bool echo = false;         // every written byte comes back, as on the clone cable
   std::vector<std::uint8_t> written;
   std::size_t writes = 0;
+  // Every byte read since the receive queue was last discarded.
+  std::vector<std::uint8_t> consumed;
 
   bool IsOpen() const override { return true; }
   bool LineGone() const override { return gone; }
   void Flush(Queue q) override {
-    if (q == Receive) rx.clear();
+    if (q == Receive) {
+      rx.clear();
+      consumed.clear();
+    }
   }
   int Read(unsigned char* buffer, int count) override {
     FUZZ_CHECK(count >= 0);
     int n = 0;
     while (n < count && !rx.empty()) {
       buffer[n++] = rx.front();
+      consumed.push_back(rx.front());
       rx.pop_front();
     }
     return n;
@@ -128,6 +135,8 @@ class FuzzMessages : public MessageHost {
       : in_(in), port_(port), known_(std::move(known)) {}
   int shown = 0;
   std::string last;
+  // Called with each text before it is answered.
+  std::function<void(const std::string&)> onMessage;
 
   MsgAnswer ShowMessage(const std::string& text, const std::string&, MsgIcon, MsgButtons buttons) override {
     if (!known_.count(text)) {
@@ -136,6 +145,7 @@ class FuzzMessages : public MessageHost {
     }
     ++shown;
     last = text;
+    if (onMessage) onMessage(text);
     const bool exhausted = in_.Empty();
     const std::uint8_t b = in_.Byte();
     if (b & 2) port_.refuseNotify = true;

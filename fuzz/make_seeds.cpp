@@ -150,7 +150,7 @@ Bytes ReadSession(const FT50DATA& image, bool checksumFirst, int silenceAtBlock 
 
 // What a radio in load mode answers, on a line that echoes: after each
 // block (once its echo has been read back) an acknowledgement.
-Bytes WriteSession(unsigned char mode, unsigned char reply = CLONE_ACK, int replyAtBlock = -1) {
+Bytes WriteSession(unsigned char mode, unsigned char reply = CLONE_ACK, int replyAtBlock = -1, int okAtBlock = -1) {
   Bytes out{mode};
   // Passes to wait before each acknowledgement: the echo of the block must
   // have been read back (30 bytes a look, block 5 piece by piece).
@@ -158,7 +158,7 @@ Bytes WriteSession(unsigned char mode, unsigned char reply = CLONE_ACK, int repl
   for (int b = 0; b < CLONE_NUM_BLOCKS; ++b) {
     Pause(out, wait[b]);
     const unsigned char r = b == replyAtBlock ? reply : CLONE_ACK;
-    Chunks(out, &r, 1);
+    Chunks(out, &r, 1, b == okAtBlock ? 0x40 : 0);
     if (b == replyAtBlock) {
       // The refusal's message is answered, OK is pressed again and the
       // radio takes the whole image this time.
@@ -207,6 +207,12 @@ int main() {
     s.insert(s.end(), again.begin(), again.end());
     return s;
   }());
+  Write("clone_read", "no-checksum", [&] {
+    Bytes s = ReadSession(FT50FactoryImage, false);
+    s.resize(s.size() - 3);  // the echo of the last acknowledgement, then silence
+    Chunks(s, &CLONE_ACK, 1);
+    return s;
+  }());
   Write("clone_read", "bad-echo", ReadSession(FT50FactoryImage, false, -1, 2));
   Write("clone_read", "line-error-retry", [&] {
     Bytes s = ReadSession(FT50FactoryImage, false, -1, -1, 4);
@@ -218,6 +224,7 @@ int main() {
   // The clone write.
   Write("clone_write", "echo-ack", WriteSession(1));
   Write("clone_write", "nak-at-block-3", WriteSession(1, 0x15, 3));
+  Write("clone_write", "ok-while-sending", WriteSession(1, CLONE_ACK, -1, 2));
   Write("clone_write", "no-echo", WriteSession(0));
   Write("clone_write", "template-wanted", WriteSession(3));
 
@@ -230,6 +237,7 @@ int main() {
             "Com=-3\nDataDir=\nTemplateFile=usa\nUseTemplate=0off\nCalibrate=  +12abc\n");
   WriteText("profile", "large-numbers.ini",
             "Com=70000\nCalibrate=99999999999999999999\nUseTemplate=\nTemplateFile=C:\\RADIO\\usa.TPL\n");
+  WriteText("profile", "negative-calibration.ini", "Com=2\nCalibrate=-250000\nUseTemplate=0\n");
   WriteText("profile", "windows.ini", "Com=9\nDataDir=C:\\RADIO\nTemplateFile=C:\\RADIO\\TEMPLATE.TPL\n");
   return 0;
 }

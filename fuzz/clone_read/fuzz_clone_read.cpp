@@ -18,6 +18,43 @@
 #include "clone/headless.h"
 #include "fuzz_support.h"
 
+namespace {
+
+// What the bytes read since the last start say, judged from the wire format
+// alone: the seven blocks, each followed by the echo of its acknowledgement
+// (the last one's echo may come before or after the checksum), then the
+// checksum.
+struct Session {
+  bool echoesOk = true;         // every echo position held 0x06
+  bool complete = false;        // blocks, echoes and a checksum byte are all there
+  bool checksumMatches = false;
+  std::vector<std::uint8_t> stream;  // the 3722 block bytes
+};
+
+Session Judge(const std::vector<std::uint8_t>& c) {
+  Session s;
+  std::size_t at = 0;
+  for (int b = 0; b < CLONE_NUM_BLOCKS; ++b) {
+    if (c.size() < at + static_cast<std::size_t>(BlockSize[b])) return s;
+    s.stream.insert(s.stream.end(), c.begin() + static_cast<std::ptrdiff_t>(at),
+                    c.begin() + static_cast<std::ptrdiff_t>(at + BlockSize[b]));
+    at += BlockSize[b];
+    if (b == CLONE_NUM_BLOCKS - 1) break;
+    if (c.size() <= at) return s;
+    if (c[at++] != CLONE_ACK) s.echoesOk = false;
+  }
+  // After the last block: the checksum, or the echo then the checksum.
+  const std::size_t tail = c.size() - at;
+  if (tail == 0 || tail > 2 || (tail == 2 && c[at] != CLONE_ACK)) return s;
+  unsigned sum = 0;
+  for (std::uint8_t v : s.stream) sum += v;
+  s.complete = true;
+  s.checksumMatches = c.back() == static_cast<std::uint8_t>(sum & 0xFF);
+  return s;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzInput in(data, size);
   FuzzClock clock;
@@ -25,6 +62,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzMessages messages(in, port,
                         {kCannotAccessPort, DlgReadFT50::kReceiveTimeout, DlgReadFT50::kAcknowledgeError,
                          DlgReadFT50::kCksumError, DlgReadFT50::kBadReceiveData});
+  // Each verdict of the read agrees with what the line carried.
+  messages.onMessage = [&](const std::string& text) {
+    const Session session = Judge(port.consumed);
+    if (text == DlgReadFT50::kCksumError) FUZZ_CHECK(session.complete && session.echoesOk && !session.checksumMatches);
+    if (text == DlgReadFT50::kAcknowledgeError) FUZZ_CHECK(!port.consumed.empty() && port.consumed.back() != CLONE_ACK);
+  };
   auto image = std::make_unique<FT50DATA>();
   DlgReadFT50 dlg(port, clock, image.get());
   HeadlessView view(messages);
@@ -78,7 +121,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else {
     FUZZ_CHECK(result == 0 || result == -1);
     // Success only with a whole stream, and failure only with a message.
-    if (result == 0) FUZZ_CHECK(dlg.Total() == CLONE_STREAM_SIZE);
+    if (result == 0) {
+      FUZZ_CHECK(dlg.Total() == CLONE_STREAM_SIZE);
+      // The whole stream arrived with its checksum, and the image holds
+      // blocks 0 and 3 to 6 of it.
+      const Session session = Judge(port.consumed);
+      FUZZ_CHECK(session.complete && session.echoesOk && session.checksumMatches);
+      for (int b = 0; b < CLONE_NUM_BLOCKS; ++b) {
+        if (BlockReadImageOffset[b] < 0) continue;
+        FUZZ_CHECK(std::memcmp(image->bytes() + BlockReadImageOffset[b], session.stream.data() + BlockOffset[b],
+                               static_cast<std::size_t>(BlockSize[b])) == 0);
+      }
+    }
     if (result == -1) FUZZ_CHECK(messages.shown > 0);
   }
   return 0;
