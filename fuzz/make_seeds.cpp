@@ -227,6 +227,9 @@ int main() {
   Write("clone_write", "ok-while-sending", WriteSession(1, CLONE_ACK, -1, 2));
   Write("clone_write", "no-echo", WriteSession(0));
   Write("clone_write", "template-wanted", WriteSession(3));
+  Write("clone_write", "usa-template", WriteSession(1 | 2 | 4));
+  Write("clone_write", "other-template", WriteSession(1 | 2 | 8));
+  Write("clone_write", "missing-template", WriteSession(1 | 2 | 12));
 
   // The profile.
   WriteText("profile", "typical.ini",

@@ -1,8 +1,10 @@
 // The clone write's echo and acknowledgement handling fed with arbitrary
 // replies.  The first input byte chooses whether the line echoes every byte
-// sent (bit 0, as the one-wire clone cable does) and the template choice the
-// dialog opens with (bit 1; no template file is set, so asking for one is
-// refused with its message).  Then records, each starting with a control byte:
+// sent (bit 0, as the one-wire clone cable does), the template choice the
+// dialog opens with (bit 1) and the template file (bits 2-3: none, which is
+// refused with its message; a template named "USA.tpl"; one named
+// "Other.tpl"; a file that is not there).  Then records, each starting with
+// a control byte:
 //   bits 0-5  the number of reply bytes that follow and arrive together;
 //   bit 6     OK is pressed (again) after them;
 //   bit 7     a pause follows: the next byte counts passes of 50 ms in which
@@ -14,12 +16,17 @@
 // block is exactly its size.
 
 #include <atomic>
+#include <cstring>
+#include <filesystem>
 #include <memory>
+
+#include <unistd.h>
 
 #include "clone/clone_write.h"
 #include "clone/comm_notify.h"
 #include "clone/headless.h"
 #include "fuzz_support.h"
+#include "radio/datafile.h"
 #include "radio/factory.h"
 
 namespace {
@@ -28,6 +35,13 @@ class NoProfile : public Profile {
  public:
   std::optional<std::string> Get(const std::string&) override { return std::nullopt; }
   void Set(const std::string&, const std::string&) override {}
+};
+
+class NullMessages : public MessageHost {
+ public:
+  MsgAnswer ShowMessage(const std::string&, const std::string&, MsgIcon, MsgButtons) override {
+    return MsgAnswer::Ok;
+  }
 };
 
 // A host for the write dialog alone: nothing else is run, no file is chosen.
@@ -59,6 +73,44 @@ std::vector<std::uint8_t> StreamOf(const FT50DATA& image) {
   return out;
 }
 
+// The template files, written once into a folder of this process: a
+// radio's image unlike the factory one, so the overlay shows in the stream.
+struct Templates {
+  std::filesystem::path dir;
+  std::string usa, other, missing;
+  Templates() {
+    dir =
+        std::filesystem::temp_directory_path() / ("quorlin-fuzz-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    FT50DATAFILE tpl;
+    InitNewDocHeader(&tpl);
+    std::memcpy(tpl.header, DOC_MAGIC_TPL, 4);
+    for (int i = 0; i < FT50_IMAGE_SIZE; ++i) tpl.image.bytes()[i] = static_cast<unsigned char>(i * 7 + 3);
+    usa = (dir / "USA.tpl").string();
+    other = (dir / "Other.tpl").string();
+    missing = (dir / "missing.tpl").string();
+    FUZZ_CHECK(WriteDataFile(tpl, usa) == WriteResult::Ok);
+    FUZZ_CHECK(WriteDataFile(tpl, other) == WriteResult::Ok);
+  }
+  ~Templates() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+  std::string Path(int choice) const {
+    switch (choice) {
+      case 1: return usa;
+      case 2: return other;
+      case 3: return missing;
+      default: return "";
+    }
+  }
+};
+
+const Templates& TheTemplates() {
+  static const Templates t;
+  return t;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -67,18 +119,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzClock clock;
   FuzzPort port;
   port.echo = (mode & 1) != 0;
+  const Templates& templates = TheTemplates();
   FuzzMessages messages(in, port,
-                        {kCannotAccessPort, DlgWriteFT50::kNoTemplate, DlgWriteFT50::kTimeout, DlgWriteFT50::kNak});
+                        {kCannotAccessPort, DlgWriteFT50::kNoTemplate, DlgWriteFT50::kTimeout, DlgWriteFT50::kNak,
+                         "Cannot open file:\n" + templates.missing});
   WriteHost host(messages);
   Settings settings;
   settings.bUseTemplate = (mode & 2) != 0;
+  settings.pszTemplateFile = templates.Path((mode >> 2) & 3);
   NoProfile profile;
   DocState doc;
   CloneEnv env{port, clock, settings, profile, doc};
 
   auto image = std::make_unique<FT50DATA>();
   SetFactory(image.get());
-  const std::vector<std::uint8_t> expected = StreamOf(*image);
+  // What must go out: the image, with the template's bytes over it when one
+  // is used.
+  FT50DATA overlaid = *image;
+  if (settings.bUseTemplate && !settings.pszTemplateFile.empty() && settings.pszTemplateFile != templates.missing) {
+    FT50DATAFILE tpl;
+    NullMessages quiet;
+    FUZZ_CHECK(LoadTplFile(quiet, &tpl, settings.pszTemplateFile) == 1);
+    ApplyFT50Template(&overlaid, &tpl.image, settings.pszTemplateFile);
+  }
+  const std::vector<std::uint8_t> expected = StreamOf(overlaid);
   DlgWriteFT50 dlg(env, host, image.get());
   HeadlessView view(messages);
 

@@ -91,7 +91,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (eq != std::string::npos) profile.entries[line.substr(0, eq)] = line.substr(eq + 1);
     at = end + 1;
   }
-  const bool hadCalibration = ProfileNumber(profile.Get(pszIniCalibrate).value_or("")) != 0;
+  // A stored calibration counts as it is read: cut to its buffer first (a
+  // long run of zeros before the digits reads as 0).
+  const bool hadCalibration = ProfileNumber(ProfileEntry(profile, pszIniCalibrate, "", INI_ENTRY_BUFFER)) != 0;
 
   Settings settings;
   int calibrations = 0;
