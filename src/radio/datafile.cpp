@@ -35,12 +35,20 @@ void InitNewDocHeader(FT50DATAFILE* doc) {
   doc->SetU32(FT50DATAFILE::HDR_IMAGE_OFS, DOC_IMAGE_OFS);
 }
 
-std::string HeaderRadioName(const FT50DATAFILE& doc) {
-  const char* name = doc.RadioName();
+namespace {
+
+// The radio name field of a header: at most its 40 bytes, even when the file
+// holds no terminator there.
+std::string RadioNameField(const unsigned char* header) {
+  const char* name = reinterpret_cast<const char*>(header + FT50DATAFILE::HDR_RADIO_NAME);
   std::size_t n = 0;
   while (n < static_cast<std::size_t>(DOC_RADIO_NAME_SIZE) && name[n] != '\0') ++n;
   return std::string(name, n);
 }
+
+}  // namespace
+
+std::string HeaderRadioName(const FT50DATAFILE& doc) { return RadioNameField(doc.header); }
 
 namespace {
 
@@ -105,10 +113,7 @@ DataFileResult ParseDataFile(DataFileKind kind, const unsigned char* data, std::
     return Failure(DataFileStatus::NotThisKind);
   }
   if (std::memcmp(data + FT50DATAFILE::HDR_TAG, DOC_RADIO_TAG, 4) != 0) {
-    const char* name = reinterpret_cast<const char*>(data + FT50DATAFILE::HDR_RADIO_NAME);
-    std::size_t n = 0;
-    while (n < static_cast<std::size_t>(DOC_RADIO_NAME_SIZE) && name[n] != '\0') ++n;
-    return Failure(DataFileStatus::OtherRadio, std::string(name, n));
+    return Failure(DataFileStatus::OtherRadio, RadioNameField(data));
   }
   if (U32At(data + FT50DATAFILE::HDR_SIZE) != static_cast<std::uint32_t>(DOC_FILE_SIZE)) {
     return Failure(DataFileStatus::BadHeader);
