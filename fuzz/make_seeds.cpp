@@ -111,7 +111,9 @@ void Pause(Bytes& out, int passes) {
 
 // What the computer hears while reading a radio: each block, then the echo
 // of its acknowledgement; after the last the echo and the checksum (in
-// either order).  answer is the byte given to any message box.
+// either order).  A fault can be put at one block: silence (the timeout,
+// then Retry and nothing more), a garbled echo (Retry, then the whole stream
+// again) or a receive error (Retry and nothing more).
 Bytes ReadSession(const FT50DATA& image, bool checksumFirst, int silenceAtBlock = -1, int badEchoAtBlock = -1,
                   int errorAtBlock = -1) {
   const Bytes s = StreamOf(image);
