@@ -28,6 +28,10 @@ void Write(const std::string& target, const std::string& name, const Bytes& b) {
 void WriteText(const std::string& target, const std::string& name, const std::string& s) {
   Write(target, name, Bytes(s.begin(), s.end()));
 }
+// A profile file: the section and its entries.
+void WriteProfile(const std::string& name, const std::string& entries) {
+  WriteText("profile", name, "[Quorlin]\n" + entries);
+}
 
 FT50DATAFILE NewDoc() {
   FT50DATAFILE doc;
@@ -234,15 +238,17 @@ int main() {
   Write("clone_write", "missing-template", WriteSession(1 | 2 | 12));
 
   // The profile.
-  WriteText("profile", "typical.ini",
-            "Com=1\nComDevice=/dev/ttyUSB0\nDataDir=/home/user/Radio\n"
-            "TemplateFile=/home/user/Radio/USA.tpl\nUseTemplate=1\nCalibrate=250000\n");
+  WriteProfile("typical.ini",
+               "Com=1\nComDevice=/dev/ttyUSB0\nDataDir=/home/user/Radio\n"
+               "TemplateFile=/home/user/Radio/USA.tpl\nUseTemplate=1\nCalibrate=250000\n");
   WriteText("profile", "first-run.ini", "");
-  WriteText("profile", "odd-values.ini",
-            "Com=-3\nDataDir=\nTemplateFile=usa\nUseTemplate=0off\nCalibrate=  +12abc\n");
-  WriteText("profile", "large-numbers.ini",
-            "Com=70000\nCalibrate=99999999999999999999\nUseTemplate=\nTemplateFile=C:\\RADIO\\usa.TPL\n");
-  WriteText("profile", "negative-calibration.ini", "Com=2\nCalibrate=-250000\nUseTemplate=0\n");
-  WriteText("profile", "windows.ini", "Com=9\nDataDir=C:\\RADIO\nTemplateFile=C:\\RADIO\\TEMPLATE.TPL\n");
+  WriteText("profile", "hand-written.ini",
+            "; typed by hand\r\n[Other]\r\nCom=7\r\n[quorlin]\r\n  datadir = C:\\RADIO\\My, Radio \r\n"
+            "TemplateFile=\"usa.tpl\"\r\nUseTemplate='0'\r\nCom\r\n[Quorlin]\r\nCom=2\r\n");
+  WriteProfile("odd-values.ini", "Com=-3\nDataDir=\nTemplateFile=usa\nUseTemplate=0off\nCalibrate=  +12abc\n");
+  WriteProfile("large-numbers.ini",
+               "Com=70000\nCalibrate=99999999999999999999\nUseTemplate=\nTemplateFile=C:\\RADIO\\usa.TPL\n");
+  WriteProfile("negative-calibration.ini", "Com=2\nCalibrate=-250000\nUseTemplate=0\n");
+  WriteProfile("windows.ini", "Com=9\nDataDir=C:\\RADIO\nTemplateFile=C:\\RADIO\\TEMPLATE.TPL\n");
   return 0;
 }

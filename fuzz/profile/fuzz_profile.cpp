@@ -1,39 +1,39 @@
-// The profile loader with arbitrary values for every entry.  The input is
-// the profile section as lines "Entry=value" (a line without "=" is
-// skipped; a later line for the same entry wins; values may hold any byte
-// but a line break).  The loaded settings are then used the way the
-// program uses them at start-up and in the clone commands: the port is
-// looked up and opened, the port list built, the data folder made into the
-// path of a new template, the template file shown and its name tested.
-// Nothing may read outside a buffer, and every setting must be in its range.
+// The profile loader with arbitrary values for every entry: the input is the
+// profile file's text, read by the program's own rules (clone/profile_text.h)
+// into the settings.  The loaded settings are then used the way the program
+// uses them at start-up and in the clone commands: the port is looked up and
+// opened, the port list built, the data folder made into the path of a new
+// template, the template file shown and its name tested.  Nothing may read
+// outside a buffer, every setting must be in its range, a write changes only
+// its own entry, and every value written reads back as it was.
 
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
 
+#include "clone/clone_write.h"
 #include "clone/inifile.h"
+#include "clone/profile_text.h"
 #include "clone/serial.h"
 #include "clone/templates.h"
-#include "clone/clone_write.h"
 #include "fuzz_support.h"
 #include "radio/factory.h"
 
 namespace {
 
-class FuzzProfile : public Profile {
+// The profile as text, with every write counted.
+class FuzzProfile : public TextProfile {
  public:
-  std::map<std::string, std::string> entries;
   std::vector<std::string> writes;
-  std::optional<std::string> Get(const std::string& entry) override {
-    auto it = entries.find(entry);
-    if (it == entries.end()) return std::nullopt;
-    return it->second;
-  }
   void Set(const std::string& entry, const std::string& value) override {
-    entries[entry] = value;
+    TextProfile::Set(entry, value);
     writes.push_back(entry);
   }
 };
+
+constexpr const char* kEntries[] = {pszIniEntryCom, pszIniEntryComDevice, pszIniEntryDataDir,
+                                    pszIniTemplateFile, pszIniUseTemplate, pszIniCalibrate};
 
 class NullPort : public CommPort {
  public:
@@ -81,16 +81,10 @@ class CountingMessages : public MessageHost {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzProfile profile;
-  const std::string text(reinterpret_cast<const char*>(data), size);
-  std::size_t at = 0;
-  while (at <= text.size()) {
-    std::size_t end = text.find('\n', at);
-    if (end == std::string::npos) end = text.size();
-    const std::string line = text.substr(at, end - at);
-    const std::size_t eq = line.find('=');
-    if (eq != std::string::npos) profile.entries[line.substr(0, eq)] = line.substr(eq + 1);
-    at = end + 1;
-  }
+  profile.text.assign(reinterpret_cast<const char*>(data), size);
+  std::map<std::string, std::optional<std::string>> before;
+  for (const char* e : kEntries) before[e] = profile.Get(e);
+
   // A stored calibration counts as it is read: cut to its buffer first (a
   // long run of zeros before the digits reads as 0).
   const bool hadCalibration = ProfileNumber(ProfileEntry(profile, pszIniCalibrate, "", INI_ENTRY_BUFFER)) != 0;
@@ -107,7 +101,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The calibration runs, and is written, exactly when none was stored.
   FUZZ_CHECK(calibrations == (hadCalibration ? 0 : 1));
   FUZZ_CHECK(profile.writes.size() == (hadCalibration ? 0u : 1u));
-  if (!hadCalibration) FUZZ_CHECK(profile.entries[pszIniCalibrate] == "4321");
+  // Writing the calibration changed that entry only.
+  for (const char* e : kEntries) {
+    if (!hadCalibration && std::string(e) == pszIniCalibrate) {
+      FUZZ_CHECK(profile.Get(e) == "4321");
+    } else {
+      FUZZ_CHECK(profile.Get(e) == before[e]);
+    }
+  }
   // Paths are never cut.
   FUZZ_CHECK(settings.pszDataDir == profile.Get(pszIniEntryDataDir).value_or(""));
   FUZZ_CHECK(settings.pszTemplateFile == profile.Get(pszIniTemplateFile).value_or(""));
@@ -147,5 +148,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ApplyFT50Template(&image, &tpl, settings.pszTemplateFile);
   FUZZ_CHECK(image.bytes()[IMG_USA_FLAG] == FT50FactoryImage.bytes()[IMG_USA_FLAG] ||
              image.bytes()[IMG_USA_FLAG] == 1);
+
+  // Every entry written again with another entry's value reads back as
+  // written, and leaves the others alone.
+  for (std::size_t k = 0; k < std::size(kEntries); ++k) {
+    const char* e = kEntries[k];
+    const std::string value = profile.Get(kEntries[(k + 1) % std::size(kEntries)]).value_or("x");
+    std::map<std::string, std::optional<std::string>> was;
+    for (const char* o : kEntries) was[o] = profile.Get(o);
+    profile.Set(e, value);
+    FUZZ_CHECK(profile.Get(e) == value);
+    for (const char* o : kEntries)
+      if (o != e) FUZZ_CHECK(profile.Get(o) == was[o]);
+  }
   return 0;
 }
