@@ -150,14 +150,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
              image.bytes()[IMG_USA_FLAG] == 1);
 
   // Every entry written again with another entry's value reads back as
-  // written, and leaves the others alone.
+  // written, and leaves the others alone.  (A value read may hold a carriage
+  // return inside its line; a value written ends before one.)
   for (std::size_t k = 0; k < std::size(kEntries); ++k) {
     const char* e = kEntries[k];
     const std::string value = profile.Get(kEntries[(k + 1) % std::size(kEntries)]).value_or("x");
     std::map<std::string, std::optional<std::string>> was;
     for (const char* o : kEntries) was[o] = profile.Get(o);
     profile.Set(e, value);
-    FUZZ_CHECK(profile.Get(e) == value);
+    // A carriage return or line feed inside a value ends what is written.
+    FUZZ_CHECK(profile.Get(e) == value.substr(0, value.find_first_of("\r\n")));
     for (const char* o : kEntries)
       if (o != e) FUZZ_CHECK(profile.Get(o) == was[o]);
   }

@@ -2,27 +2,28 @@
 
 #include <cctype>
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-std::string Trim(const std::string& s) {
+std::string_view Trim(std::string_view s) {
   std::size_t b = 0, e = s.size();
   while (b < e && IsBlank(s[b])) ++b;
   while (e > b && IsBlank(s[e - 1])) --e;
   return s.substr(b, e - b);
 }
 
-bool SameName(const std::string& a, const std::string& b) {
+bool SameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t k = 0; k < a.size(); ++k)
     if (std::tolower(static_cast<unsigned char>(a[k])) != std::tolower(static_cast<unsigned char>(b[k]))) return false;
   return true;
 }
 
-bool Quoted(const std::string& v) {
+bool Quoted(std::string_view v) {
   return v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front();
 }
 
@@ -30,37 +31,38 @@ bool Quoted(const std::string& v) {
 struct Line {
   std::size_t begin;  // offset of the line in the text
   std::size_t end;    // offset of its line end (or of the end of the text)
-  std::string body;   // without a carriage return before the line end
+  std::string_view body;  // without a carriage return before the line end
 };
 
 std::vector<Line> Lines(const std::string& text) {
   std::vector<Line> lines;
+  const std::string_view all(text);
   std::size_t at = 0;
-  while (at < text.size()) {
-    std::size_t end = text.find('\n', at);
-    if (end == std::string::npos) end = text.size();
-    std::string body = text.substr(at, end - at);
-    if (!body.empty() && body.back() == '\r') body.pop_back();
-    lines.push_back({at, end, std::move(body)});
+  while (at < all.size()) {
+    std::size_t end = all.find('\n', at);
+    if (end == std::string_view::npos) end = all.size();
+    std::string_view body = all.substr(at, end - at);
+    if (!body.empty() && body.back() == '\r') body.remove_suffix(1);
+    lines.push_back({at, end, body});
     at = end + 1;
   }
   return lines;
 }
 
 // The section a "[Name]" line opens, or nothing for any other line.
-std::optional<std::string> SectionName(const std::string& body) {
-  const std::string t = Trim(body);
+std::optional<std::string_view> SectionName(std::string_view body) {
+  const std::string_view t = Trim(body);
   if (t.empty() || t[0] != '[') return std::nullopt;
   const std::size_t close = t.find(']');
-  if (close == std::string::npos) return std::nullopt;
+  if (close == std::string_view::npos) return std::nullopt;
   return Trim(t.substr(1, close - 1));
 }
 
 // The entry name of an "Entry=value" line, or nothing.  (A comment line
 // names no entry anyone asks for: its name begins with ";".)
-std::optional<std::string> EntryName(const std::string& body) {
+std::optional<std::string_view> EntryName(std::string_view body) {
   const std::size_t eq = body.find('=');
-  if (eq == std::string::npos) return std::nullopt;
+  if (eq == std::string_view::npos) return std::nullopt;
   return Trim(body.substr(0, eq));
 }
 
@@ -92,9 +94,9 @@ std::optional<std::string> GetProfileText(const std::string& text, const std::st
   for (std::size_t k = s.first; k < s.last; ++k) {
     const auto name = EntryName(lines[k].body);
     if (!name || !SameName(*name, entry)) continue;
-    std::string value = Trim(lines[k].body.substr(lines[k].body.find('=') + 1));
+    std::string_view value = Trim(lines[k].body.substr(lines[k].body.find('=') + 1));
     if (Quoted(value)) value = value.substr(1, value.size() - 2);
-    return value;
+    return std::string(value);
   }
   return std::nullopt;
 }
