@@ -25,7 +25,7 @@ class IniProfile : public Profile {
   static QString DefaultPath();
 
  private:
-  // The file's text as last read or written.
+  // The file's text as it is now (empty when it cannot be read).
   std::string ReadFile() const;
   QString path_;
 };
