@@ -139,7 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ClosePort(ps);
 
   // The data folder and the template file in the places that use them.
-  const std::string tplPath = TemplatePath(settings.EffectiveDataDir(), DlgCreateTemplate::kDefaultName);
+  const std::string tplPath = TemplatePath(settings.EffectiveDataDir(), "Template");
   FUZZ_CHECK(tplPath.size() >= settings.EffectiveDataDir().size());
   const std::string shown = TemplateItemText(settings.pszTemplateFile);
   FUZZ_CHECK(shown.size() <= settings.pszTemplateFile.size());
