@@ -2,16 +2,19 @@
 # Installs the Debian packages Quorlin needs, when any is missing.
 #   scripts/deps.sh build   packages to build and run the programs
 #   scripts/deps.sh test    the same plus what the tests and screenshots use
+#   scripts/deps.sh fuzz    the build packages plus clang and libFuzzer
 set -euo pipefail
 
 build_pkgs=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev
             qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev fonts-dejavu-core)
 test_pkgs=(xvfb xauth xdotool imagemagick poppler-utils socat openbox at-spi2-core python3-pyatspi)
+fuzz_pkgs=(clang libclang-rt-14-dev libfuzzer-14-dev)
 
 pkgs=("${build_pkgs[@]}")
-if [ "${1:-build}" = test ]; then
-  pkgs+=("${test_pkgs[@]}")
-fi
+case "${1:-build}" in
+  test) pkgs+=("${test_pkgs[@]}") ;;
+  fuzz) pkgs+=("${fuzz_pkgs[@]}") ;;
+esac
 
 missing=()
 for p in "${pkgs[@]}"; do

@@ -1,14 +1,12 @@
 #include "hostqt/ini_profile.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
-#include <QStringList>
 
-namespace {
-QString Key(const std::string& entry) {
-  return QString::fromLatin1(pszProfileSection) + QLatin1Char('/') + QString::fromStdString(entry);
-}
-}  // namespace
+#include "clone/profile_text.h"
 
 QString IniProfile::DefaultPath() {
   const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
@@ -17,22 +15,31 @@ QString IniProfile::DefaultPath() {
 
 IniProfile::IniProfile() : IniProfile(DefaultPath()) {}
 
-IniProfile::IniProfile(const QString& path) : settings_(std::make_unique<QSettings>(path, QSettings::IniFormat)) {}
+IniProfile::IniProfile(const QString& path) : path_(path) {}
 
-QString IniProfile::FilePath() const { return settings_->fileName(); }
+QString IniProfile::FilePath() const { return path_; }
+
+std::string IniProfile::ReadFile() const {
+  QFile f(path_);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  const QByteArray bytes = f.readAll();
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
 
 std::optional<std::string> IniProfile::Get(const std::string& entry) {
-  const QVariant v = settings_->value(Key(entry));
-  if (!v.isValid()) return std::nullopt;
-  // A value with commas that was not written by the program reads as a list;
-  // it is one text all the same.
-  if (v.typeId() == QMetaType::QStringList) return v.toStringList().join(QLatin1Char(',')).toStdString();
-  return v.toString().toStdString();
+  return GetProfileText(ReadFile(), pszProfileSection, entry);
 }
 
 void IniProfile::Set(const std::string& entry, const std::string& value) {
-  settings_->setValue(Key(entry), QString::fromStdString(value));
-  settings_->sync();
+  // The file as it is now, so a change made meanwhile by another copy of the
+  // program (the command-line tool, say) is kept.  A failed write is not
+  // reported: the setting still holds for this run.
+  const std::string text = SetProfileText(ReadFile(), pszProfileSection, entry, value);
+  QDir().mkpath(QFileInfo(path_).absolutePath());
+  QSaveFile f(path_);
+  if (!f.open(QIODevice::WriteOnly)) return;
+  f.write(text.data(), static_cast<qint64>(text.size()));
+  f.commit();
 }
 
 std::string HostFallbackDataDir() {

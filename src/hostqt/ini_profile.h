@@ -1,11 +1,12 @@
 // The program's profile on the desktop: section "Quorlin" of an INI file in
 // the user's configuration folder (XDG_CONFIG_HOME or ~/.config on Linux),
-// "Quorlin/quorlin.ini".  Every change is written to disk at once.
+// "Quorlin/quorlin.ini".  The file is read and written by the rules of a
+// Windows profile (clone/profile_text.h), so an entry typed by hand reads as
+// it stands.  Every change is written to disk at once, replacing the file
+// only once the new one is complete.
 #pragma once
 
-#include <QSettings>
 #include <QString>
-#include <memory>
 
 #include "clone/profile.h"
 
@@ -24,7 +25,9 @@ class IniProfile : public Profile {
   static QString DefaultPath();
 
  private:
-  std::unique_ptr<QSettings> settings_;
+  // The file's text as it is now (empty when it cannot be read).
+  std::string ReadFile() const;
+  QString path_;
 };
 
 // The folder paths are built in while "DataDir" is still empty: the user's

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <random>
 #include <system_error>
+#include <utility>
 
 #include "radio/memchan.h"
 
@@ -34,12 +35,20 @@ void InitNewDocHeader(FT50DATAFILE* doc) {
   doc->SetU32(FT50DATAFILE::HDR_IMAGE_OFS, DOC_IMAGE_OFS);
 }
 
-std::string HeaderRadioName(const FT50DATAFILE& doc) {
-  const char* name = doc.RadioName();
+namespace {
+
+// The radio name field of a header: at most its 40 bytes, even when the file
+// holds no terminator there.
+std::string RadioNameField(const unsigned char* header) {
+  const char* name = reinterpret_cast<const char*>(header + FT50DATAFILE::HDR_RADIO_NAME);
   std::size_t n = 0;
   while (n < static_cast<std::size_t>(DOC_RADIO_NAME_SIZE) && name[n] != '\0') ++n;
   return std::string(name, n);
 }
+
+}  // namespace
+
+std::string HeaderRadioName(const FT50DATAFILE& doc) { return RadioNameField(doc.header); }
 
 namespace {
 
@@ -67,6 +76,8 @@ constexpr LoaderTexts kTplTexts = {
     "Template file has invalid format",
 };
 
+const LoaderTexts& TextsOf(DataFileKind kind) { return kind == DataFileKind::Tpl ? kTplTexts : kRdfTexts; }
+
 std::string WithArg(const char* fmt, const std::string& arg) {
   std::string out = fmt;
   const auto at = out.find("%s");
@@ -74,52 +85,89 @@ std::string WithArg(const char* fmt, const std::string& arg) {
   return out;
 }
 
-int Fail(MessageHost& host, std::FILE* f, const std::string& text) {
-  if (f != nullptr) std::fclose(f);
-  host.ShowMessage(text, MsgBoxErrCaption, MsgIcon::Error, MsgButtons::Ok);
-  return 0;
+std::uint32_t U32At(const unsigned char* p) {
+  return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+         static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
 }
 
-int LoadDataFile(MessageHost& host, FT50DATAFILE* doc, const std::string& path, const LoaderTexts& t) {
-  // Only regular files are loaded: a folder opens for reading on some
-  // systems, and a terminal, pipe or other device would wait for input that
-  // may never come (a serial port named where a file was meant, say).
-  std::error_code ec;
-  const fs::file_status st = fs::status(path, ec);
-  if (!ec && fs::exists(st) && !fs::is_regular_file(st)) {
-    return Fail(host, nullptr, WithArg("Cannot open file:\n%s", path));
-  }
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) return Fail(host, nullptr, WithArg("Cannot open file:\n%s", path));
+DataFileResult Failure(DataFileStatus status, std::string radioName = {}) {
+  DataFileResult r;
+  r.status = status;
+  r.radioName = std::move(radioName);
+  return r;
+}
 
-  // Header first, then exactly the rest of the record: never more than the
-  // record holds, whatever the file's length.
-  if (std::fread(doc->header, 1, DOC_HEADER_SIZE, f) != static_cast<std::size_t>(DOC_HEADER_SIZE) ||
-      std::memcmp(doc->header + FT50DATAFILE::HDR_MAGIC, t.magic, 4) != 0) {
-    return Fail(host, f, WithArg(t.notThisKind, path));
-  }
-  if (std::memcmp(doc->header + FT50DATAFILE::HDR_TAG, DOC_RADIO_TAG, 4) != 0) {
-    return Fail(host, f, WithArg(t.otherRadio, HeaderRadioName(*doc)));
-  }
-  if (doc->GetU32(FT50DATAFILE::HDR_SIZE) != static_cast<std::uint32_t>(DOC_FILE_SIZE)) {
-    return Fail(host, f, t.badHeader);
-  }
-  constexpr std::size_t kBody = DOC_FILE_SIZE - DOC_HEADER_SIZE;
-  if (std::fread(doc->bytes() + DOC_HEADER_SIZE, 1, kBody, f) != kBody) {
-    return Fail(host, f, t.badFormat);
-  }
-  std::fclose(f);
-  return 1;
+int Load(MessageHost& host, DataFileKind kind, FT50DATAFILE* doc, const std::string& path) {
+  const DataFileResult r = ReadDataFile(kind, path, doc);
+  if (r.Ok()) return 1;
+  host.ShowMessage(DataFileResultText(kind, r, path), MsgBoxErrCaption, MsgIcon::Error, MsgButtons::Ok);
+  return 0;
 }
 
 }  // namespace
 
+DataFileResult ParseDataFile(DataFileKind kind, const unsigned char* data, std::size_t size, FT50DATAFILE* doc) {
+  const LoaderTexts& t = TextsOf(kind);
+  if (size < static_cast<std::size_t>(DOC_HEADER_SIZE) ||
+      std::memcmp(data + FT50DATAFILE::HDR_MAGIC, t.magic, 4) != 0) {
+    return Failure(DataFileStatus::NotThisKind);
+  }
+  if (std::memcmp(data + FT50DATAFILE::HDR_TAG, DOC_RADIO_TAG, 4) != 0) {
+    return Failure(DataFileStatus::OtherRadio, RadioNameField(data));
+  }
+  if (U32At(data + FT50DATAFILE::HDR_SIZE) != static_cast<std::uint32_t>(DOC_FILE_SIZE)) {
+    return Failure(DataFileStatus::BadHeader);
+  }
+  if (size < static_cast<std::size_t>(DOC_FILE_SIZE)) return Failure(DataFileStatus::BadFormat);
+  std::memcpy(doc->bytes(), data, DOC_FILE_SIZE);
+  return {};
+}
+
+bool ReadFileBytes(const std::string& path, std::size_t maxBytes, std::vector<unsigned char>& out) {
+  out.clear();
+  std::error_code ec;
+  const fs::file_status st = fs::status(path, ec);
+  if (!ec && fs::exists(st) && !fs::is_regular_file(st)) return false;
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (f == nullptr) return false;
+  // Never more than asked for, whatever the file's length.
+  out.resize(maxBytes);
+  std::size_t got = 0;
+  while (got < maxBytes) {
+    const std::size_t n = std::fread(out.data() + got, 1, maxBytes - got, f);
+    if (n == 0) break;
+    got += n;
+  }
+  out.resize(got);
+  std::fclose(f);
+  return true;
+}
+
+DataFileResult ReadDataFile(DataFileKind kind, const std::string& path, FT50DATAFILE* doc) {
+  std::vector<unsigned char> bytes;
+  if (!ReadFileBytes(path, DOC_FILE_SIZE, bytes)) return Failure(DataFileStatus::CannotOpen);
+  return ParseDataFile(kind, bytes.data(), bytes.size(), doc);
+}
+
+std::string DataFileResultText(DataFileKind kind, const DataFileResult& result, const std::string& path) {
+  const LoaderTexts& t = TextsOf(kind);
+  switch (result.status) {
+    case DataFileStatus::Ok: break;
+    case DataFileStatus::CannotOpen: return WithArg("Cannot open file:\n%s", path);
+    case DataFileStatus::NotThisKind: return WithArg(t.notThisKind, path);
+    case DataFileStatus::OtherRadio: return WithArg(t.otherRadio, result.radioName);
+    case DataFileStatus::BadHeader: return t.badHeader;
+    case DataFileStatus::BadFormat: return t.badFormat;
+  }
+  return {};
+}
+
 int LoadRdfFile(MessageHost& host, FT50DATAFILE* doc, const std::string& path) {
-  return LoadDataFile(host, doc, path, kRdfTexts);
+  return Load(host, DataFileKind::Rdf, doc, path);
 }
 
 int LoadTplFile(MessageHost& host, FT50DATAFILE* doc, const std::string& path) {
-  return LoadDataFile(host, doc, path, kTplTexts);
+  return Load(host, DataFileKind::Tpl, doc, path);
 }
 
 namespace {

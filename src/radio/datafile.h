@@ -3,7 +3,9 @@
 // in place of a good one.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "ft50.h"
 #include "host.h"
@@ -15,8 +17,51 @@ void InitNewDocHeader(FT50DATAFILE* doc);
 // the file holds no terminator there.
 std::string HeaderRadioName(const FT50DATAFILE& doc);
 
-// Both load straight into doc; on failure they show their message through
-// host and return 0 (doc is then partly overwritten and must be discarded).
+// Loading is split in two: a parser that looks at a file's bytes and
+// returns what it found, and the text a failure is shown with.  The loaders
+// below join the two; other readers of outside bytes use the parser alone.
+
+// The two kinds of file the loaders read: radio data files (magic "RDF") and
+// templates (magic "TPL").
+enum class DataFileKind { Rdf, Tpl };
+
+// What a load found, in the order the checks are made.
+enum class DataFileStatus {
+  Ok,
+  CannotOpen,   // missing, unreadable, or not a regular file
+  NotThisKind,  // shorter than the header, or the magic of another kind
+  OtherRadio,   // the radio tag is not "FT50"
+  BadHeader,    // the size field is not 9184
+  BadFormat,    // the body is shorter than the record
+};
+
+struct DataFileResult {
+  DataFileStatus status = DataFileStatus::Ok;
+  // The header's radio name (offset 16, at most 40 bytes), for OtherRadio.
+  std::string radioName;
+  bool Ok() const { return status == DataFileStatus::Ok; }
+};
+
+// Checks size bytes at data as a file of kind.  On success the record (the
+// first 9184 bytes; anything after them is ignored) is copied into doc; on
+// failure doc is not touched.  Never reads past data + size.
+DataFileResult ParseDataFile(DataFileKind kind, const unsigned char* data, std::size_t size, FT50DATAFILE* doc);
+
+// Reads at most maxBytes from the start of the regular file at path into
+// out.  false when the file cannot be opened: missing, unreadable, or not a
+// regular file (a folder, a pipe or a device would wait for input that may
+// never come).  A read error ends the bytes where it happened.
+bool ReadFileBytes(const std::string& path, std::size_t maxBytes, std::vector<unsigned char>& out);
+
+// Reads the file at path and parses it as kind.
+DataFileResult ReadDataFile(DataFileKind kind, const std::string& path, FT50DATAFILE* doc);
+
+// The message a failed load is shown with; empty for Ok.  path is the file
+// as the user named it.
+std::string DataFileResultText(DataFileKind kind, const DataFileResult& result, const std::string& path);
+
+// Both load into doc; on failure they show their message through host (error
+// caption and icon, OK) and return 0, leaving doc as it was.
 int LoadRdfFile(MessageHost& host, FT50DATAFILE* doc, const std::string& path);
 int LoadTplFile(MessageHost& host, FT50DATAFILE* doc, const std::string& path);
 

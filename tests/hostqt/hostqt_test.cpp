@@ -63,10 +63,14 @@ TEST(IniProfileTest, ReadsAFileWrittenByHand) {
   const QString path = tmp.filePath("quorlin.ini");
   QFile f(path);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write("[Quorlin]\nDataDir=/srv/radio,files\nUseTemplate=0\nCalibrate=\n[Other]\nCom=7\n");
+  f.write("[Quorlin]\nDataDir=/srv/radio,files\nTemplateFile=C:\\RADIO\\My, Radio\\usa.tpl\n"
+          "ComDevice=@ByteArray(/dev/ttyS0)\nUseTemplate=0\nCalibrate=\n[Other]\nCom=7\n");
   f.close();
   IniProfile p(path);
   EXPECT_EQ(p.Get("DataDir"), "/srv/radio,files");
+  // Backslashes, commas and a leading "@" are plain text, as typed.
+  EXPECT_EQ(p.Get("TemplateFile"), "C:\\RADIO\\My, Radio\\usa.tpl");
+  EXPECT_EQ(p.Get("ComDevice"), "@ByteArray(/dev/ttyS0)");
   EXPECT_EQ(p.Get("UseTemplate"), "0");
   EXPECT_EQ(p.Get("Calibrate"), "");
   EXPECT_FALSE(p.Get("Com").has_value());  // another section's entry

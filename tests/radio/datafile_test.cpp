@@ -210,6 +210,49 @@ TEST_F(DataFileTest, HostileFilesGiveTheirMessageInCheckOrder) {
   }
 }
 
+// The parser alone, as the merge and the fuzzers use it: each check gives
+// its status, a failure leaves the record as it was, and the parser reads no
+// byte past the end it is given (each buffer here is exactly its length, so
+// the sanitizer build sees a byte too far).
+TEST_F(DataFileTest, ParserStatusAndRecordUntouchedOnFailure) {
+  const Bytes good = ValidFile();
+  struct Case {
+    const char* what;
+    DataFileKind kind;
+    Bytes file;
+    DataFileStatus status;
+    std::string radioName;
+  };
+  const Case cases[] = {
+      {"good", DataFileKind::Rdf, good, DataFileStatus::Ok, ""},
+      {"good with trailing bytes", DataFileKind::Rdf, [&] { Bytes b = good; b.resize(9300, 0xEE); return b; }(),
+       DataFileStatus::Ok, ""},
+      {"short header", DataFileKind::Rdf, Cut(good, 179), DataFileStatus::NotThisKind, ""},
+      {"template as data file", DataFileKind::Rdf, ValidFile("TPL"), DataFileStatus::NotThisKind, ""},
+      {"data file as template", DataFileKind::Tpl, good, DataFileStatus::NotThisKind, ""},
+      {"other radio", DataFileKind::Tpl, With(With(ValidFile("TPL"), 4, {'X'}), 16, Bytes(40, 'N')),
+       DataFileStatus::OtherRadio, std::string(40, 'N')},
+      {"bad size field", DataFileKind::Rdf, With(good, 13, {0}), DataFileStatus::BadHeader, ""},
+      {"header only", DataFileKind::Rdf, Cut(good, 180), DataFileStatus::BadFormat, ""},
+      {"one byte short", DataFileKind::Tpl, Cut(ValidFile("TPL"), 9183), DataFileStatus::BadFormat, ""},
+  };
+  for (const Case& c : cases) {
+    auto exact = std::make_unique<unsigned char[]>(c.file.size() + (c.file.empty() ? 1 : 0));
+    std::copy(c.file.begin(), c.file.end(), exact.get());
+    auto doc = std::make_unique<FT50DATAFILE>();
+    std::memset(doc.get(), 0x5A, sizeof *doc);
+    const DataFileResult r = ParseDataFile(c.kind, exact.get(), c.file.size(), doc.get());
+    EXPECT_EQ(r.status, c.status) << c.what;
+    EXPECT_EQ(r.radioName, c.radioName) << c.what;
+    EXPECT_EQ(r.Ok(), DataFileResultText(c.kind, r, "p").empty()) << c.what;
+    if (r.Ok()) {
+      EXPECT_EQ(DocBytes(*doc), Bytes(c.file.begin(), c.file.begin() + DOC_FILE_SIZE)) << c.what;
+    } else {
+      EXPECT_EQ(DocBytes(*doc), Bytes(DOC_FILE_SIZE, 0x5A)) << c.what << ": the record was touched";
+    }
+  }
+}
+
 TEST_F(DataFileTest, TemplateLoaderHasItsOwnTexts) {
   const std::string path = Path("t.tpl");
   const Bytes good = ValidFile("TPL");

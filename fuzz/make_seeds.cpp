@@ -1,0 +1,254 @@
+// Writes the seed corpora of the fuzz targets into fuzz/*/corpus (run from
+// the source tree's root: build/fuzz/fuzz_make_seeds).  The seeds are
+// committed; this program says how each was made.
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "clone/wire.h"
+#include "radio/datafile.h"
+#include "radio/factory.h"
+#include "radio/memchan.h"
+#include "radio/misc.h"
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<unsigned char>;
+
+namespace {
+
+void Write(const std::string& target, const std::string& name, const Bytes& b) {
+  const fs::path dir = fs::path("fuzz") / target / "corpus";
+  fs::create_directories(dir);
+  std::ofstream(dir / name, std::ios::binary)
+      .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+}
+void WriteText(const std::string& target, const std::string& name, const std::string& s) {
+  Write(target, name, Bytes(s.begin(), s.end()));
+}
+// A profile file: the section and its entries.
+void WriteProfile(const std::string& name, const std::string& entries) {
+  WriteText("profile", name, "[Quorlin]\n" + entries);
+}
+
+FT50DATAFILE NewDoc() {
+  FT50DATAFILE doc;
+  InitNewDocHeader(&doc);
+  SetFactory(&doc.image);
+  return doc;
+}
+
+// A few channels as a user programs them: repeaters with shift and tones, a
+// split channel, a DCS one, tags and comments.
+FT50DATAFILE ProgrammedDoc() {
+  FT50DATAFILE doc = NewDoc();
+  struct Chan {
+    int index;
+    long rx;
+    int shiftMode;
+    long shift;
+    int toneMode;
+    int ctcss;
+    const char* tag;
+    const char* comment;
+  };
+  const Chan chans[] = {
+      {0, 146520, 0, 0, 0, 0, "CALL", "National calling"},
+      {1, 146940, 1, 600, 1, 12, "RPT1", "Club repeater"},
+      {2, 442100, 2, 5000, 2, 20, "UHF", "Tone squelch"},
+      {3, 147000, 3, 144500, 0, 0, "", "Split"},
+      {4, 446000, 0, 0, 3, 0, "DCS", ""},
+      {99, 162550, 0, 0, 0, 0, "WX", "Weather"},
+      {100, 144000, 0, 0, 0, 0, "", "Lower scan limit"},
+      {101, 148000, 0, 0, 0, 0, "", "Upper scan limit"},
+  };
+  for (const Chan& c : chans) {
+    FT50MCHN& rec = doc.image.mem[c.index];
+    std::memset(&rec, 0, sizeof rec);
+    SetBcd(rec.RxFreqField(), c.rx, 6);
+    SetBcd(rec.ShiftField(), c.shift, 6);
+    rec.SetShiftMode(c.shiftMode);
+    rec.SetToneMode(c.toneMode);
+    rec.SetCtcssIndex(c.ctcss);
+    AsciiToChanAlpha(&rec, c.tag);
+    doc.image.memInfo[c.index] = MEMINFO_USED | MEMINFO_SHOWN;
+    std::strncpy(doc.comments[c.index], c.comment, DOC_COMMENT_SIZE - 1);
+    std::strncpy(doc.alpha[c.index], c.tag, DOC_ALPHA_SIZE - 1);
+  }
+  std::strcpy(doc.Comment(), "Seed document");
+  SyncMemCommon(&doc);
+  return doc;
+}
+
+Bytes BytesOf(const FT50DATAFILE& doc) { return Bytes(doc.bytes(), doc.bytes() + DOC_FILE_SIZE); }
+
+// The stream a radio holding image sends.
+Bytes StreamOf(const FT50DATA& image) {
+  Bytes s;
+  for (int b = 0; b < CLONE_NUM_BLOCKS; ++b) {
+    const unsigned char* p = image.bytes() + BlockWriteImageOffset[b];
+    s.insert(s.end(), p, p + BlockSize[b]);
+  }
+  return s;
+}
+
+// Records of the clone targets: up to 63 bytes each.
+void Chunks(Bytes& out, const unsigned char* p, int n, unsigned char flags = 0) {
+  while (n > 0) {
+    const int k = n < 63 ? n : 63;
+    out.push_back(static_cast<unsigned char>(k | flags));
+    out.insert(out.end(), p, p + k);
+    p += k;
+    n -= k;
+  }
+}
+void Pause(Bytes& out, int passes) {
+  while (passes > 0) {
+    const int k = passes < 255 ? passes : 255;
+    out.push_back(0x80);
+    out.push_back(static_cast<unsigned char>(k));
+    passes -= k;
+  }
+}
+
+// What the computer hears while reading a radio: each block, then the echo
+// of its acknowledgement; after the last the echo and the checksum (in
+// either order).  A fault can be put at one block: silence (the timeout,
+// then Retry and nothing more), a garbled echo (Retry, then the whole stream
+// again) or a receive error (Retry and nothing more).
+Bytes ReadSession(const FT50DATA& image, bool checksumFirst, int silenceAtBlock = -1, int badEchoAtBlock = -1,
+                  int errorAtBlock = -1) {
+  const Bytes s = StreamOf(image);
+  unsigned sum = 0;
+  for (unsigned char c : s) sum += c;
+  Bytes out;
+  for (int b = 0; b < CLONE_NUM_BLOCKS; ++b) {
+    if (b == silenceAtBlock) {
+      Chunks(out, s.data() + BlockOffset[b], BlockSize[b] / 2);
+      Pause(out, 250);      // 12.5 s: the receive timeout
+      out.push_back(0x00);  // Retry
+      return out;
+    }
+    if (b == errorAtBlock) {
+      Chunks(out, s.data() + BlockOffset[b], 20, 0x40);  // a receive error with these bytes
+      out.push_back(0x00);                               // Retry
+      return out;
+    }
+    Chunks(out, s.data() + BlockOffset[b], BlockSize[b]);
+    if (b < 6) {
+      const unsigned char echo = b == badEchoAtBlock ? 0x15 : CLONE_ACK;
+      Chunks(out, &echo, 1);
+      if (b == badEchoAtBlock) {
+        out.push_back(0x00);  // Retry: the radio starts again from block 0
+        const Bytes again = ReadSession(image, checksumFirst);
+        out.insert(out.end(), again.begin(), again.end());
+        return out;
+      }
+    }
+  }
+  const unsigned char tail[2] = {checksumFirst ? static_cast<unsigned char>(sum) : CLONE_ACK,
+                                 checksumFirst ? CLONE_ACK : static_cast<unsigned char>(sum)};
+  Chunks(out, tail, 2);
+  return out;
+}
+
+// What a radio in load mode answers, on a line that echoes: after each
+// block (once its echo has been read back) an acknowledgement.
+Bytes WriteSession(unsigned char mode, unsigned char reply = CLONE_ACK, int replyAtBlock = -1, int okAtBlock = -1) {
+  Bytes out{mode};
+  // Passes to wait before each acknowledgement: the echo of the block must
+  // have been read back (30 bytes a look, block 5 piece by piece).
+  const int wait[CLONE_NUM_BLOCKS] = {2, 3, 6, 3, 3, 130, 70};
+  for (int b = 0; b < CLONE_NUM_BLOCKS; ++b) {
+    Pause(out, wait[b]);
+    const unsigned char r = b == replyAtBlock ? reply : CLONE_ACK;
+    Chunks(out, &r, 1, b == okAtBlock ? 0x40 : 0);
+    if (b == replyAtBlock) {
+      // The refusal's message is answered, OK is pressed again and the
+      // radio takes the whole image this time.
+      out.push_back(0x00);
+      out.push_back(0x40);
+      const Bytes again = WriteSession(mode);
+      out.insert(out.end(), again.begin() + 1, again.end());
+      return out;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+int main() {
+  // Files.
+  const FT50DATAFILE factory = NewDoc();
+  FT50DATAFILE synced = factory;
+  SyncMemCommon(&synced);
+  Write("datafile", "factory.rdf", BytesOf(synced));
+  FT50DATAFILE tpl = synced;
+  std::memcpy(tpl.header, DOC_MAGIC_TPL, 4);
+  Write("datafile", "factory.tpl", BytesOf(tpl));
+  const FT50DATAFILE programmed = ProgrammedDoc();
+  Write("datafile", "programmed.rdf", BytesOf(programmed));
+  Bytes b = BytesOf(programmed);
+  b.resize(DOC_HEADER_SIZE);
+  Write("datafile", "header-only.rdf", b);
+  b = BytesOf(programmed);
+  std::memcpy(b.data() + 4, "VX-8", 4);
+  std::memcpy(b.data() + 16, "Yaesu VX-8", 11);
+  Write("datafile", "other-radio.rdf", b);
+  b = BytesOf(programmed);
+  b[56] = 0xFF;  // a channel count beyond the tables
+  b[57] = 0xFF;
+  b.resize(9300, 0xEE);
+  Write("datafile", "odd-count-trailing.rdf", b);
+
+  // The clone read.
+  Write("clone_read", "factory-stream", ReadSession(FT50FactoryImage, false));
+  Write("clone_read", "checksum-before-echo", ReadSession(programmed.image, true));
+  Write("clone_read", "timeout-retry", [&] {
+    Bytes s = ReadSession(FT50FactoryImage, false, 5);
+    const Bytes again = ReadSession(FT50FactoryImage, false);
+    s.insert(s.end(), again.begin(), again.end());
+    return s;
+  }());
+  Write("clone_read", "no-checksum", [&] {
+    Bytes s = ReadSession(FT50FactoryImage, false);
+    s.resize(s.size() - 3);  // the echo of the last acknowledgement, then silence
+    Chunks(s, &CLONE_ACK, 1);
+    return s;
+  }());
+  Write("clone_read", "bad-echo", ReadSession(FT50FactoryImage, false, -1, 2));
+  Write("clone_read", "line-error-retry", [&] {
+    Bytes s = ReadSession(FT50FactoryImage, false, -1, -1, 4);
+    const Bytes again = ReadSession(FT50FactoryImage, false);
+    s.insert(s.end(), again.begin(), again.end());
+    return s;
+  }());
+
+  // The clone write.
+  Write("clone_write", "echo-ack", WriteSession(1));
+  Write("clone_write", "nak-at-block-3", WriteSession(1, 0x15, 3));
+  Write("clone_write", "ok-while-sending", WriteSession(1, CLONE_ACK, -1, 2));
+  Write("clone_write", "no-echo", WriteSession(0));
+  Write("clone_write", "template-wanted", WriteSession(3));
+  Write("clone_write", "usa-template", WriteSession(1 | 2 | 4));
+  Write("clone_write", "other-template", WriteSession(1 | 2 | 8));
+  Write("clone_write", "missing-template", WriteSession(1 | 2 | 12));
+
+  // The profile.
+  WriteProfile("typical.ini",
+               "Com=1\nComDevice=/dev/ttyUSB0\nDataDir=/home/user/Radio\n"
+               "TemplateFile=/home/user/Radio/USA.tpl\nUseTemplate=1\nCalibrate=250000\n");
+  WriteText("profile", "first-run.ini", "");
+  WriteText("profile", "hand-written.ini",
+            "; typed by hand\r\n[Other]\r\nCom=7\r\n[quorlin]\r\n  datadir = C:\\RADIO\\My, Radio \r\n"
+            "TemplateFile=\"usa.tpl\"\r\nUseTemplate='0'\r\nCom\r\n[Quorlin]\r\nCom=2\r\n");
+  WriteProfile("odd-values.ini", "Com=-3\nDataDir=\nTemplateFile=usa\nUseTemplate=0off\nCalibrate=  +12abc\n");
+  WriteProfile("large-numbers.ini",
+               "Com=70000\nCalibrate=99999999999999999999\nUseTemplate=\nTemplateFile=C:\\RADIO\\usa.TPL\n");
+  WriteProfile("negative-calibration.ini", "Com=2\nCalibrate=-250000\nUseTemplate=0\n");
+  WriteProfile("windows.ini", "Com=9\nDataDir=C:\\RADIO\nTemplateFile=C:\\RADIO\\TEMPLATE.TPL\n");
+  return 0;
+}
