@@ -361,8 +361,8 @@ std::string ReadRow(const Row& row, int position, CsvChannelRow& out) {
   const Word* duplex = FindWord(kDuplexWords, row[kDuplex]);
   if (duplex == nullptr) return "Duplex " + Quoted(row[kDuplex]) + " is not one the FT-50 has";
   if (duplex->code == kDuplexOff) {
-    return "Duplex \"off\" (transmit inhibited): the FT-50 cannot inhibit transmit on a channel, "
-           "so the receive-only channel is left out";
+    return "Duplex \"off\" (receive only): the FT-50 cannot inhibit transmit, and the channel must not "
+           "become transmit-enabled";
   }
   const bool split = duplex->code == 3;
   long offset = 0;
@@ -497,7 +497,8 @@ std::string ReadRow(const Row& row, int position, CsvChannelRow& out) {
 
 }  // namespace
 
-CsvImport ReadChannelsCsv(std::istream& in, int channels, const std::function<void(const CsvSkippedRow&)>& onSkip) {
+CsvImport ReadChannelsCsv(std::istream& in, int channels, const std::function<void(const CsvSkippedRow&)>& onSkip,
+                          const std::function<void(const CsvChannelRow&)>& onRow) {
   CsvImport result;
   CsvReader reader(in);
   std::vector<std::string> fields;
@@ -579,6 +580,7 @@ CsvImport ReadChannelsCsv(std::istream& in, int channels, const std::function<vo
       continue;
     }
     takenOnLine[static_cast<std::size_t>(position)] = line;
+    if (onRow) onRow(out);
     result.rows.push_back(std::move(out));
   }
   if (r == CsvReader::Result::Error) return unreadable();
@@ -610,4 +612,8 @@ std::string CsvNoteLine(const CsvChannelRow& row, const std::string& note) {
 
 std::string CsvSummary(std::size_t imported, long skipped) {
   return "Imported " + std::to_string(imported) + " channels, skipped " + std::to_string(skipped);
+}
+
+std::string CsvRefusalText(const std::string& path, const std::string& refusal) {
+  return "Cannot import channels from:\n" + path + "\n" + refusal;
 }

@@ -60,11 +60,17 @@ inline constexpr const char* kMsgCsvUnreadable = "The file cannot be read: %s.";
 inline constexpr const char* kMsgCsvChannel1 =
     "Channel 1 must stay in use, and this import would leave it empty. Nothing was imported.";
 
+// The message for a refused file: "Cannot import channels from:\n%s\n" and
+// the refusal.
+std::string CsvRefusalText(const std::string& path, const std::string& refusal);
+
 // Reads a channel list for a document of `channels` memory channels (its
 // GetNumMemChans).  onSkip, when given, sees every left-out row as it is
-// found, also those past kCsvListedSkips.  Reads in bounded memory.
+// found, also those past kCsvListedSkips, and onRow every row that goes in,
+// so a report can follow the file's order.  Reads in bounded memory.
 CsvImport ReadChannelsCsv(std::istream& in, int channels,
-                          const std::function<void(const CsvSkippedRow&)>& onSkip = nullptr);
+                          const std::function<void(const CsvSkippedRow&)>& onSkip = nullptr,
+                          const std::function<void(const CsvChannelRow&)>& onRow = nullptr);
 
 // Stores the accepted rows into doc as the channel editor's OK stores a
 // channel; with replace every channel is cleared first.  Channels the file

@@ -223,8 +223,8 @@ TEST(RadioChanCsv, FrequenciesShiftsAndBands) {
       {"5,,146.52 MHz", nullptr, "Frequency \"146.52 MHz\" is not a number of MHz"},
       {"5,,", nullptr, "Frequency \"\" is not a number of MHz"},
       {"5,,146.52,off", nullptr,
-       "Duplex \"off\" (transmit inhibited): the FT-50 cannot inhibit transmit on a channel, so the receive-only "
-       "channel is left out"},
+       "Duplex \"off\" (receive only): the FT-50 cannot inhibit transmit, and the channel must not become "
+       "transmit-enabled"},
       {"5,,146.52,x", nullptr, "Duplex \"x\" is not one the FT-50 has"},
       {"5,,146.52,-,0.625", nullptr, "Offset 0.625 MHz: TX Shift must be a multiple of 50 kHz"},
       {"5,,146.52,-,0.6005", nullptr, "Offset 0.6005 MHz: TX Shift must be a multiple of 50 kHz"},
