@@ -11,3 +11,4 @@ void BuildReadFT50(QtFormDialog& dialog);
 void BuildWriteFT50(QtFormDialog& dialog);
 void BuildWriteFT50Done(QtFormDialog& dialog);
 void BuildCreateTemplate(QtFormDialog& dialog);
+void BuildImportChannels(QtFormDialog& dialog);

@@ -14,6 +14,7 @@ constexpr DialogRow kDialogs[] = {
     {DialogKind::WriteFT50, BuildWriteFT50},
     {DialogKind::WriteFT50Done, BuildWriteFT50Done},
     {DialogKind::CreateTemplate, BuildCreateTemplate},
+    {DialogKind::ImportChannels, BuildImportChannels},
 };
 
 }  // namespace

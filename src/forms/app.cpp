@@ -71,6 +71,8 @@ void QuorlinApp::OnCommand(int id) {
     case CM_SENDDATA: CmSendData(); break;
     case CM_COMSETUP: CmComSetup(); break;
     case CM_CREATETEMPLATE: CmCreateTemplate(); break;
+    case CM_MEMIMPORT: CmMemImport(); break;
+    case CM_MEMEXPORT: CmMemExport(); break;
     case CM_HELPCONTENTS: host_.HelpContents(pszHelpFile); break;
     case CM_HELPSEARCH: host_.HelpSearch(pszHelpFile); break;
     case CM_HELPHOWTO: host_.HelpHowToUse(); break;

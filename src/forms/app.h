@@ -40,6 +40,8 @@ struct FileFilter {
 };
 // "Radio Files (*.rdf)" then "All files (*.*)".
 const std::vector<FileFilter>& RdfFilter();
+// "Channel lists (*.csv)" then "All files (*.*)".
+const std::vector<FileFilter>& CsvFilter();
 
 // What a file chooser shows.
 struct FileDialogSpec {
@@ -158,6 +160,10 @@ class QuorlinApp {
   void CmSendData();
   void CmComSetup();
   void CmCreateTemplate();
+
+  // --- Memory menu: channel lists (channel_lists.cpp) ---
+  void CmMemImport();
+  void CmMemExport();
 
   DocState& doc() { return doc_; }
   Settings& settings() { return settings_; }

@@ -33,6 +33,7 @@ std::vector<MenuDef> BuildMainMenu() {
        false},
       {"&Memory",
        {Editor("&View...", CM_MEMVIEW, kLater), Editor("&Merge from...", CM_MEMMERGE, kLater),
+        Editor("&Import channels...", CM_MEMIMPORT, true), Editor("&Export channels...", CM_MEMEXPORT, true),
         Submenu("VFO &A", {Editor("&144", CM_VFOA144, kLater), Editor("&300", CM_VFOA300, kLater),
                            Editor("&430", CM_VFOA430, kLater), Editor("&800", CM_VFOA800, kLater)}),
         Submenu("VFO &B", {Editor("&144", CM_VFOB144, kLater), Editor("&300", CM_VFOB300, kLater),

@@ -617,3 +617,9 @@ std::string CsvSummary(std::size_t imported, long skipped) {
 std::string CsvRefusalText(const std::string& path, const std::string& refusal) {
   return "Cannot import channels from:\n" + path + "\n" + refusal;
 }
+
+std::string CsvTextToLatin1(const std::string& text) {
+  std::string out;
+  for (char32_t cp : DecodeUtf8(text)) out.push_back(cp <= 0xFF ? static_cast<char>(cp) : '?');
+  return out;
+}

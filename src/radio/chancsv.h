@@ -60,6 +60,10 @@ inline constexpr const char* kMsgCsvUnreadable = "The file cannot be read: %s.";
 inline constexpr const char* kMsgCsvChannel1 =
     "Channel 1 must stay in use, and this import would leave it empty. Nothing was imported.";
 
+// UTF-8 text (the file's, and reports that quote it) as the 8-bit text of
+// the program's screens: characters beyond Latin-1 become "?".
+std::string CsvTextToLatin1(const std::string& text);
+
 // The message for a refused file: "Cannot import channels from:\n%s\n" and
 // the refusal.
 std::string CsvRefusalText(const std::string& path, const std::string& refusal);

@@ -10,4 +10,5 @@ enum class DialogKind {
   WriteFT50,
   WriteFT50Done,
   CreateTemplate,
+  ImportChannels,
 };

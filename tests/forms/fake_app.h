@@ -22,6 +22,7 @@ inline const char* DialogKindName(DialogKind kind) {
     case DialogKind::WriteFT50: return "WriteFT50";
     case DialogKind::WriteFT50Done: return "WriteFT50Done";
     case DialogKind::CreateTemplate: return "CreateTemplate";
+    case DialogKind::ImportChannels: return "ImportChannels";
     default: return "other";
   }
 }
