@@ -23,6 +23,10 @@ void BuildImportChannels(QtFormDialog& dlg) {
   auto* rows = new QListWidget(&dlg);
   rows->setObjectName(QStringLiteral("list101"));
   rows->setMinimumSize(720, 320);
+  // Long reasons wrap inside the list instead of running off its edge.
+  rows->setWordWrap(true);
+  rows->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  rows->setResizeMode(QListView::Adjust);
   label->setBuddy(rows);
   dlg.Bind(D::IDC_ROWS_LABEL, label);
   dlg.Bind(D::IDC_ROWS, rows);

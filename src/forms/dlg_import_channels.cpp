@@ -2,27 +2,31 @@
 
 #include <cstdio>
 
+#include "radio/chanrules.h"
 #include "radio/chantext.h"
 #include "radio/factory.h"
 #include "radio/misc.h"
 
 namespace {
 
-std::string Mhz(const std::string& text) {
+// A frequency box's text in MHz; a frequency on the 12.5 kHz raster shows
+// the half kHz its record leaves out (442.4625).
+std::string Mhz(const std::string& text, bool withHalf = false) {
+  const long kHz = FreqStrToLong(text.c_str());
   char buf[16];
-  FormatFreq(FreqStrToLong(text.c_str()), buf);
-  return buf;
+  FormatFreq(kHz, buf);
+  return std::string(buf) + (withHalf && IsHalfKhzRaster(kHz) ? "5" : "");
 }
 
 // What a row puts into its channel, as the channel editor would show it.
 std::string RowText(const CsvChannelRow& row, const FT50DATAFILE& doc) {
   const ChannelFields& f = row.fields;
   std::string s = "Line " + std::to_string(row.line) + ", Location " + row.location + " to channel " +
-                  GetMemChanName(&doc, row.position + 1) + ": " + Mhz(f.receive) + " MHz";
+                  GetMemChanName(&doc, row.position + 1) + ": " + Mhz(f.receive, true) + " MHz";
   switch (f.shiftMode) {
     case 1: s += ", minus " + Mhz(f.shift) + " MHz"; break;
     case 2: s += ", plus " + Mhz(f.shift) + " MHz"; break;
-    case 3: s += ", split, transmit " + Mhz(f.transmit) + " MHz"; break;
+    case 3: s += ", split, transmit " + Mhz(f.transmit, true) + " MHz"; break;
     default: break;
   }
   char buf[32];

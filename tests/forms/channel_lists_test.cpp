@@ -81,7 +81,8 @@ const char* kList =
     "\xEF\xBB\xBFLocation,Name,Frequency,Duplex,Offset,Tone,rToneFreq\r\n"
     "2,Repeater,146.94,-,0.6,Tone,100\r\n"
     "3,,223.5\r\n"
-    "101,AIR,121.5\r\n";
+    "101,AIR,121.5\r\n"
+    "110,,442.4625,split,446.0125\r\n";
 
 TEST_F(ChannelListsTest, ImportShowsTheReviewThenStoresTheRows) {
   const std::string path = WriteCsv(kList);
@@ -102,8 +103,9 @@ TEST_F(ChannelListsTest, ImportShowsTheReviewThenStoresTheRows) {
                        "Line 3, Location 3: left out: Frequency 223.5 MHz: Receive frequencies between 200MHz and "
                        "300MHz are not allowed.",
                        "Line 4, Location 101 to channel L1: 121.500 MHz, \"AIR\"",
+                       "Line 5, Location 110 to channel U5: 442.4625 MHz, split, transmit 446.0125 MHz",
                    }));
-  EXPECT_EQ(summary, "Channels to import: 2. Rows left out: 1.");
+  EXPECT_EQ(summary, "Channels to import: 3. Rows left out: 1.");
   EXPECT_EQ(focus, D::IDC_ROWS);
   const DocState& d = app.doc();
   EXPECT_EQ(d.bDocDirty, 1);

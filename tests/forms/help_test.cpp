@@ -24,7 +24,7 @@ std::string HelpText() {
 TEST(HelpFileTest, EveryTopicTheProgramOpensIsThere) {
   const std::string help = HelpText();
   ASSERT_FALSE(help.empty());
-  for (const char* anchor : {"ctx-102", "ctx-103", "ctx-104", "ctx-114", "contents", "search", "howto"}) {
+  for (const char* anchor : {"ctx-102", "ctx-103", "ctx-104", "ctx-114", "ctx-115", "contents", "search", "howto"}) {
     EXPECT_NE(help.find(std::string("name=\"") + anchor + "\""), std::string::npos) << anchor;
     EXPECT_NE(help.find(std::string("id=\"") + anchor + "\""), std::string::npos) << anchor;
   }
