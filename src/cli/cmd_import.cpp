@@ -77,9 +77,12 @@ int RunImport(const CliCommand& self, const std::vector<std::string>& args) {
     host.ShowMessage(kMsgCsvChannel1, MsgBoxErrCaption, MsgIcon::Error, MsgButtons::Ok);
     return CLI_EXIT_FAILED;
   }
+  // The summary comes once the result is safely written, so it never
+  // stands above a failed write.
+  std::fflush(stdout);
+  if (!dryRun && !SaveDataFile(host, &doc, output)) return CLI_EXIT_FAILED;
   PrintLine(CsvSummary(imp.rows.size(), imp.skippedCount));
   if (std::fflush(stdout) != 0) return CLI_EXIT_FAILED;
-  if (!dryRun && !SaveDataFile(host, &doc, output)) return CLI_EXIT_FAILED;
   return imp.skippedCount > 0 ? CLI_EXIT_SKIPPED : CLI_EXIT_OK;
 }
 

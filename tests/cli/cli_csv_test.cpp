@@ -130,6 +130,13 @@ TEST_F(CliCsvTest, DryRunAndOutputLeaveTheFileAsItIs) {
   EXPECT_EQ(Slurp(rdf_), original_);
   EXPECT_EQ(Names(), (std::vector<std::string>{"in.csv", "radio.rdf"}));
 
+  // A result that cannot be written: the message, no summary, exit 1.
+  const std::string nowhere = Path("no/such/folder/out.rdf");
+  r = Run({"import", "--output=" + nowhere, rdf_, csv});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err, "Cannot create file:\n" + nowhere + "\n");
+  EXPECT_EQ(r.out.find("Imported"), std::string::npos) << r.out;
+
   const std::string out = Path("out.rdf");
   r = Run({"import", "--replace", "--output=" + out, rdf_, WriteCsv("one.csv", "Location,Frequency\n1,145.000\n")});
   EXPECT_EQ(r.exitCode, 0);

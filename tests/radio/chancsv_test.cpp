@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -429,6 +430,52 @@ TEST(RadioChanCsv, TwentyMegabytesInBoundedMemory) {
   // One endless quoted field is refused at the record limit.
   const CsvImport big = Import(kHeader + "1,\"" + std::string(20u * 1024 * 1024, 'x'));
   EXPECT_EQ(big.refusal, "The file cannot be read: the record that begins on line 2 is longer than 65536 bytes.");
+}
+
+TEST(RadioChanCsv, HostileBytesKeepEveryRowInsideTheChannels) {
+  // Pieces of lists and of noise, put together at random: whatever the
+  // reader makes of them, every accepted row names a channel of the
+  // document, an applied import keeps channel 1, and export still works.
+  const std::vector<std::string> pieces = {
+      ",", "\"", "\"\"", "\r\n", "\n", "\r", "\xEF\xBB\xBF", "\xC3", "\xA9", "\xFF", std::string(1, '\0'),
+      "1", "110", "111", "-1", "146.52", "442.4625", ".", "0", "99999999999999999999", "split", "+", "-",
+      "off", "Tone", "TSQL", "DTCS", "88.5", "023", "NN", "AM", "WFM", "12.5", "S", "5.0W", "Location",
+      "Frequency", "Duplex", "Offset", "Name", "Comment", "Tone", "TStep", "Power", "Mode", " ", "abc"};
+  std::mt19937 rnd(7);
+  std::size_t accepted = 0;
+  long skipped = 0;
+  for (int round = 0; round < 400; ++round) {
+    std::string text = round % 2 ? kHeader : "";
+    if (round % 4 == 1) {
+      // Rows of plausible fields, now and then broken by a piece of noise.
+      const char* locations[] = {"1", "7", "101", "110", "111", "x"};
+      const char* freqs[] = {"146.52", "442.4625", "600.0125", "250", "146.5205", ""};
+      for (int r = static_cast<int>(rnd() % 30); r > 0; --r) {
+        text += std::string(locations[rnd() % 6]) + ",," + freqs[rnd() % 6];
+        for (int c = 3; c < 21; ++c) text += "," + (rnd() % 4 ? std::string() : pieces[rnd() % pieces.size()]);
+        text += rnd() % 2 ? "\n" : "\r\n";
+      }
+    } else {
+      const int n = static_cast<int>(rnd() % 200);
+      for (int k = 0; k < n; ++k) text += pieces[rnd() % pieces.size()];
+    }
+    const CsvImport imp = Import(text);
+    accepted += imp.rows.size();
+    skipped += imp.skippedCount;
+    EXPECT_LE(imp.rows.size(), static_cast<std::size_t>(FT50_MAX_MEM_CHANS));
+    for (const CsvChannelRow& row : imp.rows) {
+      EXPECT_GE(row.position, 0);
+      EXPECT_LT(row.position, FT50_MAX_MEM_CHANS);
+    }
+    FT50DATAFILE doc = RichDoc();
+    if (ApplyChannelsCsv(&doc, imp, round % 3 == 0)) {
+      EXPECT_EQ(GetMemChanUsedBit(&doc, 0), 1);
+    }
+    EXPECT_FALSE(ExportChannelsCsv(doc).empty());
+  }
+  // The noise reached both ends of the import.
+  EXPECT_GT(accepted, 0u);
+  EXPECT_GT(skipped, 0);
 }
 
 }  // namespace
