@@ -82,7 +82,7 @@ void QuorlinApp::OnCommand(int id) {
       host_.RunDialog(about, DialogKind::About);
       break;
     }
-    default: break;
+    default: CmMemory(id); break;
   }
 }
 

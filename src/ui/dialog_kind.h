@@ -13,4 +13,6 @@ enum class DialogKind {
   PageOptions,
   PageCodes,
   AutoDial,
+  ListMemory,
+  EditMemory,
 };
