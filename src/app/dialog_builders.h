@@ -14,3 +14,5 @@ void BuildCreateTemplate(QtFormDialog& dialog);
 void BuildPageOptions(QtFormDialog& dialog);
 void BuildPageCodes(QtFormDialog& dialog);
 void BuildAutoDial(QtFormDialog& dialog);
+void BuildListMemory(QtFormDialog& dialog);
+void BuildEditMemory(QtFormDialog& dialog);

@@ -17,6 +17,8 @@ constexpr DialogRow kDialogs[] = {
     {DialogKind::PageOptions, BuildPageOptions},
     {DialogKind::PageCodes, BuildPageCodes},
     {DialogKind::AutoDial, BuildAutoDial},
+    {DialogKind::ListMemory, BuildListMemory},
+    {DialogKind::EditMemory, BuildEditMemory},
 };
 
 }  // namespace

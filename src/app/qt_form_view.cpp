@@ -42,6 +42,8 @@ QString ToQt(const std::string& bytes) {
 
 std::string FromQt(const QString& text) { return text.toLatin1().toStdString(); }
 
+int TabStopPixels(int stop, int averageCharWidth) { return stop * averageCharWidth / 4; }
+
 MsgAnswer ShowQtMessage(QWidget* owner, const std::string& text, const std::string& caption,
                         MsgIcon icon, MsgButtons buttons) {
   QMessageBox box(owner);
@@ -307,8 +309,8 @@ class TabStopDelegate : public QStyledItemDelegate {
         // The next stop right of what is drawn already.
         int next = x;
         for (int s : stops_) {
-          if (text.left() + s * unit > x) {
-            next = text.left() + s * unit;
+          if (text.left() + TabStopPixels(s, unit) > x) {
+            next = text.left() + TabStopPixels(s, unit);
             break;
           }
         }
@@ -326,7 +328,7 @@ class TabStopDelegate : public QStyledItemDelegate {
     QSize s = QStyledItemDelegate::sizeHint(option, index);
     if (!stops_.empty()) {
       const int unit = option.fontMetrics.averageCharWidth();
-      s.setWidth(std::max(s.width(), stops_.back() * unit + 20 * unit));
+      s.setWidth(std::max(s.width(), TabStopPixels(stops_.back(), unit) + 20 * unit));
     }
     return s;
   }
@@ -419,7 +421,18 @@ class QtFormView::FocusFilter : public QObject {
       const auto reason = static_cast<QFocusEvent*>(event)->reason();
       auto it = ids.find(watched);
       if (it != ids.end() && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-        view_.UserNotice(it->second, event->type() == QEvent::FocusIn ? Notice::FocusIn : Notice::FocusOut);
+        // The form hears of the move once it is complete, as the in-memory
+        // view tells it: a focus-lost check that puts the focus back (after
+        // its message box) must not have the move it interrupted carried
+        // out afterwards.  A gained focus that has moved on meanwhile is
+        // not reported.
+        const int id = it->second;
+        const bool in = event->type() == QEvent::FocusIn;
+        auto* widget = static_cast<QWidget*>(watched);
+        QTimer::singleShot(0, widget, [this, id, in, widget] {
+          if (in && !widget->hasFocus()) return;
+          view_.UserNotice(id, in ? Notice::FocusIn : Notice::FocusOut);
+        });
       }
     }
     return false;

@@ -25,6 +25,10 @@ class QDialog;
 QString ToQt(const std::string& bytes);
 std::string FromQt(const QString& text);
 
+// A list box's tab stop (dialog units: quarters of the average character
+// width) in pixels of a font whose average character is that wide.
+int TabStopPixels(int stop, int averageCharWidth);
+
 // Shows a message box with the caption, icon and buttons asked for and
 // returns the answer.  Every box of the program goes through here.
 MsgAnswer ShowQtMessage(QWidget* owner, const std::string& text, const std::string& caption,

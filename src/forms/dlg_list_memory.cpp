@@ -12,7 +12,7 @@ int DlgListMemory::Count() const { return GetNumMemChans(&ds_.EdDoc); }
 bool DlgListMemory::OnInit(FormView& view) {
   view_ = &view;
   ds_.EdDoc = ds_.Doc;
-  view.SetTabStops(IDC_ML_LIST, {18, 58, 72, 90, 102, 112});
+  view.SetTabStops(IDC_ML_LIST, {kMemListTabStops.begin(), kMemListTabStops.end()});
   LoadMemList(-1);
   return false;
 }

@@ -3,6 +3,8 @@
 // OK hands EdDoc back to Doc; Cancel drops it.
 #pragma once
 
+#include <array>
+
 #include "radio/chanedit.h"
 #include "radio/document.h"
 #include "ui/form_view.h"
@@ -20,7 +22,13 @@ constexpr int IDC_ML_EDIT = IDOK;
 
 constexpr int HELP_CHANNEL_LIST = 106;
 
+inline constexpr const char* kMemListCaption = "Memory Channels";
 inline constexpr const char* kMemListHeading = "#     Frequency   Pg  PL    Sk  M  Alpha";
+// The heading's words stand over the fields of a line, which start at the
+// list's tab stops (dialog units).
+inline constexpr std::array<const char*, 7> kMemListHeadingFields = {"#",  "Frequency", "Pg",   "PL",
+                                                                    "Sk", "M",         "Alpha"};
+inline constexpr std::array<int, 6> kMemListTabStops = {18, 58, 72, 90, 102, 112};
 inline constexpr const char* kMsgChannel1Required = "Memory channel 1 must always be programmed";
 inline constexpr const char* kMsgLastChannelActive = "Memory channel %s is active and will be deleted\nProceed?";
 inline constexpr const char* kMsgCancelChannelChanges = "Cancel all changes to memory channels?";

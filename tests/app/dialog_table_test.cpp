@@ -17,6 +17,8 @@
 #include "forms/dlg_about.h"
 #include "forms/dlg_main.h"
 #include "forms/dlg_auto_dial.h"
+#include "forms/dlg_edit_memory.h"
+#include "forms/dlg_list_memory.h"
 #include "forms/dlg_page_codes.h"
 #include "forms/dlg_page_options.h"
 #include "forms/dlg_setup_port.h"
@@ -45,6 +47,8 @@ struct Forms {
   FT50DATAFILE doc{};
   int starPound = 1;
   std::array<std::string, PORT_ITEMS> labels = BuildPortList({}, 0, "").label;
+  DocState ds;
+  ChannelDefaults defaults;
   std::unique_ptr<Form> Make(DialogKind kind) {
     switch (kind) {
       case DialogKind::About: return std::make_unique<DlgAbout>();
@@ -56,6 +60,8 @@ struct Forms {
       case DialogKind::PageOptions: return std::make_unique<DlgPageOptions>(doc);
       case DialogKind::PageCodes: return std::make_unique<DlgPageCodes>(doc);
       case DialogKind::AutoDial: return std::make_unique<DlgAutoDial>(doc, starPound);
+      case DialogKind::ListMemory: return std::make_unique<DlgListMemory>(ds, defaults);
+      case DialogKind::EditMemory: return std::make_unique<DlgEditMemory>(ds, defaults, 0);
     }
     return nullptr;
   }
@@ -64,7 +70,8 @@ struct Forms {
 TEST(DialogTable, EveryKindIsBuiltWithNamedControls) {
   const DialogKind kinds[] = {DialogKind::About,     DialogKind::SetupPort,     DialogKind::ReadFT50,
                               DialogKind::WriteFT50, DialogKind::WriteFT50Done, DialogKind::CreateTemplate,
-                              DialogKind::PageOptions, DialogKind::PageCodes, DialogKind::AutoDial};
+                              DialogKind::PageOptions, DialogKind::PageCodes, DialogKind::AutoDial,
+                              DialogKind::ListMemory, DialogKind::EditMemory};
   Forms forms;
   for (DialogKind kind : kinds) {
     const DialogRow* row = FindDialogRow(kind);
