@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QVBoxLayout>
 
 #include "app/dialog_builders.h"
@@ -37,13 +38,18 @@ class ListHeading : public QLabel {
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.setPen(palette().color(QPalette::WindowText));
-    // Where the list starts its lines: its frame and the item's text margin.
-    const int margin = list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 1;
-    int x = list_->geometry().left() - geometry().left() + list_->frameWidth() + margin;
-    const int unit = list_->fontMetrics().averageCharWidth();
+    // Where the list draws the text of a line, as its style places it.
+    QStyleOptionViewItem opt;
+    opt.initFrom(list_->viewport());
+    opt.rect = QRect(0, 0, list_->viewport()->width(), fontMetrics().height());
+    opt.features = QStyleOptionViewItem::HasDisplay;
+    opt.text = QStringLiteral("1");
+    const int margin = list_->style()->subElementRect(QStyle::SE_ItemViewItemText, &opt, list_).left();
+    QWidget* top = window();
+    int x = list_->viewport()->mapTo(top, QPoint(0, 0)).x() - mapTo(top, QPoint(0, 0)).x() + margin;
     const int left = x;
     for (std::size_t k = 0; k < kMemListHeadingFields.size(); ++k) {
-      if (k > 0) x = left + TabStopPixels(kMemListTabStops[k - 1], unit);
+      if (k > 0) x = left + TabStopPixels(kMemListTabStops[k - 1], list_->fontMetrics());
       p.drawText(QRect(x, 0, width() - x, height()), Qt::AlignLeft | Qt::AlignVCenter,
                  QString::fromLatin1(kMemListHeadingFields[k]));
     }
@@ -125,7 +131,7 @@ void BuildListMemory(QtFormDialog& dlg) {
   // Wide enough for the last column's four characters, tall enough for a
   // screenful of channels.
   const int unit = list->fontMetrics().averageCharWidth();
-  list->setMinimumWidth(TabStopPixels(kMemListTabStops.back(), unit) + 8 * unit +
+  list->setMinimumWidth(TabStopPixels(kMemListTabStops.back(), list->fontMetrics()) + 8 * unit +
                         list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * list->frameWidth() + 8);
   list->setMinimumHeight(list->fontMetrics().height() * 22);
   top->addLayout(left, 1);

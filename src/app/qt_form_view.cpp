@@ -42,7 +42,14 @@ QString ToQt(const std::string& bytes) {
 
 std::string FromQt(const QString& text) { return text.toLatin1().toStdString(); }
 
-int TabStopPixels(int stop, int averageCharWidth) { return stop * averageCharWidth / 4; }
+int DialogBaseUnitX(const QFontMetrics& fm) {
+  // The average width of the alphabet's letters, rounded up, as dialog
+  // units are measured.
+  static const QString kAlphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+  return (fm.horizontalAdvance(kAlphabet) + 51) / 52;
+}
+
+int TabStopPixels(int stop, const QFontMetrics& fm) { return stop * DialogBaseUnitX(fm) / 4; }
 
 MsgAnswer ShowQtMessage(QWidget* owner, const std::string& text, const std::string& caption,
                         MsgIcon icon, MsgButtons buttons) {
@@ -309,8 +316,8 @@ class TabStopDelegate : public QStyledItemDelegate {
         // The next stop right of what is drawn already.
         int next = x;
         for (int s : stops_) {
-          if (text.left() + TabStopPixels(s, unit) > x) {
-            next = text.left() + TabStopPixels(s, unit);
+          if (text.left() + TabStopPixels(s, opt.fontMetrics) > x) {
+            next = text.left() + TabStopPixels(s, opt.fontMetrics);
             break;
           }
         }
@@ -328,7 +335,7 @@ class TabStopDelegate : public QStyledItemDelegate {
     QSize s = QStyledItemDelegate::sizeHint(option, index);
     if (!stops_.empty()) {
       const int unit = option.fontMetrics.averageCharWidth();
-      s.setWidth(std::max(s.width(), TabStopPixels(stops_.back(), unit) + 20 * unit));
+      s.setWidth(std::max(s.width(), TabStopPixels(stops_.back(), option.fontMetrics) + 20 * unit));
     }
     return s;
   }

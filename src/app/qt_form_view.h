@@ -14,6 +14,7 @@
 #include <string>
 
 #include <QPointer>
+#include <QFontMetrics>
 #include <QString>
 #include <QWidget>
 
@@ -25,9 +26,10 @@ class QDialog;
 QString ToQt(const std::string& bytes);
 std::string FromQt(const QString& text);
 
-// A list box's tab stop (dialog units: quarters of the average character
-// width) in pixels of a font whose average character is that wide.
-int TabStopPixels(int stop, int averageCharWidth);
+// A list box's tab stop in pixels of a font.  Tab stops are dialog units:
+// quarters of the font's average character width, which is the average
+// width of the alphabet's letters.
+int TabStopPixels(int stop, const QFontMetrics& fm);
 
 // Shows a message box with the caption, icon and buttons asked for and
 // returns the answer.  Every box of the program goes through here.

@@ -3,7 +3,7 @@
 // Move Down, the editor's focus-lost checks and its message boxes.
 //
 // With QUORLIN_SCREENSHOTS set to a folder, the dialogs are also saved there
-// as pictures (docs/memory-screenshots.sh).
+// as pictures (docs/screenshots-memory.sh).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -104,6 +104,15 @@ class MemoryDialogsTest : public ::testing::Test {
   ChannelDefaults defaults;
   std::vector<int> help;
 };
+
+// The filled document, as a file for the screenshots of the program itself.
+TEST(MemoryDialogsFile, FilledDocumentForScreenshots) {
+  const QByteArray dir = qgetenv("QUORLIN_SCREENSHOTS");
+  if (dir.isEmpty()) GTEST_SKIP() << "no screenshots asked for";
+  FT50DATAFILE doc = FilledDoc();
+  SyncMemCommon(&doc);
+  EXPECT_EQ(WriteDataFile(doc, dir.toStdString() + "/channels.rdf"), WriteResult::Ok);
+}
 
 TEST_F(MemoryDialogsTest, ListShowsEveryChannelUnderItsNamedHeading) {
   ModalScript script;
