@@ -125,6 +125,7 @@ void BuildListMemory(QtFormDialog& dlg) {
   list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   auto* heading = new ListHeading(list, &dlg);
+  list->setAccessibleName(heading->text());
   left->addWidget(heading);
   left->addWidget(list, 1);
   dlg.Bind(IDC_ML_LIST, list);

@@ -380,8 +380,10 @@ class ListAdapter : public ControlAdapter {
     return item ? item->text() : QString();
   }
   int Sel() const override {
-    QListWidgetItem* item = list_->currentItem();
-    return item && item->isSelected() ? list_->currentRow() : -1;
+    // The selected line, however it was chosen (keyboard, mouse, or a
+    // screen reader's selection, which leaves the current line alone).
+    const QList<QListWidgetItem*> selected = list_->selectedItems();
+    return selected.isEmpty() ? -1 : list_->row(selected.front());
   }
   void SetSel(int index) override {
     if (index < 0) {
