@@ -430,18 +430,7 @@ class QtFormView::FocusFilter : public QObject {
       const auto reason = static_cast<QFocusEvent*>(event)->reason();
       auto it = ids.find(watched);
       if (it != ids.end() && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-        // The form hears of the move once it is complete, as the in-memory
-        // view tells it: a focus-lost check that puts the focus back (after
-        // its message box) must not have the move it interrupted carried
-        // out afterwards.  A gained focus that has moved on meanwhile is
-        // not reported.
-        const int id = it->second;
-        const bool in = event->type() == QEvent::FocusIn;
-        auto* widget = static_cast<QWidget*>(watched);
-        QTimer::singleShot(0, widget, [this, id, in, widget] {
-          if (in && !widget->hasFocus()) return;
-          view_.UserNotice(id, in ? Notice::FocusIn : Notice::FocusOut);
-        });
+        view_.UserNotice(it->second, event->type() == QEvent::FocusIn ? Notice::FocusIn : Notice::FocusOut);
       }
     }
     return false;

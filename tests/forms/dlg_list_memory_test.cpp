@@ -189,6 +189,12 @@ TEST(DlgListMemoryTest, OkHandsChangesBackAndCancelAsksOnlyWhenBytesDiffer) {
   EXPECT_EQ(same.view.Result(), 0);
   EXPECT_EQ(same.ds.bDocDirty, 0);
 
+  // Cancel without a change: no question.
+  List plain(FullDoc());
+  plain.view.Key(IDCANCEL);
+  EXPECT_EQ(plain.view.Result(), -1);
+  EXPECT_TRUE(plain.view.messages.shown.empty());
+
   // A move and its way back: no question.
   List back(FullDoc());
   back.view.Choose(kList, 3);
