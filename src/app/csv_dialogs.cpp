@@ -28,8 +28,6 @@ void BuildImportChannels(QtFormDialog& dlg) {
   rows->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   rows->setResizeMode(QListView::Adjust);
   label->setBuddy(rows);
-  // A list takes no name from its label, so it is given the label's.
-  rows->setAccessibleName(QString(ToQt(D::kListLabel)).remove(QLatin1Char('&')));
   dlg.Bind(D::IDC_ROWS_LABEL, label);
   dlg.Bind(D::IDC_ROWS, rows);
   top->addWidget(label);

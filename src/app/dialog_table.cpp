@@ -14,6 +14,11 @@ constexpr DialogRow kDialogs[] = {
     {DialogKind::WriteFT50, BuildWriteFT50},
     {DialogKind::WriteFT50Done, BuildWriteFT50Done},
     {DialogKind::CreateTemplate, BuildCreateTemplate},
+    {DialogKind::PageOptions, BuildPageOptions},
+    {DialogKind::PageCodes, BuildPageCodes},
+    {DialogKind::AutoDial, BuildAutoDial},
+    {DialogKind::ListMemory, BuildListMemory},
+    {DialogKind::EditMemory, BuildEditMemory},
     {DialogKind::ImportChannels, BuildImportChannels},
 };
 

@@ -146,6 +146,7 @@ MainForm::MainForm(QWidget* parent) : QWidget(parent), view_(this) {
   for (size_t i = 1; i < order.size(); ++i) {
     QWidget::setTabOrder(view_.Widget(order[i - 1]), view_.Widget(order[i]));
   }
+  NameControlsByTheirLabels(this);
 }
 
 QGroupBox* MainForm::Group(const char* title) const {

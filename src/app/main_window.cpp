@@ -1,10 +1,12 @@
 #include "app/main_window.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 
 #include "app/main_form.h"
 #include "forms/menu.h"
@@ -32,8 +34,19 @@ void AddEntries(QMenu* menu, const std::vector<MenuEntry>& entries, std::map<int
         a->setEnabled(e.built);
         actions[e.id] = a;
         const int id = e.id;
-        QObject::connect(a, &QAction::triggered, receiver, [handler, id] {
-          if (*handler) (*handler)(id);
+        QObject::connect(a, &QAction::triggered, receiver, [receiver, handler, id] {
+          if (!*handler) return;
+          // A screen reader chooses a menu item through a call that waits
+          // for its answer, which a command opening a dialog would hold up
+          // until the dialog closed: then the command runs once the call
+          // has returned.
+          if (QAccessible::isActive()) {
+            QTimer::singleShot(0, receiver, [handler, id] {
+              if (*handler) (*handler)(id);
+            });
+          } else {
+            (*handler)(id);
+          }
         });
         break;
       }
@@ -58,16 +71,10 @@ void MainWindow::BuildMenus() {
   for (const MenuDef& def : MainMenu()) {
     QMenu* menu = new QMenu(QString::fromLatin1(def.title), this);
     AddEntries(menu, def.entries, actions_, this, &onCommand_);
-    if (def.rightAligned) {
-      // Help sits at the right-hand end of the bar.
-      if (!helpBar_) {
-        helpBar_ = new QMenuBar(bar);
-        bar->setCornerWidget(helpBar_, Qt::TopRightCorner);
-      }
-      helpBar_->addMenu(menu);
-    } else {
-      bar->addMenu(menu);
-    }
+    // Help is the bar's last menu.  It is not set apart in a corner of the
+    // bar: a corner widget is a second menu bar that screen readers do not
+    // see, and Help must be found by everyone.
+    bar->addMenu(menu);
   }
 }
 

@@ -31,7 +31,6 @@ class MainWindow : public QMainWindow {
   // The action of a command id (for tests and for enabling).
   QAction* Action(int id) const;
   // The menu bar that carries Help at the right-hand end.
-  QMenuBar* HelpBar() const { return helpBar_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -40,7 +39,6 @@ class MainWindow : public QMainWindow {
   void BuildMenus();
 
   MainForm* form_ = nullptr;
-  QMenuBar* helpBar_ = nullptr;
   std::map<int, QAction*> actions_;
   std::function<void(int)> onCommand_;
   std::function<void()> onClose_;

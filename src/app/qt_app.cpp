@@ -8,12 +8,14 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "app/accessible_combo.h"
 #include "app/dialog_table.h"
 #include "app/dialogs.h"
 #include "app/help_window.h"
 #include "app/main_form.h"
 #include "app/main_window.h"
 #include "app/qt_form_dialog.h"
+#include "app/sim_host.h"
 #include "app/sim_launcher.h"
 #include "app/single_instance.h"
 #include "forms/menu.h"
@@ -21,13 +23,25 @@
 
 QtApp::QtApp(Profile& profile, PortDriver& driver, MsClock& clock, QtAppOptions options)
     : profile_(profile), driver_(driver), options_(std::move(options)) {
-  program_ = std::make_unique<QuorlinProgram>(*this, profile_, driver_, *this, clock);
-  program_->portState.portOverride = options_.portOverride;
-  single_ = std::make_unique<SingleInstance>(QString::fromStdString(options_.instanceKey));
+  InstallAccessibleComboBoxes();
+  PortWrapper wrapPort;
+  CloneHost* cloneHost = this;
   if (!options_.simProgram.empty()) {
+    // With --sim the port and the transfers go through the simulated radio.
     sim_ = std::make_unique<SimLauncher>(QString::fromStdString(options_.simProgram),
                                          QString::fromStdString(options_.simSaveFile));
+    simRadio_ = std::make_unique<SimulatedRadio>(*sim_, static_cast<AppHost&>(*this));
+    simHost_ = std::make_unique<SimulatedCloneHost>(*this, *simRadio_);
+    cloneHost = simHost_.get();
+    wrapPort = [this](PortControl& port) -> PortControl& {
+      simPort_ = std::make_unique<SimulatedPortControl>(port, *simRadio_);
+      return *simPort_;
+    };
   }
+  program_ = std::make_unique<QuorlinProgram>(*this, profile_, driver_, *cloneHost, clock, wrapPort);
+  program_->portState.portOverride = options_.portOverride;
+  if (simRadio_) simRadio_->Attach(program_->portState);
+  single_ = std::make_unique<SingleInstance>(QString::fromStdString(options_.instanceKey));
 }
 
 QtApp::~QtApp() {
@@ -58,21 +72,6 @@ int QtApp::Run() {
   return rc;
 }
 
-void QtApp::PrepareSimulatedRadio(bool radioSends) {
-  if (!sim_) return;
-  PortState& ps = program_->portState;
-  ::ClosePort(ps);
-  QString error;
-  const QString device = sim_->Start(radioSends ? SimLauncher::Send : SimLauncher::Load, &error);
-  if (device.isEmpty()) {
-    ShowMessage("The simulated radio could not be started:\n" + error.toStdString(), MsgBoxErrCaption,
-                MsgIcon::Error, MsgButtons::Ok);
-    return;
-  }
-  ps.portOverride = device.toStdString();
-  ::OpenPort(ps, static_cast<AppHost&>(*this), kPortSettings);
-}
-
 void QtApp::PortNotify(unsigned bits) {
   QtFormDialog* d = QtFormDialog::Active();
   if (!d || d->view().Ended()) return;
@@ -101,13 +100,7 @@ bool QtApp::RegisterMainClass() { return true; }
 
 bool QtApp::CreateMainWindow() {
   window_ = new MainWindow;
-  window_->SetCommandHandler([this](int id) {
-    // The simulated radio is running before the command looks for an open
-    // port: the one of the last transfer has ended, and its device with it.
-    if (id == CM_GETDATA || id == CM_CREATETEMPLATE) PrepareSimulatedRadio(true);
-    if (id == CM_SENDDATA) PrepareSimulatedRadio(false);
-    program_->app.OnCommand(id);
-  });
+  window_->SetCommandHandler([this](int id) { program_->app.OnCommand(id); });
   window_->SetCloseHandler([this] { program_->app.OnMainClose(); });
   return true;
 }
@@ -199,11 +192,6 @@ MsgAnswer QtApp::ShowMessage(const std::string& text, const std::string& caption
 // ---------------------------------------------------------------- dialogs
 
 int QtApp::RunDialog(Form& form, DialogKind kind) {
-  // A transfer with the simulated radio starts it again as the dialog opens,
-  // so its send begins while the dialog listens whatever came between the
-  // command and the dialog.
-  if (kind == DialogKind::ReadFT50) PrepareSimulatedRadio(true);
-  if (kind == DialogKind::WriteFT50) PrepareSimulatedRadio(false);
   return RunQtDialog(window_, form, kind,
                      [this](int context) { HelpContext(program_->app.helpFile(), context); });
 }

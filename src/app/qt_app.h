@@ -20,6 +20,9 @@ class MainWindow;
 class QuorlinProgram;
 class SingleInstance;
 class SimLauncher;
+class SimulatedRadio;
+class SimulatedPortControl;
+class SimulatedCloneHost;
 
 struct QtAppOptions {
   // Words of the command line after the program name.
@@ -91,16 +94,17 @@ class QtApp : public QObject, public AppHost, public CloneHost {
 
  private:
   HelpWindow* Help(const std::string& helpFile);
-  // With the simulated radio: puts it in the mode the transfer needs and
-  // opens the port on it.
-  void PrepareSimulatedRadio(bool radioSends);
 
   Profile& profile_;
   PortDriver& driver_;
   QtAppOptions options_;
+  // The simulated radio (--sim) outlives the program that uses it.
+  std::unique_ptr<SimLauncher> sim_;
+  std::unique_ptr<SimulatedRadio> simRadio_;
+  std::unique_ptr<SimulatedPortControl> simPort_;
+  std::unique_ptr<SimulatedCloneHost> simHost_;
   std::unique_ptr<QuorlinProgram> program_;
   std::unique_ptr<SingleInstance> single_;
-  std::unique_ptr<SimLauncher> sim_;
   QPointer<MainWindow> window_;
   QPointer<HelpWindow> help_;
 };

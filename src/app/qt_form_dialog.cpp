@@ -52,6 +52,7 @@ int QtFormDialog::Run() {
   // The dialog keeps the size its layout asks for; stretching it would only
   // pull its rows apart.
   if (layout()) layout()->setSizeConstraint(QLayout::SetFixedSize);
+  NameControlsByTheirLabels(this);
   Running().push_back(this);
   form_.OnInit(view_);
   if (!view_.Ended()) {

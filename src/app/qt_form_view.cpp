@@ -3,19 +3,23 @@
 #include <algorithm>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialog>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -37,6 +41,15 @@ QString ToQt(const std::string& bytes) {
 }
 
 std::string FromQt(const QString& text) { return text.toLatin1().toStdString(); }
+
+int DialogBaseUnitX(const QFontMetrics& fm) {
+  // The average width of the alphabet's letters, rounded up, as dialog
+  // units are measured.
+  static const QString kAlphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+  return (fm.horizontalAdvance(kAlphabet) + 51) / 52;
+}
+
+int TabStopPixels(int stop, const QFontMetrics& fm) { return stop * DialogBaseUnitX(fm) / 4; }
 
 MsgAnswer ShowQtMessage(QWidget* owner, const std::string& text, const std::string& caption,
                         MsgIcon icon, MsgButtons buttons) {
@@ -109,6 +122,18 @@ void CenterPopup(QWidget* dialog, QWidget* owner) {
   const PopupPos p =
       CenterPopupPos(size.width(), size.height(), area.x(), area.y(), area.width(), area.height());
   dialog->move(p.x, p.y);
+}
+
+void NameControlsByTheirLabels(QWidget* root) {
+  if (!root) return;
+  for (QLabel* label : root->findChildren<QLabel*>()) {
+    QWidget* buddy = label->buddy();
+    if (!buddy || !buddy->accessibleName().isEmpty()) continue;
+    QString name = label->text();
+    name.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    name.replace(QStringLiteral("&&"), QStringLiteral("&"));
+    buddy->setAccessibleName(name.trimmed());
+  }
 }
 
 // ---------------------------------------------------------------- adapters
@@ -209,6 +234,17 @@ class ComboAdapter : public ControlAdapter {
     if (QLineEdit* e = c->lineEdit()) {
       QObject::connect(e, &QLineEdit::textEdited, c, [&view, id] { view.UserNotice(id, Notice::EditChanged); });
     }
+    // A screen reader chooses an entry by selecting it in the list while
+    // the list is closed; the box takes that entry as if it were clicked.
+    // (With the list open, moving through it only looks; Enter chooses.)
+    QObject::connect(c->view()->selectionModel(), &QItemSelectionModel::selectionChanged, c, [c, &view, id] {
+      if (c->view()->isVisible()) return;
+      const QModelIndexList rows = c->view()->selectionModel()->selectedIndexes();
+      const int row = rows.isEmpty() ? -1 : rows.first().row();
+      if (row < 0 || row == c->currentIndex()) return;
+      c->setCurrentIndex(row);
+      view.UserNotice(id, Notice::SelChanged);
+    });
   }
   // An editable combo box's text is its edit field; a drop-down list's the
   // chosen entry.
@@ -280,8 +316,8 @@ class TabStopDelegate : public QStyledItemDelegate {
         // The next stop right of what is drawn already.
         int next = x;
         for (int s : stops_) {
-          if (text.left() + s * unit > x) {
-            next = text.left() + s * unit;
+          if (text.left() + TabStopPixels(s, opt.fontMetrics) > x) {
+            next = text.left() + TabStopPixels(s, opt.fontMetrics);
             break;
           }
         }
@@ -299,7 +335,7 @@ class TabStopDelegate : public QStyledItemDelegate {
     QSize s = QStyledItemDelegate::sizeHint(option, index);
     if (!stops_.empty()) {
       const int unit = option.fontMetrics.averageCharWidth();
-      s.setWidth(std::max(s.width(), stops_.back() * unit + 20 * unit));
+      s.setWidth(std::max(s.width(), TabStopPixels(stops_.back(), option.fontMetrics) + 20 * unit));
     }
     return s;
   }
@@ -344,8 +380,10 @@ class ListAdapter : public ControlAdapter {
     return item ? item->text() : QString();
   }
   int Sel() const override {
-    QListWidgetItem* item = list_->currentItem();
-    return item && item->isSelected() ? list_->currentRow() : -1;
+    // The selected line, however it was chosen (keyboard, mouse, or a
+    // screen reader's selection, which leaves the current line alone).
+    const QList<QListWidgetItem*> selected = list_->selectedItems();
+    return selected.isEmpty() ? -1 : list_->row(selected.front());
   }
   void SetSel(int index) override {
     if (index < 0) {
@@ -623,6 +661,18 @@ int QtFormView::RunDialog(Form& form, DialogKind kind) { return RunQtDialog(Owne
 
 void QtFormView::UserCommand(int id) {
   if (quiet_ || ended_ || !command) return;
+  // A screen reader presses a button through a call that waits for its
+  // answer; a button that opens a box or a dialog would keep it waiting
+  // until that closed.  With a screen reader at work the press is carried
+  // out once the call has returned.
+  if (QAccessible::isActive()) {
+    QTimer::singleShot(0, Owner(), [this, id] {
+      if (quiet_ || ended_ || !command) return;
+      Quiet q(quiet_);
+      command(id);
+    });
+    return;
+  }
   Quiet q(quiet_);
   command(id);
 }

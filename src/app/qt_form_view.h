@@ -14,6 +14,7 @@
 #include <string>
 
 #include <QPointer>
+#include <QFontMetrics>
 #include <QString>
 #include <QWidget>
 
@@ -25,6 +26,11 @@ class QDialog;
 QString ToQt(const std::string& bytes);
 std::string FromQt(const QString& text);
 
+// A list box's tab stop in pixels of a font.  Tab stops are dialog units:
+// quarters of the font's average character width, which is the average
+// width of the alphabet's letters.
+int TabStopPixels(int stop, const QFontMetrics& fm);
+
 // Shows a message box with the caption, icon and buttons asked for and
 // returns the answer.  Every box of the program goes through here.
 MsgAnswer ShowQtMessage(QWidget* owner, const std::string& text, const std::string& caption,
@@ -33,6 +39,11 @@ MsgAnswer ShowQtMessage(QWidget* owner, const std::string& text, const std::stri
 // Places a dialog so its centre lies on the centre of its owner's client
 // area (on the screen when it has no owner), never off the top left.
 void CenterPopup(QWidget* dialog, QWidget* owner);
+
+// Gives every box that a label is the buddy of the label's text as its
+// accessible name (without the mnemonic's "&"), so a screen reader reads a
+// list box as "Auto Power Off", not as its value.  Names set already stay.
+void NameControlsByTheirLabels(QWidget* root);
 
 class ControlAdapter;
 

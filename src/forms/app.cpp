@@ -71,6 +71,9 @@ void QuorlinApp::OnCommand(int id) {
     case CM_SENDDATA: CmSendData(); break;
     case CM_COMSETUP: CmComSetup(); break;
     case CM_CREATETEMPLATE: CmCreateTemplate(); break;
+    case CM_CODEMEM: EditCodeMem(); break;
+    case CM_PAGEOPTIONS: EditPageOptions(); break;
+    case CM_AUTODIAL: EditAutoDial(); break;
     case CM_MEMIMPORT: CmMemImport(); break;
     case CM_MEMEXPORT: CmMemExport(); break;
     case CM_HELPCONTENTS: host_.HelpContents(pszHelpFile); break;
@@ -81,7 +84,7 @@ void QuorlinApp::OnCommand(int id) {
       host_.RunDialog(about, DialogKind::About);
       break;
     }
-    default: break;
+    default: CmMemory(id); break;
   }
 }
 

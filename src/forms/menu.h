@@ -52,7 +52,9 @@ struct MenuEntry {
 struct MenuDef {
   const char* title;
   std::vector<MenuEntry> entries;
-  bool rightAligned;  // Help sits at the right end of the bar
+  // Help, which the menu of old set at the right end of the bar.  The bar
+  // keeps it as its last menu, where screen readers find it.
+  bool rightAligned;
 };
 
 // File, Radio, Memory, Paging, Autodial, Help.

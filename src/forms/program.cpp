@@ -14,8 +14,8 @@ int CloneRadioLink::WriteFT50(FT50DATA* image) { return ::WriteFT50(host_, env_,
 int CloneRadioLink::CreateTemplate(FT50DATA* image) { return ::CreateTemplate(host_, env_, image); }
 
 QuorlinProgram::QuorlinProgram(AppHost& host, Profile& profile, PortDriver& driver,
-                               CloneHost& cloneHost, MsClock& clock)
-    : app(host, profile, portControl, link),
+                               CloneHost& cloneHost, MsClock& clock, const PortWrapper& wrapPort)
+    : app(host, profile, wrapPort ? wrapPort(portControl) : portControl, link),
       portState(app.settings(), profile, driver),
       portControl(portState, host, PortDialogThrough(host)),
       env{driver.Port(), clock, app.settings(), profile, app.doc()},

@@ -5,6 +5,7 @@
 // the port dialog runner).
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "clone/clone_view.h"
@@ -40,10 +41,15 @@ class CloneRadioLink : public RadioLink {
   CloneEnv& env_;
 };
 
+// Lets a program put its own layer around the port the application uses
+// (the simulated radio does): given the port control, returns the one the
+// application is to use, which may only keep the reference until later.
+using PortWrapper = std::function<PortControl&(PortControl& port)>;
+
 struct QuorlinProgram {
   // The port dialog runs through host.
   QuorlinProgram(AppHost& host, Profile& profile, PortDriver& driver, CloneHost& cloneHost,
-                 MsClock& clock);
+                 MsClock& clock, const PortWrapper& wrapPort = {});
 
   // app is made first; it keeps references to portControl and link, which
   // it uses only once WinMain runs.

@@ -107,14 +107,15 @@ TxUpdate UpdateTxFreq(int dir, long shift, const std::string& receiveText, const
   const long long rx = FreqStrToLong(Head(receiveText, 19).c_str());
   u.sixMHzPlus = rx >= 590000;
   long long tx = FreqStrToLong(transmitText.c_str());
-  // Both values lie far inside long long, so neither sum overflows.
+  bool overflow = false;
   switch (dir) {
     case 0: tx = rx; break;
-    case 1: tx = rx - shift; break;
-    case 2: tx = rx + shift; break;
+    case 1: overflow = __builtin_sub_overflow(rx, static_cast<long long>(shift), &tx); break;
+    case 2: overflow = __builtin_add_overflow(rx, static_cast<long long>(shift), &tx); break;
     default: break;  // split: the transmit box stays as typed
   }
-  if (tx < 0 || tx > 999999000) tx = rx;
+  // A sum beyond any number is as far out of range as a large one.
+  if (overflow || tx < 0 || tx > 999999000) tx = rx;
   if (rx != 0 && tx != 0) {
     char buf[32];
     FormatFreq(static_cast<long>(tx), buf);

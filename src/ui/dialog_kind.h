@@ -10,5 +10,10 @@ enum class DialogKind {
   WriteFT50,
   WriteFT50Done,
   CreateTemplate,
+  PageOptions,
+  PageCodes,
+  AutoDial,
+  ListMemory,
+  EditMemory,
   ImportChannels,
 };

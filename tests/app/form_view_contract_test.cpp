@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
@@ -64,6 +65,8 @@ struct Row {
   std::function<std::string(FormView&)> run;
   std::string expected;
 };
+
+void PrintTo(const Row& row, std::ostream* os) { *os << row.name << " (control " << row.id << ")"; }
 
 std::string Items(FormView& v, int id) {
   std::string out;
@@ -269,6 +272,20 @@ TEST(FormViewNotices, OnlyTheUsersActionsAreHeard) {
   list->setCurrentRow(0);  // as a click on the line would
   emit list->itemDoubleClicked(list->item(0));
   EXPECT_EQ(heard.log, (std::vector<std::string>{"edit 10", "clicked 12", "command 13", "sel 16", "double 16"}));
+}
+
+TEST(FormViewNotices, AnEntrySelectedInTheClosedListIsChosen) {
+  // What a screen reader does to choose an entry of a drop-down list.
+  QtViews qt;
+  Heard heard;
+  for (const char* t : {"Off", "30 minutes", "1 hour"}) qt.view.AddListItem(kDropList, t);
+  qt.view.SetListSel(kDropList, 0);
+  heard.Attach(qt.view);
+  auto* combo = static_cast<QComboBox*>(qt.view.Widget(kDropList));
+  combo->view()->selectionModel()->select(combo->model()->index(2, 0), QItemSelectionModel::ClearAndSelect);
+  EXPECT_EQ(qt.view.GetListSel(kDropList), 2);
+  EXPECT_EQ(qt.view.GetText(kDropList), "1 hour");
+  EXPECT_EQ(heard.log, std::vector<std::string>{"sel 14"});
 }
 
 TEST(FormViewNotices, FocusMovesAreHeardButNotABoxOpenedByTheCheck) {

@@ -191,11 +191,8 @@ TEST_F(MainWindowTest, MenuBarFollowsTheMenuTable) {
     QMenuBar* bar = win()->menuBar();
     std::vector<std::string> titles;
     for (QAction* a : bar->actions()) titles.push_back(a->text().toStdString());
-    EXPECT_EQ(titles, (std::vector<std::string>{"&File", "&Radio", "&Memory", "&Paging", "&Autodial"}));
-    // Help sits apart, at the right-hand end.
-    ASSERT_NE(win()->HelpBar(), nullptr);
-    ASSERT_EQ(win()->HelpBar()->actions().size(), 1);
-    EXPECT_EQ(win()->HelpBar()->actions()[0]->text().toStdString(), "&Help");
+    // Help is the last menu of the one bar, where a screen reader finds it.
+    EXPECT_EQ(titles, (std::vector<std::string>{"&File", "&Radio", "&Memory", "&Paging", "&Autodial", "&Help"}));
 
     std::function<void(const std::vector<MenuEntry>&)> check = [&](const std::vector<MenuEntry>& es) {
       for (const MenuEntry& e : es) {
@@ -209,11 +206,13 @@ TEST_F(MainWindowTest, MenuBarFollowsTheMenuTable) {
     };
     for (const MenuDef& m : MainMenu()) check(m.entries);
     // Later work is present and disabled; nothing pretends to work.
-    for (int id : {CM_FILEPRINT, CM_MEMVIEW, CM_MEMMERGE, CM_CODEMEM, CM_PAGEOPTIONS, CM_AUTODIAL}) {
+    for (int id : {CM_FILEPRINT, CM_MEMMERGE}) {
       EXPECT_FALSE(win()->Action(id)->isEnabled()) << id;
     }
     for (int id : {CM_FILENEW, CM_FILEOPEN, CM_FILESAVE, CM_FILESAVEAS, CM_EXIT, CM_GETDATA,
-                   CM_SENDDATA, CM_COMSETUP, CM_CREATETEMPLATE, CM_HELPCONTENTS, CM_ABOUT}) {
+                   CM_SENDDATA, CM_COMSETUP, CM_CREATETEMPLATE, CM_HELPCONTENTS, CM_ABOUT, CM_CODEMEM,
+                   CM_PAGEOPTIONS, CM_AUTODIAL, CM_MEMVIEW, CM_VFOA144, CM_VFOB800, CM_HOMEVHF,
+                   CM_HOMEUHF}) {
       EXPECT_TRUE(win()->Action(id)->isEnabled()) << id;
     }
     CloseBox();

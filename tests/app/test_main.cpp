@@ -3,8 +3,11 @@
 
 #include <QApplication>
 
+#include "app/accessible_combo.h"
+
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  InstallAccessibleComboBoxes();
   QApplication::setQuitOnLastWindowClosed(false);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

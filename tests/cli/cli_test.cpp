@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "common/doc_fixture.h"
+#include "common/temp_dir.h"
+
 #include <sys/resource.h>
 
 #include <csignal>
@@ -22,13 +25,6 @@ namespace {
 
 class CliTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::random_device rd;
-    dir_ = fs::temp_directory_path() / ("quorlin-cli-" + std::to_string(rd()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   std::string Path(const std::string& name) const { return (dir_ / name).string(); }
   CliRun Run(const std::vector<std::string>& words) const { return RunCli(words, dir_); }
 
@@ -38,14 +34,8 @@ class CliTest : public ::testing::Test {
   static std::string Bytes(const FT50DATAFILE& doc) {
     return std::string(reinterpret_cast<const char*>(doc.bytes()), DOC_FILE_SIZE);
   }
-  static FT50DATAFILE NewDoc() {
-    FT50DATAFILE doc;
-    InitNewDocHeader(&doc);
-    SetFactory(&doc.image);
-    return doc;
-  }
-
-  fs::path dir_;
+  TempDir tmp_;
+  const fs::path dir_ = tmp_.path();
 };
 
 const std::string kTryHelp = "Try 'quorlin-cli --help' for more information.\n";
@@ -141,26 +131,11 @@ TEST_F(CliTest, NewReportsAWriteThatStopsHalfWayAndKeepsTheOldFile) {
 
 TEST_F(CliTest, ListPrintsTheChannelListLines) {
   FT50DATAFILE doc = NewDoc();
-  FT50MCHN& rec = doc.image.mem[11];
-  std::memset(&rec, 0, sizeof rec);
-  SetBcd(rec.RxFreqField(), 146940, 6);
-  SetBcd(rec.ShiftField(), 600, 6);
-  rec.SetShiftMode(1);
-  rec.SetToneMode(2);
-  rec.SetCtcssIndex(12);
-  rec.SetPagingMode(1);
-  AsciiToChanAlpha(&rec, "RPT1");
-  doc.image.memInfo[11] = 0x07;
-  std::strcpy(doc.comments[11], "club");
-  FT50MCHN& split = doc.image.mem[101];
-  std::memset(&split, 0, sizeof split);
-  SetBcd(split.RxFreqField(), 146520, 6);
-  SetBcd(split.ShiftField(), 146512, 6);
-  split.SetShiftMode(3);
-  split.SetToneMode(3);
-  split.SetDcsIndex(0);
-  AsciiToChanAlpha(&split, "");
-  doc.image.memInfo[101] = 0x01;  // in use, masked
+  Program(doc, 11, {.rxKHz = 146940, .shiftMode = 1, .shiftKHz = 600, .toneMode = 2, .ctcss = 12,
+                    .paging = 1, .tag = "RPT1", .info = 0x07, .comment = "club"});
+  // Split, DCS, in use and masked.
+  Program(doc, 101, {.rxKHz = 146520, .shiftMode = 3, .shiftKHz = 146512, .toneMode = 3, .ctcss = 0,
+                     .info = 0x01});
   fs::create_directory(dir_ / "radios");
   const std::string path = Path("radios/Club Repeaters.rdf");
   Write(path, Bytes(doc));

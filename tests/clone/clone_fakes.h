@@ -258,3 +258,15 @@ class TestHost : public HeadlessHost {
     elapsedMs = [&c] { return c.Ms(); };
   }
 };
+
+// What a transfer test works with: the fake clock, the scripted port, the
+// settings, profile and document, and the headless host on them.
+struct CloneRig {
+  FakeClock clock;
+  ScriptedPort port{clock};
+  Settings settings;
+  MapProfile profile;
+  DocState doc;
+  CloneEnv env{port, clock, settings, profile, doc};
+  TestHost host{clock};
+};

@@ -8,15 +8,8 @@
 
 namespace {
 
-class ReadTest : public ::testing::Test {
+class ReadTest : public ::testing::Test, public CloneRig {
  protected:
-  FakeClock clock;
-  ScriptedPort port{clock};
-  Settings settings;
-  MapProfile profile;
-  DocState doc;
-  CloneEnv env{port, clock, settings, profile, doc};
-  TestHost host{clock};
   FT50DATA source = PatternImage(1);
   FT50DATA image{};
 

@@ -2,6 +2,8 @@
 // and the data folder that is used while none was chosen.
 #include <gtest/gtest.h>
 
+#include "common/temp_dir.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -37,10 +39,9 @@ TEST(TemplateItem, ShowsTheFileNameOrTheLastThirtyCharacters) {
   EXPECT_EQ(view.GetText(IDC_TEMPLATE_NAME), "usa.tpl");
 }
 
-class CreateTemplateTest : public ::testing::Test {
+class CreateTemplateTest : public ::testing::Test, public CloneRig {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("quorlin_clone_tpl_" + std::to_string(::getpid()));
     fs::create_directories(dir / "data");
     fs::create_directories(dir / "docs");
     settings.pszDataDir = (dir / "data").string();
@@ -50,19 +51,12 @@ class CreateTemplateTest : public ::testing::Test {
     doc.bDocNeedSaveAs = 0;
     doc.pszDocPath = "/old/path.rdf";
   }
-  void TearDown() override { fs::remove_all(dir); }
 
   int Create() { return CreateTemplate(host, env, &doc.EdDoc.image); }
   static std::string Magic(const FT50DATAFILE& f) { return std::string(reinterpret_cast<const char*>(f.header), 3); }
 
-  fs::path dir;
-  FakeClock clock;
-  ScriptedPort port{clock};
-  Settings settings;
-  MapProfile profile;
-  DocState doc;
-  CloneEnv env{port, clock, settings, profile, doc};
-  TestHost host{clock};
+  TempDir tmp_;
+  const fs::path dir = tmp_.path();
   FT50DATA source = PatternImage(5);
 };
 

@@ -3,6 +3,8 @@
 // with its message, and that the caller's image never changes.
 #include <gtest/gtest.h>
 
+#include "common/temp_dir.h"
+
 #include <filesystem>
 
 #include "clone_fakes.h"
@@ -22,11 +24,9 @@ bool InRegion(int i) {
   return false;
 }
 
-class WriteTest : public ::testing::Test {
+class WriteTest : public ::testing::Test, public CloneRig {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("quorlin_clone_write_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
     templ = PatternImage(7);
     FT50DATAFILE file;
     InitNewDocHeader(&file);
@@ -39,7 +39,6 @@ class WriteTest : public ::testing::Test {
     doc.EdDoc.image = PatternImage(3);
     edited = doc.EdDoc.image;
   }
-  void TearDown() override { fs::remove_all(dir); }
 
   FT50DATA Overlaid(const std::string& tplName = "radio.tpl") const {
     FT50DATA img = edited;
@@ -48,14 +47,8 @@ class WriteTest : public ::testing::Test {
   }
   int Write() { return WriteFT50(host, env, &doc.EdDoc.image); }
 
-  fs::path dir;
-  FakeClock clock;
-  ScriptedPort port{clock};
-  Settings settings;
-  MapProfile profile;
-  DocState doc;
-  CloneEnv env{port, clock, settings, profile, doc};
-  TestHost host{clock};
+  TempDir tmp_;
+  const fs::path dir = tmp_.path();
   FT50DATA templ{};
   FT50DATA edited{};
 };

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/temp_dir.h"
+
 #include <chrono>
 #include <cstring>
 #include <cstdlib>
@@ -117,9 +119,6 @@ using CliResult = CliRun;
 class E2eTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("quorlin-e2e-" + std::to_string(getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
     fs::create_directories(dir / "home");
     fs::create_directories(dir / "config");
     // A user of their own: the profile and the documents folder are here.
@@ -129,7 +128,6 @@ class E2eTest : public ::testing::Test {
     fs::create_directories(dir / "config/Quorlin");
     std::ofstream(dir / "config/Quorlin/quorlin.ini") << "[Quorlin]\nCalibrate=1000\n";
   }
-  void TearDown() override { fs::remove_all(dir); }
 
   // Runs quorlin-cli to its end.  With typed, standard input is a terminal
   // on which that text has been typed ahead; else it is /dev/null.
@@ -161,7 +159,8 @@ class E2eTest : public ::testing::Test {
 
   std::string Profile() { return Slurp(dir / "config/Quorlin/quorlin.ini"); }
 
-  fs::path dir;
+  TempDir tmp_;
+  const fs::path dir = tmp_.path();
 };
 
 TEST_F(E2eTest, ReadSavesWhatTheRadioSent) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/temp_dir.h"
+
 #include <pty.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -15,7 +17,8 @@
 #include <iterator>
 #include <set>
 
-#include "fake_app.h"
+#include "common/app_rig.h"
+#include "common/doc_fixture.h"
 #include "forms/dlg_about.h"
 #include "forms/menu.h"
 #include "radio/datafile.h"
@@ -28,18 +31,9 @@ namespace {
 
 // A document as a file on disk would hold it, with a mark in its comment.
 FT50DATAFILE MakeDoc(const char* comment) {
-  FT50DATAFILE d;
-  InitNewDocHeader(&d);
-  SetFactory(&d.image);
+  FT50DATAFILE d = NewDoc();
   std::strcpy(d.Comment(), comment);
   SyncMemCommon(&d);
-  return d;
-}
-
-FT50DATAFILE FactoryDoc() {
-  FT50DATAFILE d;
-  InitNewDocHeader(&d);
-  SetFactory(&d.image);
   return d;
 }
 
@@ -56,16 +50,9 @@ bool SameDoc(const FT50DATAFILE& a, const FT50DATAFILE& b) {
 class AppTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("quorlin-forms-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-           "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
     fs::create_directories(dir / "Radios");
-    host.app = &app;
-    port.log = &host.log;
     host.cwd = dir.string();
   }
-  void TearDown() override { fs::remove_all(dir); }
 
   std::string Put(const std::string& rel, const FT50DATAFILE& d) {
     const std::string p = (dir / rel).string();
@@ -92,12 +79,14 @@ class AppTest : public ::testing::Test {
   void ChangeForm() { host.form.Click(IDC_KEYBEEP); }
   FileChoice Choice(const std::string& path) { return {path, PathName(path)}; }
 
-  fs::path dir;
-  FakeAppHost host;
-  MapProfile profile;
-  FakePort port;
-  FakeLink link;
-  QuorlinApp app{host, profile, port, link};
+  TempDir tmp_;
+  const fs::path dir = tmp_.path();
+  AppRig rig;
+  FakeAppHost& host = rig.host;
+  MapProfile& profile = rig.profile;
+  FakePort& port = rig.port;
+  FakeLink& link = rig.link;
+  QuorlinApp& app = rig.app;
   std::function<void(Settings&)> loadIni;
   int exitCode = -99;
 };
@@ -152,12 +141,9 @@ TEST_F(AppTest, StartUpFailuresStopWithTheirMessageAndMinusOne) {
       {"form", [](FakeAppHost& h) { h.formOk = false; }, kMsgCannotCreateForm, "CreateMainForm"},
   };
   for (const Case& c : cases) {
-    FakeAppHost h;
-    FakePort p;
-    p.log = &h.log;
-    FakeLink l;
-    MapProfile pr;
-    QuorlinApp a(h, pr, p, l);
+    AppRig rig;
+    FakeAppHost& h = rig.host;
+    QuorlinApp& a = rig.app;
     c.breakIt(h);
     EXPECT_EQ(a.WinMain({}), -1) << c.name;
     std::vector<std::string> log = h.log;
@@ -185,11 +171,9 @@ TEST_F(AppTest, FirstRunHintOnlyWithTemplatesOnAndNoneKnown) {
     bool hint;
   } cases[] = {{1, "", true}, {1, "/x/radio.tpl", false}, {0, "", false}};
   for (const Case& c : cases) {
-    FakeAppHost h;
-    FakePort p;
-    FakeLink l;
-    MapProfile pr;
-    QuorlinApp a(h, pr, p, l);
+    AppRig rig;
+    FakeAppHost& h = rig.host;
+    QuorlinApp& a = rig.app;
     h.loadIni = [&c](Settings& s) {
       s.bUseTemplate = c.use;
       s.pszTemplateFile = c.file;
@@ -219,12 +203,9 @@ TEST_F(AppTest, ExitCloseBoxAndFormCloseAllAskBeforeLosingChanges) {
       {"form", MsgAnswer::Cancel, false}, {"form", MsgAnswer::No, true},
   };
   for (const Case& c : cases) {
-    FakeAppHost h;
-    FakePort p;
-    FakeLink l;
-    MapProfile pr;
-    QuorlinApp a(h, pr, p, l);
-    h.app = &a;
+    AppRig rig;
+    FakeAppHost& h = rig.host;
+    QuorlinApp& a = rig.app;
     h.messages.answers = {MsgAnswer::Ok, c.answer};  // the hint, then the question
     h.loadIni = [](Settings& s) { s.pszTemplateFile.clear(); };
     h.whileRunning = [&] {
@@ -264,11 +245,9 @@ TEST_F(AppTest, MenuHasEveryBarInPlaceWithLaterCommandsDisabled) {
   EXPECT_TRUE(MainMenu().back().rightAligned);
   for (int id : {CM_FILENEW, CM_FILEOPEN, CM_FILESAVE, CM_FILESAVEAS, CM_EXIT, CM_GETDATA,
                  CM_SENDDATA, CM_COMSETUP, CM_CREATETEMPLATE, CM_HELPCONTENTS, CM_HELPSEARCH,
-                 CM_HELPHOWTO, CM_ABOUT})
+                 CM_HELPHOWTO, CM_ABOUT, CM_CODEMEM, CM_PAGEOPTIONS, CM_AUTODIAL})
     EXPECT_TRUE(IsCommandBuilt(id)) << id;
-  for (int id : {CM_FILEPRINT, CM_MEMVIEW, CM_MEMMERGE, CM_VFOA144, CM_VFOA300, CM_VFOA430,
-                 CM_VFOA800, CM_VFOB144, CM_VFOB300, CM_VFOB430, CM_VFOB800, CM_HOMEVHF,
-                 CM_HOMEUHF, CM_CODEMEM, CM_PAGEOPTIONS, CM_AUTODIAL})
+  for (int id : {CM_FILEPRINT, CM_MEMMERGE})
     EXPECT_FALSE(IsCommandBuilt(id)) << id;
   // Only the editors read the settings form back before they run; the file
   // and radio commands do it themselves where they need it.
@@ -292,8 +271,7 @@ TEST_F(AppTest, MenuHasEveryBarInPlaceWithLaterCommandsDisabled) {
 TEST_F(AppTest, HelpCommandsUseTheHelpFileAndLaterCommandsDoNothing) {
   Start();
   host.log.clear();
-  for (int id : {CM_HELPCONTENTS, CM_HELPSEARCH, CM_HELPHOWTO, CM_ABOUT, CM_MEMVIEW, CM_FILEPRINT,
-                 CM_AUTODIAL, 9999})
+  for (int id : {CM_HELPCONTENTS, CM_HELPSEARCH, CM_HELPHOWTO, CM_ABOUT, CM_MEMMERGE, CM_FILEPRINT, 9999})
     app.OnCommand(id);
   EXPECT_EQ(host.log, (std::vector<std::string>{"HelpContents /opt/quorlin/bin/quorlin.hlp",
                                                 "HelpSearch /opt/quorlin/bin/quorlin.hlp",
@@ -307,7 +285,7 @@ TEST_F(AppTest, HelpCommandsUseTheHelpFileAndLaterCommandsDoNothing) {
 TEST_F(AppTest, StartUpAndNewMakeTheFactoryDocument) {
   Start();
   DocState& d = app.doc();
-  EXPECT_TRUE(SameDoc(d.Doc, FactoryDoc()));
+  EXPECT_TRUE(SameDoc(d.Doc, NewDoc()));
   EXPECT_EQ(d.pszDocName, "NONAME.RDF");
   // An empty "DataDir" places the new document in the documents folder.
   EXPECT_EQ(d.pszDocPath, (dir / "Documents" / "NONAME.RDF").string());
@@ -320,7 +298,7 @@ TEST_F(AppTest, StartUpAndNewMakeTheFactoryDocument) {
   host.choices.push_back(Choice(Put("Radios/a.rdf", MakeDoc("a"))));
   app.CmFileOpen();
   app.CmFileNew();
-  EXPECT_TRUE(SameDoc(d.Doc, FactoryDoc()));
+  EXPECT_TRUE(SameDoc(d.Doc, NewDoc()));
   EXPECT_EQ(d.pszDocPath, (dir / "Radios" / "NONAME.RDF").string());
   EXPECT_EQ(d.bDocNeedSaveAs, 1);
   EXPECT_EQ(host.title, "Quorlin - NONAME.RDF");
@@ -474,7 +452,7 @@ TEST_F(AppTest, AFailedReadLeavesTheNewFactoryDocumentNotTheOldOne) {
   app.CmFileOpen();
   link.result = 0;
   app.CmGetData();
-  EXPECT_TRUE(SameDoc(app.doc().Doc, FactoryDoc()));
+  EXPECT_TRUE(SameDoc(app.doc().Doc, NewDoc()));
   EXPECT_EQ(app.doc().pszDocName, "NONAME.RDF");
   EXPECT_EQ(app.doc().bDocDirty, 0);
   EXPECT_EQ(host.title, "Quorlin - NONAME.RDF");
@@ -513,7 +491,7 @@ TEST_F(AppTest, RadioReadsStopWhenNoPortOpensOrTheUserKeepsTheDocument) {
   app.CmCreateTemplate();
   EXPECT_EQ(port.setups, 1);
   EXPECT_TRUE(link.calls.empty());
-  EXPECT_TRUE(SameDoc(app.doc().Doc, FactoryDoc()));
+  EXPECT_TRUE(SameDoc(app.doc().Doc, NewDoc()));
   // The port dialog opening a port lets the read go ahead.
   port.setupResult = 1;
   app.CmGetData();
@@ -559,13 +537,13 @@ TEST_F(AppTest, SaveQuestionYesNoCancel) {
       {"cancel", MsgAnswer::Cancel, false, false},
   };
   for (const Case& c : cases) {
-    SetUp();
-    FakeAppHost h;
-    FakePort p;
-    FakeLink l;
-    MapProfile pr;
-    QuorlinApp a(h, pr, p, l);
+    fs::remove(dir / "saved.rdf");
+    AppRig rig;
+    FakeAppHost& h = rig.host;
+    QuorlinApp& a = rig.app;
+    bool ran = false;
     h.whileRunning = [&] {
+      ran = true;
       h.form.Type(IDC_COMMENT, "edited");
       h.messages.answers = {c.answer};
       const std::string target = (dir / "saved.rdf").string();
@@ -581,7 +559,10 @@ TEST_F(AppTest, SaveQuestionYesNoCancel) {
         EXPECT_STREQ(Read(target).Comment(), "edited");
       }
     };
-    a.WinMain({});
+    EXPECT_EQ(a.WinMain({}), 0) << c.name;
+    // The questions were asked inside the message loop: a start-up that
+    // failed would have asked none.
+    EXPECT_TRUE(ran) << c.name;
   }
 }
 
@@ -728,7 +709,7 @@ TEST_F(AppTest, ADeviceNamedAsTheFileIsRefusedWithoutWaitingOnIt) {
   EXPECT_EQ(app.doc().pszDocName, "NONAME.RDF");
   app.CmFileOpen();
   EXPECT_EQ(host.messages.shown.back().text, "Cannot open file:\n" + device.string());
-  EXPECT_TRUE(SameDoc(app.doc().Doc, FactoryDoc()));
+  EXPECT_TRUE(SameDoc(app.doc().Doc, NewDoc()));
   close(slave);
   close(master);
 }
@@ -770,19 +751,17 @@ TEST_F(AppTest, CommandLineFileOpensRelativeToTheCurrentFolder) {
       {{"radio.d1/myradio"}, ""},  // names keep their case: no such file
   };
   for (const Case& c : cases) {
-    FakeAppHost h;
-    FakePort p;
-    FakeLink l;
-    MapProfile pr;
-    QuorlinApp a(h, pr, p, l);
+    AppRig rig;
+    FakeAppHost& h = rig.host;
+    QuorlinApp& a = rig.app;
     h.cwd = dir.string();
     a.WinMain(c.args);
     if (c.path.empty()) {
       EXPECT_EQ(a.doc().pszDocName, "NONAME.RDF");
-      EXPECT_TRUE(SameDoc(a.doc().Doc, FactoryDoc()));
+      EXPECT_TRUE(SameDoc(a.doc().Doc, NewDoc()));
       ASSERT_FALSE(h.messages.shown.empty());
       EXPECT_EQ(h.messages.shown[0].text.rfind("Cannot open file:\n", 0), 0u) << h.messages.shown[0].text;
-      EXPECT_TRUE(pr.writes.empty());
+      EXPECT_TRUE(rig.profile.writes.empty());
       continue;
     }
     EXPECT_EQ(a.doc().pszDocPath, c.path);
@@ -791,7 +770,7 @@ TEST_F(AppTest, CommandLineFileOpensRelativeToTheCurrentFolder) {
     EXPECT_EQ(a.doc().bDocDirty, 0);
     EXPECT_EQ(a.doc().bDocNeedSaveAs, 0);
     EXPECT_EQ(h.title, "Quorlin - " + PathName(c.path));
-    EXPECT_EQ(pr.entries["DataDir"], PathFolder(c.path));
+    EXPECT_EQ(rig.profile.entries["DataDir"], PathFolder(c.path));
   }
 }
 

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <random>
 
-#include "fake_app.h"
+#include "common/app_rig.h"
 #include "forms/dlg_import_channels.h"
 #include "forms/menu.h"
 #include "radio/chancsv.h"

@@ -289,15 +289,22 @@ TEST_F(DlgMainTest, MemoryOnlyModeIsShownButNeverWritten) {
 }
 
 TEST_F(DlgMainTest, AChangeBringsTheCurrentChannelBytesInLine) {
-  // With a change the working copy is synced before it replaces Doc; the
-  // current-channel bytes then follow the channel table.
-  FT50DATAFILE expected = ds.Doc;
-  expected.image.lampMode = 2;
-  SyncChangesToMemory(&expected);
+  // A document whose current channel is not in use and whose current
+  // channel info is stale: only channel 8 is in use.
+  InitNewDocHeader(&ds.Doc);
+  FT50DATA& img = ds.Doc.image;
+  for (unsigned char& info : img.memInfo) info = static_cast<unsigned char>(info & ~MEMINFO_USED);
+  img.memInfo[7] = static_cast<unsigned char>(img.memInfo[7] | MEMINFO_USED | 0x04);
+  img.curMemChan = 3;
+  img.curMemInfo = 0;
   form.FillMainDlg(&ds.Doc);
   view.Choose(IDC_LAMPMODE, 2);
-  form.ReadMainDlg(ds);
-  EXPECT_EQ(std::memcmp(&expected, &ds.Doc, sizeof expected), 0);
+  ASSERT_EQ(form.ReadMainDlg(ds), 1);
+  // With a change the current channel moves to the first one in use and
+  // its info byte follows the channel table.
+  EXPECT_EQ(ds.Doc.image.lampMode, 2);
+  EXPECT_EQ(ds.Doc.image.curMemChan, 7);
+  EXPECT_EQ(ds.Doc.image.curMemInfo, ds.Doc.image.memInfo[7]);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/temp_dir.h"
+
 #include <cstring>
 #include <filesystem>
 
@@ -13,7 +15,7 @@
 #include "clone/headless.h"
 #include "common/headless_host.h"
 #include "clone/templates.h"
-#include "fake_app.h"
+#include "common/app_rig.h"
 #include "radio/datafile.h"
 #include "radio/factory.h"
 #include "radio/memchan.h"
@@ -51,10 +53,6 @@ FT50DATA RadioImage() {
 class ProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("quorlin-program-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
     host.app = &prog.app;
     host.loadIni = [this](Settings& s) {
       s.fallbackDataDir = dir.string();
@@ -62,7 +60,6 @@ class ProgramTest : public ::testing::Test {
       s.bUseTemplate = 0;
     };
   }
-  void TearDown() override { fs::remove_all(dir); }
 
   // A radio on a pseudo-terminal, chosen as the port as --port would.
   std::unique_ptr<ft50sim::PtyRadio> Radio(ft50sim::Mode mode) {
@@ -79,7 +76,8 @@ class ProgramTest : public ::testing::Test {
     return radio;
   }
 
-  fs::path dir;
+  TempDir tmp_;
+  const fs::path dir = tmp_.path();
   FakeAppHost host;
   MapProfile profile;
   TtyDriver driver;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "doc_fixture.h"
+#include "common/doc_fixture.h"
 #include "radio/chancsv.h"
 #include "radio/chanedit.h"
 #include "radio/memchan.h"

@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "doc_fixture.h"
+#include "common/doc_fixture.h"
 #include "radio/chanedit.h"
 #include "radio/editrecs.h"
 
@@ -210,7 +210,7 @@ TEST(RadioChanEdit, StoringRefusedClearedAndVfoRecords) {
   const FT50DATAFILE before = doc;
   ChannelFields f = Repeater();
   f.receive = "250.000";
-  EXPECT_EQ(StoreChannelFields(&doc, 1, f, &def).message, kMsgRx200To300);
+  EXPECT_STREQ(StoreChannelFields(&doc, 1, f, &def).message, kMsgRx200To300);
   EXPECT_TRUE(doc == before);
   EXPECT_EQ(def.szDefTxShift, "keep");
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "doc_fixture.h"
+#include "common/doc_fixture.h"
 #include "radio/chantext.h"
 
 namespace {

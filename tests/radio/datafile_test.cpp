@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/temp_dir.h"
+
 #include <sys/resource.h>
 
 #include <csignal>
@@ -16,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "doc_fixture.h"
+#include "common/doc_fixture.h"
 #include "radio/doctext.h"
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -47,13 +49,6 @@ class RecordingHost : public MessageHost {
 
 class DataFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::random_device rd;
-    dir_ = fs::temp_directory_path() / ("quorlin-radio-" + std::to_string(rd()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   std::string Path(const std::string& name) const { return (dir_ / name).string(); }
 
   static void WriteBytes(const std::string& path, const Bytes& bytes) {
@@ -73,7 +68,8 @@ class DataFileTest : public ::testing::Test {
     return names;
   }
 
-  fs::path dir_;
+  TempDir tmp_;
+  const fs::path dir_ = tmp_.path();
 };
 
 TEST_F(DataFileTest, NewDocumentHeader) {

@@ -1,46 +1,4 @@
-// A new document to test on: the header of a new document and the factory
-// image, as the program makes one, plus a helper to program a channel.
+// Kept for tests written before the shared fixtures moved.
 #pragma once
 
-#include <cstring>
-
-#include "radio/datafile.h"
-#include "radio/factory.h"
-#include "radio/memchan.h"
-#include "radio/misc.h"
-
-struct ChanSpec {
-  long rxKHz = 146520;
-  int shiftMode = 0;
-  long shiftKHz = 0;  // or the transmit frequency for split
-  int toneMode = 0;
-  int ctcss = 8;
-  int dcs = 0;
-  int paging = 0;
-  const char* tag = "";
-  unsigned char info = MEMINFO_USED | MEMINFO_SHOWN;
-  const char* comment = "";
-};
-
-inline FT50DATAFILE NewDoc() {
-  FT50DATAFILE doc;
-  InitNewDocHeader(&doc);
-  SetFactory(&doc.image);
-  return doc;
-}
-
-inline void Program(FT50DATAFILE& doc, int i, const ChanSpec& s) {
-  FT50MCHN& rec = doc.image.mem[i];
-  std::memset(&rec, 0, sizeof rec);
-  SetBcd(rec.RxFreqField(), s.rxKHz, 6);
-  SetBcd(rec.ShiftField(), s.shiftKHz, 6);
-  rec.SetShiftMode(s.shiftMode);
-  rec.SetToneMode(s.toneMode);
-  rec.SetCtcssIndex(s.ctcss);
-  rec.SetDcsIndex(s.dcs);
-  rec.SetPagingMode(s.paging);
-  AsciiToChanAlpha(&rec, s.tag);
-  doc.image.memInfo[i] = s.info;
-  std::memset(doc.comments[i], 0, DOC_COMMENT_SIZE);
-  std::strncpy(doc.comments[i], s.comment, DOC_COMMENT_SIZE - 1);
-}
+#include "common/doc_fixture.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "doc_fixture.h"
+#include "common/doc_fixture.h"
 #include "radio/doctext.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "doc_fixture.h"
+#include "common/doc_fixture.h"
 
 namespace {
 

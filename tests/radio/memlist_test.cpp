@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "doc_fixture.h"
+#include "common/doc_fixture.h"
 #include "radio/memlist.h"
 
 namespace {

@@ -1,6 +1,6 @@
-// Fakes around QuorlinApp: a host that records every call in order and
-// answers boxes and file choosers by script, a profile in a map, a port and
-// a radio link whose results a test sets.
+// The application object on fakes: a host that records every call in order
+// and answers boxes and file choosers by script, a profile in a map, a port
+// and a radio link whose results a test sets, and the rig that wires them.
 #pragma once
 
 #include <deque>
@@ -22,6 +22,11 @@ inline const char* DialogKindName(DialogKind kind) {
     case DialogKind::WriteFT50: return "WriteFT50";
     case DialogKind::WriteFT50Done: return "WriteFT50Done";
     case DialogKind::CreateTemplate: return "CreateTemplate";
+    case DialogKind::PageOptions: return "PageOptions";
+    case DialogKind::PageCodes: return "PageCodes";
+    case DialogKind::AutoDial: return "AutoDial";
+    case DialogKind::ListMemory: return "ListMemory";
+    case DialogKind::EditMemory: return "EditMemory";
     case DialogKind::ImportChannels: return "ImportChannels";
     default: return "other";
   }
@@ -159,4 +164,21 @@ class FakeLink : public RadioLink {
     if (result && onTemplateSaved) onTemplateSaved();
     return result;
   }
+};
+
+// A fresh application on fresh fakes: the port logs into the host's log,
+// and Exit reaches the application's close handling.
+struct AppRig {
+  AppRig() {
+    port.log = &host.log;
+    host.app = &app;
+  }
+  AppRig(const AppRig&) = delete;
+  AppRig& operator=(const AppRig&) = delete;
+
+  FakeAppHost host;
+  MapProfile profile;
+  FakePort port;
+  FakeLink link;
+  QuorlinApp app{host, profile, port, link};
 };

@@ -1,0 +1,94 @@
+#include "forms/dlg_page_options.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "radio/misc.h"
+#include "radio/paging.h"
+
+namespace {
+
+// Each list shows the positions of one image byte: the entry at position p
+// stands for the stored value p.
+struct PageList {
+  int id;
+  unsigned char FT50DATA::*byte;
+  std::vector<const char*> entries;
+};
+
+const std::vector<PageList>& PageLists() {
+  static const std::vector<PageList> lists = {
+      {IDC_PAGE_ANSWERBACK, &FT50DATA::answerBack, {"Off", "Ans-Back", "Forward"}},
+      {IDC_PAGE_BEEP, &FT50DATA::pageBeep, {"Off", "1 Ring", "3 Rings", "5 Rings", "8 Rings", "Repeat"}},
+      {IDC_PAGE_DELAY, &FT50DATA::pageDelay, {"250 mSeconds", "500 mSeconds", "750 mSeconds", "1000 mSeconds"}},
+      {IDC_PAGE_SPEED, &FT50DATA::pageSpeed, {"50 mSeconds", "100 mSeconds"}},
+  };
+  return lists;
+}
+
+std::string UpperAscii(std::string s) {
+  for (char& c : s) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return s;
+}
+
+std::string WithoutTrailingBlanks(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+}  // namespace
+
+bool DlgPageOptions::OnInit(FormView& view) {
+  view_ = &view;
+  FT50DATA& img = ed_.image;
+  for (const PageList& list : PageLists()) {
+    view.ClearList(list.id);
+    for (const char* entry : list.entries) view.AddListItem(list.id, entry);
+    // A stored value that is no position of the list leaves it without a
+    // selection; OK then keeps the byte.
+    view.SetListSel(list.id, img.*list.byte);
+  }
+  view.SetTextLimit(IDC_PAGE_CALLSIGN, FT50_CWID_LEN);
+  view.SetText(IDC_PAGE_CALLSIGN, WithoutTrailingBlanks(CWIDToAscii(img.cwId, FT50_CWID_LEN)));
+  view.SetCheck(IDC_PAGE_CWACTIVE, (img.set3507 & SET3507_CWID_ACTIVE) ? 1 : 0);
+  // No image bit is known for the ringer: the box is shown but cannot be
+  // used, so it never looks as if it changed anything.
+  view.SetCheck(IDC_PAGE_RINGER, 0);
+  view.Enable(IDC_PAGE_RINGER, false);
+  return false;
+}
+
+void DlgPageOptions::StoreAndEnd() {
+  FT50DATA& img = ed_.image;
+  // Every position a list offers is stored, "8 Rings" and "Repeat" of the
+  // page beep included: the radio keeps them in the same byte.
+  for (const PageList& list : PageLists()) {
+    const int sel = view_->GetListSel(list.id);
+    if (sel >= 0 && sel < static_cast<int>(list.entries.size())) img.*list.byte = static_cast<unsigned char>(sel);
+  }
+
+  std::string callsign = view_->GetText(IDC_PAGE_CALLSIGN);
+  if (callsign.size() > static_cast<std::size_t>(FT50_CWID_LEN)) callsign.resize(FT50_CWID_LEN);
+  const std::vector<unsigned char> codes = AsciiToCWID(WithoutTrailingBlanks(UpperAscii(callsign)), FT50_CWID_LEN);
+  if (!std::equal(img.cwId, img.cwId + FT50_CWID_LEN, codes.begin())) {
+    std::copy_n(codes.begin(), FT50_CWID_LEN, img.cwId);
+  }
+
+  img.set3507 = static_cast<unsigned char>(view_->GetCheck(IDC_PAGE_CWACTIVE) ? (img.set3507 | SET3507_CWID_ACTIVE)
+                                                                             : (img.set3507 & ~SET3507_CWID_ACTIVE));
+  view_->EndDialog(0);
+}
+
+void DlgPageOptions::OnCommand(int id) {
+  switch (id) {
+    case IDOK: StoreAndEnd(); break;
+    case IDCANCEL: view_->EndDialog(-1); break;
+    case IDHELP: view_->OpenHelp(HELP_PAGE_OPTIONS); break;
+    default: break;
+  }
+}
+
+void DlgPageOptions::OnClose() { view_->EndDialog(-1); }

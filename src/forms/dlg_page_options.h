@@ -1,0 +1,34 @@
+// "FT-50 Paging Options": page speed, delay, beep and answer-back mode, and
+// the CW identifier with its Active bit.  Works on the working copy only.
+#pragma once
+
+#include "radio/ft50.h"
+#include "ui/form_view.h"
+
+inline constexpr const char* kPageOptionsCaption = "FT-50 Paging Options";
+
+constexpr int IDC_PAGE_CALLSIGN = 102;
+constexpr int IDC_PAGE_BEEP = 103;
+constexpr int IDC_PAGE_ANSWERBACK = 104;
+constexpr int IDC_PAGE_SPEED = 105;
+constexpr int IDC_PAGE_DELAY = 106;
+constexpr int IDC_PAGE_CWACTIVE = 108;
+constexpr int IDC_PAGE_RINGER = 110;
+constexpr int HELP_PAGE_OPTIONS = 109;
+
+// The CW identifier "Active" bit of image byte 3507.
+constexpr unsigned char SET3507_CWID_ACTIVE = 0x02;
+
+class DlgPageOptions : public Form {
+ public:
+  explicit DlgPageOptions(FT50DATAFILE& edDoc) : ed_(edDoc) {}
+  bool OnInit(FormView& view) override;
+  void OnCommand(int id) override;
+  void OnClose() override;
+
+ private:
+  void StoreAndEnd();
+
+  FT50DATAFILE& ed_;
+  FormView* view_ = nullptr;
+};

@@ -1,0 +1,32 @@
+#include "radio/paging.h"
+
+#include "radio/factory.h"
+
+namespace {
+
+unsigned char CwIdCode(char ch) {
+  if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+  for (int code = 0; code < LEGAL_ALPHA_LEN; ++code) {
+    if (LegalAlpha[code] == ch) return static_cast<unsigned char>(code);
+  }
+  return FT50_SPACE_CODE;
+}
+
+}  // namespace
+
+std::string CWIDToAscii(const unsigned char* codes, int count) {
+  std::string text;
+  for (int k = 0; k < count && codes[k] != CWID_EMPTY; ++k) {
+    text.push_back(codes[k] < LEGAL_ALPHA_DECODE_LIMIT ? LegalAlpha[codes[k]] : '?');
+  }
+  return text;
+}
+
+std::vector<unsigned char> AsciiToCWID(std::string_view text, int count) {
+  std::vector<unsigned char> codes(static_cast<std::size_t>(count) + 1, 0);
+  for (int k = 0; k < count; ++k) {
+    codes[static_cast<std::size_t>(k)] =
+        static_cast<std::size_t>(k) < text.size() ? CwIdCode(text[static_cast<std::size_t>(k)]) : CWID_EMPTY;
+  }
+  return codes;
+}

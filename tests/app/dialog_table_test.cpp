@@ -1,0 +1,99 @@
+// Every dialog kind has a builder, and every box a builder makes carries a
+// name a screen reader can read: its label's text, not its value.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <functional>
+#include <memory>
+
+#include "app/dialog_table.h"
+#include "app/main_form.h"
+#include "app/qt_form_dialog.h"
+#include "clone/clone_fakes.h"
+#include "forms/dlg_about.h"
+#include "forms/dlg_main.h"
+#include "forms/dlg_auto_dial.h"
+#include "forms/dlg_edit_memory.h"
+#include "forms/dlg_import_channels.h"
+#include "forms/dlg_list_memory.h"
+#include "forms/dlg_page_codes.h"
+#include "forms/dlg_page_options.h"
+#include "forms/dlg_setup_port.h"
+
+namespace {
+
+// The boxes a user works with that have no accessible name.
+std::vector<std::string> Unnamed(QWidget* root) {
+  std::vector<std::string> out;
+  for (QWidget* w : root->findChildren<QWidget*>()) {
+    const bool box = qobject_cast<QComboBox*>(w) || qobject_cast<QListWidget*>(w) ||
+                     (qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w->parentWidget()));
+    const bool button = qobject_cast<QAbstractButton*>(w) != nullptr;
+    if (!box && !button) continue;
+    const QString name = button && w->accessibleName().isEmpty() ? static_cast<QAbstractButton*>(w)->text()
+                                                                 : w->accessibleName();
+    if (name.trimmed().isEmpty()) out.push_back(w->metaObject()->className() + std::string(" ") + w->objectName().toStdString());
+  }
+  return out;
+}
+
+struct Forms {
+  CloneRig rig;
+  FT50DATA image{};
+  short comPort = 1;
+  FT50DATAFILE doc{};
+  int starPound = 1;
+  std::array<std::string, PORT_ITEMS> labels = BuildPortList({}, 0, "").label;
+  DocState ds;
+  ChannelDefaults defaults;
+  CsvImport import;
+  std::unique_ptr<Form> Make(DialogKind kind) {
+    switch (kind) {
+      case DialogKind::About: return std::make_unique<DlgAbout>();
+      case DialogKind::SetupPort: return std::make_unique<DlgSetupPort>(comPort, labels);
+      case DialogKind::ReadFT50: return std::make_unique<DlgReadFT50>(rig.port, rig.clock, &image);
+      case DialogKind::WriteFT50: return std::make_unique<DlgWriteFT50>(rig.env, rig.host, &image);
+      case DialogKind::WriteFT50Done: return std::make_unique<DlgWriteFT50Done>();
+      case DialogKind::CreateTemplate: return std::make_unique<DlgCreateTemplate>(rig.env, rig.host);
+      case DialogKind::PageOptions: return std::make_unique<DlgPageOptions>(doc);
+      case DialogKind::PageCodes: return std::make_unique<DlgPageCodes>(doc);
+      case DialogKind::AutoDial: return std::make_unique<DlgAutoDial>(doc, starPound);
+      case DialogKind::ListMemory: return std::make_unique<DlgListMemory>(ds, defaults);
+      case DialogKind::EditMemory: return std::make_unique<DlgEditMemory>(ds, defaults, 0);
+      case DialogKind::ImportChannels: return std::make_unique<DlgImportChannels>(import, doc);
+    }
+    return nullptr;
+  }
+};
+
+TEST(DialogTable, EveryKindIsBuiltWithNamedControls) {
+  const DialogKind kinds[] = {DialogKind::About,     DialogKind::SetupPort,     DialogKind::ReadFT50,
+                              DialogKind::WriteFT50, DialogKind::WriteFT50Done, DialogKind::CreateTemplate,
+                              DialogKind::PageOptions, DialogKind::PageCodes, DialogKind::AutoDial,
+                              DialogKind::ListMemory, DialogKind::EditMemory, DialogKind::ImportChannels};
+  Forms forms;
+  for (DialogKind kind : kinds) {
+    const DialogRow* row = FindDialogRow(kind);
+    ASSERT_NE(row, nullptr) << static_cast<int>(kind);
+    std::unique_ptr<Form> form = forms.Make(kind);
+    QtFormDialog dialog(nullptr, *form);
+    row->build(dialog);
+    NameControlsByTheirLabels(&dialog);
+    EXPECT_FALSE(dialog.windowTitle().isEmpty()) << static_cast<int>(kind);
+    EXPECT_EQ(Unnamed(&dialog), std::vector<std::string>{}) << static_cast<int>(kind);
+  }
+}
+
+TEST(DialogTable, TheSettingsFormReadsItsListsByTheirLabels) {
+  MainForm form;
+  EXPECT_EQ(Unnamed(&form), std::vector<std::string>{});
+  EXPECT_EQ(form.view().Widget(IDC_APO)->accessibleName().toStdString(), "Auto Power Off");
+  EXPECT_EQ(form.view().Widget(IDC_LOCKS)->accessibleName().toStdString(), "Locks");
+  EXPECT_EQ(form.view().Widget(IDC_COMMENT)->accessibleName().toStdString(), "Comment");
+}
+
+}  // namespace
