@@ -403,8 +403,13 @@ std::string ReadRow(const Row& row, int position, CsvChannelRow& out) {
   }
   if (dcs < 0) dcs = 0;
 
+  // A mode the radio lacks (DV, USB, CW ...) does not keep the channel
+  // out: the frequency is still worth having, in narrow FM.
   const Word* mode = FindWord(kModeWords, row[kMode]);
-  if (mode == nullptr) return "Mode " + Quoted(row[kMode]) + " is not one the FT-50 receives";
+  if (mode == nullptr) {
+    out.notes.push_back("Mode " + Quoted(row[kMode]) + " is not one the FT-50 receives; FM used");
+    mode = FindWord(kModeWords, "FM");
+  }
 
   // The channel editor's checks on OK, on the values its boxes would hold.
   RuleInput in;
@@ -465,8 +470,16 @@ std::string ReadRow(const Row& row, int position, CsvChannelRow& out) {
   f.step = step;
 
   // Power: High from 4 W on, else the nearest low level; none means High.
+  // The words High and Low, which some lists carry, are the two ends.
   std::string power = row[kPower];
-  if (!power.empty() && (power.back() == 'W' || power.back() == 'w')) power = Trim(power.substr(0, power.size() - 1));
+  if (SameWord(power, "High")) {
+    power.clear();
+  } else if (SameWord(power, "Low")) {
+    out.notes.push_back("Power " + Quoted(row[kPower]) + " taken as " + kLowPowerOut[0]);
+    power = "0.1";
+  } else if (!power.empty() && (power.back() == 'W' || power.back() == 'w')) {
+    power = Trim(power.substr(0, power.size() - 1));
+  }
   long long milliwatts = 5000;
   if (!power.empty()) {
     const DecimalStatus ps = ParseDecimal(power, 3, milliwatts);
