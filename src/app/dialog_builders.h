@@ -15,3 +15,6 @@ void BuildPageOptions(QtFormDialog& dialog);
 void BuildPageCodes(QtFormDialog& dialog);
 void BuildAutoDial(QtFormDialog& dialog);
 void BuildReviewWrite(QtFormDialog& dialog);
+void BuildListMemory(QtFormDialog& dialog);
+void BuildEditMemory(QtFormDialog& dialog);
+void BuildImportChannels(QtFormDialog& dialog);

@@ -18,6 +18,9 @@ constexpr DialogRow kDialogs[] = {
     {DialogKind::PageCodes, BuildPageCodes},
     {DialogKind::AutoDial, BuildAutoDial},
     {DialogKind::ReviewWrite, BuildReviewWrite},
+    {DialogKind::ListMemory, BuildListMemory},
+    {DialogKind::EditMemory, BuildEditMemory},
+    {DialogKind::ImportChannels, BuildImportChannels},
 };
 
 }  // namespace

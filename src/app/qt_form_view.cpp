@@ -42,6 +42,15 @@ QString ToQt(const std::string& bytes) {
 
 std::string FromQt(const QString& text) { return text.toLatin1().toStdString(); }
 
+int DialogBaseUnitX(const QFontMetrics& fm) {
+  // The average width of the alphabet's letters, rounded up, as dialog
+  // units are measured.
+  static const QString kAlphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+  return (fm.horizontalAdvance(kAlphabet) + 51) / 52;
+}
+
+int TabStopPixels(int stop, const QFontMetrics& fm) { return stop * DialogBaseUnitX(fm) / 4; }
+
 MsgAnswer ShowQtMessage(QWidget* owner, const std::string& text, const std::string& caption,
                         MsgIcon icon, MsgButtons buttons) {
   QMessageBox box(owner);
@@ -307,8 +316,8 @@ class TabStopDelegate : public QStyledItemDelegate {
         // The next stop right of what is drawn already.
         int next = x;
         for (int s : stops_) {
-          if (text.left() + s * unit > x) {
-            next = text.left() + s * unit;
+          if (text.left() + TabStopPixels(s, opt.fontMetrics) > x) {
+            next = text.left() + TabStopPixels(s, opt.fontMetrics);
             break;
           }
         }
@@ -326,7 +335,7 @@ class TabStopDelegate : public QStyledItemDelegate {
     QSize s = QStyledItemDelegate::sizeHint(option, index);
     if (!stops_.empty()) {
       const int unit = option.fontMetrics.averageCharWidth();
-      s.setWidth(std::max(s.width(), stops_.back() * unit + 20 * unit));
+      s.setWidth(std::max(s.width(), TabStopPixels(stops_.back(), option.fontMetrics) + 20 * unit));
     }
     return s;
   }
@@ -371,8 +380,10 @@ class ListAdapter : public ControlAdapter {
     return item ? item->text() : QString();
   }
   int Sel() const override {
-    QListWidgetItem* item = list_->currentItem();
-    return item && item->isSelected() ? list_->currentRow() : -1;
+    // The selected line, however it was chosen (keyboard, mouse, or a
+    // screen reader's selection, which leaves the current line alone).
+    const QList<QListWidgetItem*> selected = list_->selectedItems();
+    return selected.isEmpty() ? -1 : list_->row(selected.front());
   }
   void SetSel(int index) override {
     if (index < 0) {

@@ -14,6 +14,7 @@
 #include <string>
 
 #include <QPointer>
+#include <QFontMetrics>
 #include <QString>
 #include <QWidget>
 
@@ -24,6 +25,11 @@ class QDialog;
 // The one conversion between form text (8-bit bytes) and Qt text.
 QString ToQt(const std::string& bytes);
 std::string FromQt(const QString& text);
+
+// A list box's tab stop in pixels of a font.  Tab stops are dialog units:
+// quarters of the font's average character width, which is the average
+// width of the alphabet's letters.
+int TabStopPixels(int stop, const QFontMetrics& fm);
 
 // Shows a message box with the caption, icon and buttons asked for and
 // returns the answer.  Every box of the program goes through here.

@@ -16,6 +16,8 @@
   X(CmdList)            \
   X(CmdInfo)            \
   X(CmdDiff)            \
+  X(CmdExport)          \
+  X(CmdImport)          \
   CLI_RADIO_COMMANDS(X)
 
 // The radio commands need the serial port adapter (built with Qt).
@@ -63,7 +65,8 @@ void PrintHelp() {
       "  0  the command did what was asked\n"
       "  1  a file could not be loaded or written, or a transfer with the radio failed\n"
       "     or was cancelled (the reason is on standard error)\n"
-      "  2  the command line is wrong (unknown command or option, missing or extra words)\n");
+      "  2  the command line is wrong (unknown command or option, missing or extra words)\n"
+      "  3  import: some rows of the channel list were left out, the others went in\n");
 }
 
 }  // namespace

@@ -75,6 +75,8 @@ void QuorlinApp::OnCommand(int id) {
     case CM_CODEMEM: EditCodeMem(); break;
     case CM_PAGEOPTIONS: EditPageOptions(); break;
     case CM_AUTODIAL: EditAutoDial(); break;
+    case CM_MEMIMPORT: CmMemImport(); break;
+    case CM_MEMEXPORT: CmMemExport(); break;
     case CM_HELPCONTENTS: host_.HelpContents(pszHelpFile); break;
     case CM_HELPSEARCH: host_.HelpSearch(pszHelpFile); break;
     case CM_HELPHOWTO: host_.HelpHowToUse(); break;
@@ -83,7 +85,7 @@ void QuorlinApp::OnCommand(int id) {
       host_.RunDialog(about, DialogKind::About);
       break;
     }
-    default: break;
+    default: CmMemory(id); break;
   }
 }
 

@@ -13,6 +13,7 @@
 #include "clone/profile.h"
 #include "clone/settings.h"
 #include "forms/dlg_main.h"
+#include "radio/chanedit.h"
 #include "radio/document.h"
 #include "radio/host.h"
 #include "ui/form.h"
@@ -40,6 +41,8 @@ struct FileFilter {
 };
 // "Radio Files (*.rdf)" then "All files (*.*)".
 const std::vector<FileFilter>& RdfFilter();
+// "Channel lists (*.csv)" then "All files (*.*)".
+const std::vector<FileFilter>& CsvFilter();
 
 // What a file chooser shows.
 struct FileDialogSpec {
@@ -156,6 +159,26 @@ class QuorlinApp {
   // ReadMainDlg(Doc) when the form exists.
   void ReadFormBack();
 
+  // --- Memory menu: the channel list and the VFO and home records ---
+  // Each returns the dialog's result, which the menu ignores.
+  int EditMemories();
+  int EditVfoA144() { return EditVfos(-1); }
+  int EditVfoA300() { return EditVfos(-3); }
+  int EditVfoA430() { return EditVfos(-4); }
+  int EditVfoA800() { return EditVfos(-5); }
+  int EditVfoB144() { return EditVfos(-6); }
+  int EditVfoB300() { return EditVfos(-8); }
+  int EditVfoB430() { return EditVfos(-9); }
+  int EditVfoB800() { return EditVfos(-10); }
+  int EditVHFCallChannel() { return EditVfos(-11); }
+  int EditUHFCallChannel() { return EditVfos(-12); }
+  // Runs the editor on the record of selector in a working copy; Doc takes
+  // the copy, marked changed, only when a byte differs.  Negative after
+  // Cancel, 0 when nothing changed, 1 when Doc changed.
+  int EditVfos(int selector);
+  // The Memory menu's commands; false for an id that is not one of them.
+  bool CmMemory(int id);
+
   // --- Radio menu ---
   void CmGetData();
   void CmSendData();
@@ -168,7 +191,13 @@ class QuorlinApp {
   void EditCodeMem();
   void EditAutoDial();
 
+  // --- Memory menu: channel lists (channel_lists.cpp) ---
+  void CmMemImport();
+  void CmMemExport();
+
   DocState& doc() { return doc_; }
+  // What a new channel starts from; lasts for the run of the program.
+  ChannelDefaults& channelDefaults() { return channelDefaults_; }
   Settings& settings() { return settings_; }
   const std::string& helpFile() const { return pszHelpFile; }
   DlgMain* form() { return form_.get(); }
@@ -194,6 +223,7 @@ class QuorlinApp {
   PortControl& port_;
   RadioLink& link_;
   DocState doc_;
+  ChannelDefaults channelDefaults_;
   Settings settings_;
   std::string pszHelpFile;
   std::unique_ptr<DlgMain> form_;

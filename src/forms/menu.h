@@ -35,6 +35,8 @@ constexpr int CM_VFOB800 = 123;
 constexpr int CM_HOMEVHF = 124;
 constexpr int CM_HOMEUHF = 125;
 constexpr int CM_FILEOPENBACKUP = 126;
+constexpr int CM_MEMIMPORT = 140;
+constexpr int CM_MEMEXPORT = 141;
 
 struct MenuEntry {
   enum Kind { Item, Separator, Submenu };

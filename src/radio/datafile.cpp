@@ -200,6 +200,10 @@ std::FILE* CreateTemporary(const fs::path& target, fs::path& tmp) {
 }  // namespace
 
 WriteResult WriteDataFile(const FT50DATAFILE& doc, const std::string& path) {
+  return WriteFileBytes(doc.bytes(), DOC_FILE_SIZE, path);
+}
+
+WriteResult WriteFileBytes(const void* data, std::size_t size, const std::string& path) {
   std::error_code ec;
   fs::path target = path;
   // Saving through a symbolic link updates the file it points to and keeps
@@ -212,7 +216,7 @@ WriteResult WriteDataFile(const FT50DATAFILE& doc, const std::string& path) {
   std::FILE* f = CreateTemporary(target, tmp);
   if (f == nullptr) return WriteResult::CannotCreate;
 
-  const bool written = std::fwrite(doc.bytes(), 1, DOC_FILE_SIZE, f) == static_cast<std::size_t>(DOC_FILE_SIZE);
+  const bool written = size == 0 || std::fwrite(data, 1, size, f) == size;
   const bool flushed = written && FlushToDisk(f);
   const bool closed = std::fclose(f) == 0;
   if (!written || !flushed || !closed) {

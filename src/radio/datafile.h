@@ -70,6 +70,8 @@ enum class WriteResult { Ok, CannotCreate, WriteError };
 // renames it over path.  On failure path is untouched and the temporary file
 // is gone.
 WriteResult WriteDataFile(const FT50DATAFILE& doc, const std::string& path);
+// The same for any bytes (an exported channel list).
+WriteResult WriteFileBytes(const void* data, std::size_t size, const std::string& path);
 // The message for a failed write, with the path: "Cannot create file:\n%s" or
 // "Error writing file:\n%s".
 std::string WriteFailureText(WriteResult r, const std::string& path);

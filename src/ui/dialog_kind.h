@@ -14,4 +14,7 @@ enum class DialogKind {
   PageCodes,
   AutoDial,
   ReviewWrite,
+  ListMemory,
+  EditMemory,
+  ImportChannels,
 };

@@ -52,8 +52,9 @@ class FormView : public MessageHost, public DialogRunner {
   virtual void SetListTop(int id, int index) = 0;
   // Turns drawing of a list off while many lines change, and on again.
   virtual void SetRedraw(int id, bool on) = 0;
-  // Tab stops of a list box's lines, in average character widths from the
-  // left edge: a tab in a line moves to the next stop.
+  // Tab stops of a list box's lines, in dialog units (quarters of the
+  // average character width) from the left edge, as a list box's tab stops
+  // are given: a tab in a line moves to the next stop.
   virtual void SetTabStops(int id, const std::vector<int>& stops) = 0;
 
   // --- every control ---

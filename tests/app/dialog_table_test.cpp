@@ -18,6 +18,9 @@
 #include "forms/dlg_main.h"
 #include "forms/dlg_review_write.h"
 #include "forms/dlg_auto_dial.h"
+#include "forms/dlg_edit_memory.h"
+#include "forms/dlg_import_channels.h"
+#include "forms/dlg_list_memory.h"
 #include "forms/dlg_page_codes.h"
 #include "forms/dlg_page_options.h"
 #include "forms/dlg_setup_port.h"
@@ -46,6 +49,9 @@ struct Forms {
   FT50DATAFILE doc{};
   int starPound = 1;
   std::array<std::string, PORT_ITEMS> labels = BuildPortList({}, 0, "").label;
+  DocState ds;
+  ChannelDefaults defaults;
+  CsvImport import;
   std::unique_ptr<Form> Make(DialogKind kind) {
     switch (kind) {
       case DialogKind::About: return std::make_unique<DlgAbout>();
@@ -59,6 +65,9 @@ struct Forms {
       case DialogKind::AutoDial: return std::make_unique<DlgAutoDial>(doc, starPound);
       case DialogKind::ReviewWrite:
         return std::make_unique<DlgReviewWrite>("summary", std::vector<std::string>{"line"});
+      case DialogKind::ListMemory: return std::make_unique<DlgListMemory>(ds, defaults);
+      case DialogKind::EditMemory: return std::make_unique<DlgEditMemory>(ds, defaults, 0);
+      case DialogKind::ImportChannels: return std::make_unique<DlgImportChannels>(import, doc);
     }
     return nullptr;
   }
@@ -68,7 +77,8 @@ TEST(DialogTable, EveryKindIsBuiltWithNamedControls) {
   const DialogKind kinds[] = {DialogKind::About,     DialogKind::SetupPort,     DialogKind::ReadFT50,
                               DialogKind::WriteFT50, DialogKind::WriteFT50Done, DialogKind::CreateTemplate,
                               DialogKind::PageOptions, DialogKind::PageCodes, DialogKind::AutoDial,
-                              DialogKind::ReviewWrite};
+                              DialogKind::ReviewWrite, DialogKind::ListMemory, DialogKind::EditMemory,
+                              DialogKind::ImportChannels};
   Forms forms;
   for (DialogKind kind : kinds) {
     const DialogRow* row = FindDialogRow(kind);

@@ -206,12 +206,13 @@ TEST_F(MainWindowTest, MenuBarFollowsTheMenuTable) {
     };
     for (const MenuDef& m : MainMenu()) check(m.entries);
     // Later work is present and disabled; nothing pretends to work.
-    for (int id : {CM_FILEPRINT, CM_MEMVIEW, CM_MEMMERGE}) {
+    for (int id : {CM_FILEPRINT, CM_MEMMERGE}) {
       EXPECT_FALSE(win()->Action(id)->isEnabled()) << id;
     }
     for (int id : {CM_FILENEW, CM_FILEOPEN, CM_FILESAVE, CM_FILESAVEAS, CM_EXIT, CM_GETDATA,
                    CM_SENDDATA, CM_COMSETUP, CM_CREATETEMPLATE, CM_HELPCONTENTS, CM_ABOUT, CM_CODEMEM,
-                   CM_PAGEOPTIONS, CM_AUTODIAL}) {
+                   CM_PAGEOPTIONS, CM_AUTODIAL, CM_MEMVIEW, CM_VFOA144, CM_VFOB800, CM_HOMEVHF,
+                   CM_HOMEUHF}) {
       EXPECT_TRUE(win()->Action(id)->isEnabled()) << id;
     }
     CloseBox();

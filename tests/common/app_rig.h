@@ -25,6 +25,9 @@ inline const char* DialogKindName(DialogKind kind) {
     case DialogKind::PageOptions: return "PageOptions";
     case DialogKind::PageCodes: return "PageCodes";
     case DialogKind::AutoDial: return "AutoDial";
+    case DialogKind::ListMemory: return "ListMemory";
+    case DialogKind::EditMemory: return "EditMemory";
+    case DialogKind::ImportChannels: return "ImportChannels";
     default: return "other";
   }
 }

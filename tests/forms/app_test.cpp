@@ -247,9 +247,7 @@ TEST_F(AppTest, MenuHasEveryBarInPlaceWithLaterCommandsDisabled) {
                  CM_SENDDATA, CM_COMSETUP, CM_CREATETEMPLATE, CM_HELPCONTENTS, CM_HELPSEARCH,
                  CM_HELPHOWTO, CM_ABOUT, CM_CODEMEM, CM_PAGEOPTIONS, CM_AUTODIAL})
     EXPECT_TRUE(IsCommandBuilt(id)) << id;
-  for (int id : {CM_FILEPRINT, CM_MEMVIEW, CM_MEMMERGE, CM_VFOA144, CM_VFOA300, CM_VFOA430,
-                 CM_VFOA800, CM_VFOB144, CM_VFOB300, CM_VFOB430, CM_VFOB800, CM_HOMEVHF,
-                 CM_HOMEUHF})
+  for (int id : {CM_FILEPRINT, CM_MEMMERGE})
     EXPECT_FALSE(IsCommandBuilt(id)) << id;
   // Only the editors read the settings form back before they run; the file
   // and radio commands do it themselves where they need it.
@@ -273,7 +271,7 @@ TEST_F(AppTest, MenuHasEveryBarInPlaceWithLaterCommandsDisabled) {
 TEST_F(AppTest, HelpCommandsUseTheHelpFileAndLaterCommandsDoNothing) {
   Start();
   host.log.clear();
-  for (int id : {CM_HELPCONTENTS, CM_HELPSEARCH, CM_HELPHOWTO, CM_ABOUT, CM_MEMVIEW, CM_FILEPRINT, 9999})
+  for (int id : {CM_HELPCONTENTS, CM_HELPSEARCH, CM_HELPHOWTO, CM_ABOUT, CM_MEMMERGE, CM_FILEPRINT, 9999})
     app.OnCommand(id);
   EXPECT_EQ(host.log, (std::vector<std::string>{"HelpContents /opt/quorlin/bin/quorlin.hlp",
                                                 "HelpSearch /opt/quorlin/bin/quorlin.hlp",

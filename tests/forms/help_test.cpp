@@ -11,6 +11,8 @@
 #include "clone/clone_write.h"
 #include "clone/comm_notify.h"
 #include "forms/dlg_page_codes.h"
+#include "forms/dlg_list_memory.h"
+#include "radio/chanrules.h"
 
 namespace {
 
@@ -25,7 +27,7 @@ std::string HelpText() {
 TEST(HelpFileTest, EveryTopicTheProgramOpensIsThere) {
   const std::string help = HelpText();
   ASSERT_FALSE(help.empty());
-  for (const char* anchor : {"ctx-102", "ctx-103", "ctx-104", "ctx-105", "ctx-108", "ctx-109", "ctx-114",
+  for (const char* anchor : {"ctx-102", "ctx-103", "ctx-104", "ctx-105", "ctx-108", "ctx-109", "ctx-114", "ctx-115",
                              "contents", "search", "howto", "backups", "trouble"}) {
     EXPECT_NE(help.find(std::string("name=\"") + anchor + "\""), std::string::npos) << anchor;
     EXPECT_NE(help.find(std::string("id=\"") + anchor + "\""), std::string::npos) << anchor;
@@ -45,6 +47,22 @@ TEST(HelpFileTest, EveryTransferMessageIsExplained) {
                            "The data was read, but its backup could not be saved",
                            "The trace of the line could not be written"}) {
     EXPECT_NE(help.find(text), std::string::npos) << text;
+  }
+}
+
+TEST(HelpFileTest, ChannelTopicsExplainEveryMessageOfTheirDialogs) {
+  const std::string help = HelpText();
+  for (const char* anchor : {"ctx-106", "ctx-107", "ctx-111"}) {
+    EXPECT_NE(help.find(std::string("id=\"") + anchor + "\""), std::string::npos) << anchor;
+  }
+  // The help file breaks long lines where the messages have spaces.
+  std::string flat;
+  for (char c : help) flat += c == '\n' ? ' ' : c;
+  for (const char* text : {kMsgRxLimitedToVfoBand, kMsgRxRequired, kMsgRx200To300, kMsgRxRaster590, kMsgRxCellular,
+                           kMsgShiftTooLarge, kMsgShiftRaster, kMsgTxRequired, kMsgTxRaster, kMsgStep5Above590,
+                           kMsgStep15Above590, kMsgChannel1Required, kMsgCancelChannelChanges,
+                           "is active and will be deleted"}) {
+    EXPECT_NE(flat.find(text), std::string::npos) << text;
   }
 }
 

@@ -1,0 +1,48 @@
+// quorlin-cli export FILE [OUT.csv]: the channels in use of a radio data file
+// as a CSV channel list, on standard output or into OUT.csv.
+
+#include <cstdio>
+
+#include "cli/cli.h"
+#include "cli/cli_host.h"
+#include "radio/chancsv.h"
+#include "radio/datafile.h"
+
+namespace {
+
+int RunExport(const CliCommand& self, const std::vector<std::string>& args) {
+  const CliWords w = SplitWords(args);
+  const std::string name = self.name;
+  if (!w.options.empty()) return UsageError(name + ": unknown option '" + w.options.front() + "'");
+  if (w.words.empty()) return UsageError(name + ": missing FILE");
+  if (w.words.size() > 2) return UsageError(name + ": unexpected word '" + w.words[2] + "'");
+  for (const std::string& word : w.words) {
+    if (word.empty()) return UsageError(name + ": a file name is empty");
+  }
+  static FT50DATAFILE doc;
+  CliMessageHost host;
+  if (!LoadRdfFile(host, &doc, w.words[0])) return CLI_EXIT_FAILED;
+  const std::string csv = ExportChannelsCsv(doc);
+  if (w.words.size() == 1) {
+    std::fwrite(csv.data(), 1, csv.size(), stdout);
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? CLI_EXIT_OK : CLI_EXIT_FAILED;
+  }
+  const std::string& out = w.words[1];
+  const WriteResult r = WriteFileBytes(csv.data(), csv.size(), out);
+  if (r == WriteResult::Ok) return CLI_EXIT_OK;
+  host.ShowMessage(WriteFailureText(r, out), MsgBoxErrCaption, MsgIcon::Error, MsgButtons::Ok);
+  return CLI_EXIT_FAILED;
+}
+
+}  // namespace
+
+extern const CliCommand CmdExport = {
+    "export",
+    "export FILE [OUT.csv]",
+    "    Writes the channels in use of the radio data file FILE as a CSV channel\n"
+    "    list, the layout other radio programmers read: a header line naming the\n"
+    "    columns, then one row per channel.  The list goes to standard output, or\n"
+    "    into OUT.csv, which is replaced only once the new one is completely\n"
+    "    written.",
+    RunExport,
+};

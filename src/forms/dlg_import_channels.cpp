@@ -1,0 +1,104 @@
+#include "forms/dlg_import_channels.h"
+
+#include <cstdio>
+
+#include "radio/chanrules.h"
+#include "radio/chantext.h"
+#include "radio/factory.h"
+#include "radio/misc.h"
+
+namespace {
+
+// A frequency box's text in MHz; a frequency on the 12.5 kHz raster shows
+// the half kHz its record leaves out (442.4625).
+std::string Mhz(const std::string& text, bool withHalf = false) {
+  const long kHz = FreqStrToLong(text.c_str());
+  char buf[16];
+  FormatFreq(kHz, buf);
+  return std::string(buf) + (withHalf && IsHalfKhzRaster(kHz) ? "5" : "");
+}
+
+// What a row puts into its channel, as the channel editor would show it.
+std::string RowText(const CsvChannelRow& row, const FT50DATAFILE& doc) {
+  const ChannelFields& f = row.fields;
+  std::string s = "Line " + std::to_string(row.line) + ", Location " + row.location + " to channel " +
+                  GetMemChanName(&doc, row.position + 1) + ": " + Mhz(f.receive, true) + " MHz";
+  switch (f.shiftMode) {
+    case 1: s += ", minus " + Mhz(f.shift) + " MHz"; break;
+    case 2: s += ", plus " + Mhz(f.shift) + " MHz"; break;
+    case 3: s += ", split, transmit " + Mhz(f.transmit, true) + " MHz"; break;
+    default: break;
+  }
+  char buf[32];
+  if (f.toneMode == 1 || f.toneMode == 2) {
+    const int tone = CtcssTable[f.ctcss];
+    std::snprintf(buf, sizeof buf, "%d.%d Hz", tone / 10, tone % 10);
+    s += (f.toneMode == 1 ? ", CTCSS tone " : ", CTCSS tone squelch ") + std::string(buf);
+  } else if (f.toneMode == 3) {
+    std::snprintf(buf, sizeof buf, ", DCS %03d", DcsTable[f.dcs]);
+    s += buf;
+  }
+  if (f.rxMode == 1) s += ", AM";
+  if (f.rxMode == 2) s += ", Wide FM";
+  if (f.showAlpha) s += ", \"" + f.alpha + "\"";
+  return s;
+}
+
+}  // namespace
+
+std::vector<std::string> DlgImportChannels::ReviewLines(const CsvImport& import, const FT50DATAFILE& doc) {
+  std::vector<std::string> lines;
+  auto row = import.rows.begin();
+  auto skip = import.skipped.begin();
+  while (row != import.rows.end() || skip != import.skipped.end()) {
+    if (skip == import.skipped.end() || (row != import.rows.end() && row->line < skip->line)) {
+      lines.push_back(CsvTextToLatin1(RowText(*row, doc)));
+      for (const std::string& note : row->notes) lines.push_back(CsvTextToLatin1("      " + note));
+      ++row;
+    } else {
+      lines.push_back(CsvTextToLatin1(CsvSkipLine(*skip)));
+      ++skip;
+    }
+  }
+  const long more = import.skippedCount - static_cast<long>(import.skipped.size());
+  if (more > 0) lines.push_back("... and " + std::to_string(more) + " more rows left out");
+  return lines;
+}
+
+std::string DlgImportChannels::SummaryText(const CsvImport& import) {
+  return "Channels to import: " + std::to_string(import.rows.size()) +
+         ". Rows left out: " + std::to_string(import.skippedCount) + ".";
+}
+
+bool DlgImportChannels::OnInit(FormView& view) {
+  view_ = &view;
+  view.SetText(IDC_SUMMARY, SummaryText(import_));
+  view.SetRedraw(IDC_ROWS, false);
+  view.ClearList(IDC_ROWS);
+  for (const std::string& line : ReviewLines(import_, target_)) view.AddListItem(IDC_ROWS, line);
+  view.SetRedraw(IDC_ROWS, true);
+  view.SetCheck(IDC_REPLACE, 0);
+  if (view.GetListCount(IDC_ROWS) > 0) view.SetListSel(IDC_ROWS, 0);
+  view.SetFocus(IDC_ROWS);
+  return true;
+}
+
+void DlgImportChannels::OnCommand(int id) {
+  if (view_ == nullptr) return;
+  switch (id) {
+    case IDOK:
+      if (!ApplyChannelsCsv(&target_, import_, view_->GetCheck(IDC_REPLACE) != 0)) {
+        view_->ShowMessage(kMsgCsvChannel1, MsgBoxErrCaption, MsgIcon::Error, MsgButtons::Ok);
+        return;
+      }
+      view_->EndDialog(0);
+      break;
+    case IDCANCEL: view_->EndDialog(-1); break;
+    case IDHELP: view_->OpenHelp(kHelpContext); break;
+    default: break;
+  }
+}
+
+void DlgImportChannels::OnClose() {
+  if (view_) view_->EndDialog(-1);
+}

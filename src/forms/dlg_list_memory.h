@@ -1,0 +1,63 @@
+// The channel list: every memory channel of the working copy EdDoc on one
+// line, and the commands that edit, move, clear, insert and delete them.
+// OK hands EdDoc back to Doc; Cancel drops it.
+#pragma once
+
+#include <array>
+
+#include "radio/chanedit.h"
+#include "radio/document.h"
+#include "ui/form_view.h"
+
+// Control ids of the list.
+constexpr int IDC_ML_LIST = 101;
+constexpr int IDC_ML_DELETE = 102;
+constexpr int IDC_ML_UP = 103;
+constexpr int IDC_ML_DOWN = 104;
+constexpr int IDC_ML_INSERT = 105;
+constexpr int IDC_ML_OK = 106;
+constexpr int IDC_ML_CLEAR = 107;
+// Edit is the dialog's default button, so Enter edits the selected line.
+constexpr int IDC_ML_EDIT = IDOK;
+
+constexpr int HELP_CHANNEL_LIST = 106;
+
+inline constexpr const char* kMemListCaption = "Memory Channels";
+inline constexpr const char* kMemListHeading = "#     Frequency   Pg  PL    Sk  M  Alpha";
+// The heading's words stand over the fields of a line, which start at the
+// list's tab stops (dialog units).
+inline constexpr std::array<const char*, 7> kMemListHeadingFields = {"#",  "Frequency", "Pg",   "PL",
+                                                                    "Sk", "M",         "Alpha"};
+inline constexpr std::array<int, 6> kMemListTabStops = {18, 58, 72, 90, 102, 112};
+inline constexpr const char* kMsgChannel1Required = "Memory channel 1 must always be programmed";
+inline constexpr const char* kMsgLastChannelActive = "Memory channel %s is active and will be deleted\nProceed?";
+inline constexpr const char* kMsgCancelChannelChanges = "Cancel all changes to memory channels?";
+
+class DlgListMemory : public Form {
+ public:
+  DlgListMemory(DocState& ds, ChannelDefaults& defaults) : ds_(ds), defaults_(defaults) {}
+
+  bool OnInit(FormView& view) override;
+  void OnNotify(int id, Notice notice) override;
+  void OnCommand(int id) override;
+  void OnClose() override;
+
+  // Rebuilds every line from EdDoc and selects position (-1: none).
+  void LoadMemList(int position);
+  // Rebuilds the one line at position from doc.
+  void PutMemListItem(int id, const FT50DATAFILE* doc, int position);
+  void SetMemListDraw(bool on);
+
+ private:
+  void Edit();
+  void Move(int from, int to);
+  void InsertBlank(int sel);
+  void Delete(int sel);
+  void Ok();
+  void Cancel();
+  int Count() const;
+
+  DocState& ds_;
+  ChannelDefaults& defaults_;
+  FormView* view_ = nullptr;
+};

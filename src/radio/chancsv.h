@@ -1,0 +1,89 @@
+// Channel lists in the comma-separated layout that multi-radio programmers
+// read and write: export of the channels in use, and import of such a file
+// through the channel editor's own checks and record building.
+//
+// An import runs in two steps.  ReadChannelsCsv reads the file and decides
+// for every row which channel it fills and with what, or why the FT-50
+// cannot hold it; nothing is changed yet, so the result can be reviewed.
+// ApplyChannelsCsv then stores the accepted rows into a document.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <istream>
+#include <string>
+#include <vector>
+
+#include "chanedit.h"
+#include "ft50.h"
+
+// The columns, in the order export writes them.
+inline constexpr std::array<const char*, 21> kCsvColumns = {
+    "Location", "Name",     "Frequency", "Duplex", "Offset",  "Tone",    "rToneFreq",
+    "cToneFreq", "DtcsCode", "DtcsPolarity", "RxDtcsCode", "CrossMode", "Mode", "TStep",
+    "Skip",     "Power",    "Comment",   "URCALL", "RPT1CALL", "RPT2CALL", "DVCODE"};
+
+// The file: every channel in use, one row each, after the header line.
+// Lines end with LF; the text is UTF-8.
+std::string ExportChannelsCsv(const FT50DATAFILE& doc);
+
+// A row that goes in.
+struct CsvChannelRow {
+  int line = 0;          // the line on which the row begins
+  std::string location;  // as the file gives it
+  int position = 0;      // 0-based channel
+  ChannelFields fields;  // what the channel editor's boxes would hold
+  std::vector<std::string> notes;  // what was changed on the way in
+};
+
+// A row that is left out.
+struct CsvSkippedRow {
+  int line = 0;
+  std::string location;
+  std::string reason;
+};
+
+// At most this many left-out rows are kept in a CsvImport; all are counted.
+inline constexpr std::size_t kCsvListedSkips = 1000;
+
+struct CsvImport {
+  std::string refusal;                 // not empty: the whole file is refused
+  std::vector<CsvChannelRow> rows;     // file order, at most one per channel
+  std::vector<CsvSkippedRow> skipped;  // the first kCsvListedSkips, file order
+  long skippedCount = 0;
+};
+
+// Messages for a refused file.
+inline constexpr const char* kMsgCsvEmpty = "The file is empty.";
+inline constexpr const char* kMsgCsvNoColumns = "The first line of the file does not name the columns Location and Frequency.";
+inline constexpr const char* kMsgCsvUnreadable = "The file cannot be read: %s.";
+inline constexpr const char* kMsgCsvChannel1 =
+    "Channel 1 must stay in use, and this import would leave it empty. Nothing was imported.";
+
+// UTF-8 text (the file's, and reports that quote it) as the 8-bit text of
+// the program's screens: characters beyond Latin-1 become "?".
+std::string CsvTextToLatin1(const std::string& text);
+
+// The message for a refused file: "Cannot import channels from:\n%s\n" and
+// the refusal.
+std::string CsvRefusalText(const std::string& path, const std::string& refusal);
+
+// Reads a channel list for a document of `channels` memory channels (its
+// GetNumMemChans).  onSkip, when given, sees every left-out row as it is
+// found, also those past kCsvListedSkips, and onRow every row that goes in,
+// so a report can follow the file's order.  Reads in bounded memory.
+CsvImport ReadChannelsCsv(std::istream& in, int channels,
+                          const std::function<void(const CsvSkippedRow&)>& onSkip = nullptr,
+                          const std::function<void(const CsvChannelRow&)>& onRow = nullptr);
+
+// Stores the accepted rows into doc as the channel editor's OK stores a
+// channel; with replace every channel is cleared first.  Channels the file
+// does not name keep their contents.  Channel 1 must be in use afterwards:
+// otherwise doc is left as it was and the result is false.
+bool ApplyChannelsCsv(FT50DATAFILE* doc, const CsvImport& import, bool replace);
+
+// The report lines: "Line 7, Location 120: left out: <reason>", a note as
+// "Line 3, Location 2: <note>", and "Imported N channels, skipped M".
+std::string CsvSkipLine(const CsvSkippedRow& row);
+std::string CsvNoteLine(const CsvChannelRow& row, const std::string& note);
+std::string CsvSummary(std::size_t imported, long skipped);

@@ -1,0 +1,81 @@
+#include "radio/csvreader.h"
+
+int CsvReader::Get() {
+  int ch;
+  if (!pushback_.empty()) {
+    ch = static_cast<unsigned char>(pushback_.back());
+    pushback_.pop_back();
+  } else {
+    ch = in_.rdbuf()->sbumpc();
+    if (ch == std::char_traits<char>::eof()) return -1;
+  }
+  // CR LF, LF and a lone CR all end a line; the caller sees one LF.
+  if (ch == '\r') {
+    const int next = in_.rdbuf()->sgetc();
+    if (pushback_.empty() && next == '\n') in_.rdbuf()->sbumpc();
+    ch = '\n';
+  }
+  if (ch == '\n') ++nextLine_;
+  return ch;
+}
+
+CsvReader::Result CsvReader::Next(std::vector<std::string>& fields) {
+  fields.clear();
+  if (failed_) return Result::Error;
+  if (!started_) {
+    started_ = true;
+    // A byte-order mark is dropped; any other start is read again.
+    std::string head;
+    static constexpr unsigned char kBom[] = {0xEF, 0xBB, 0xBF};
+    for (unsigned char b : kBom) {
+      const int ch = in_.rdbuf()->sgetc();
+      if (ch != b) break;
+      head.push_back(static_cast<char>(in_.rdbuf()->sbumpc()));
+    }
+    if (head.size() != sizeof kBom) pushback_.assign(head.rbegin(), head.rend());
+  }
+  recordLine_ = nextLine_;
+  int ch = Get();
+  if (ch < 0) return Result::End;
+
+  std::size_t bytes = 0;
+  auto tooLong = [&] {
+    if (++bytes <= maxRecord_) return false;
+    error_ = "the record that begins on line " + std::to_string(recordLine_) + " is longer than " +
+             std::to_string(maxRecord_) + " bytes";
+    failed_ = true;
+    fields.clear();
+    return true;
+  };
+  for (;;) {
+    std::string field;
+    if (ch == '"') {
+      for (;;) {
+        ch = Get();
+        if (ch < 0) {
+          error_ = "the quoted field on line " + std::to_string(recordLine_) + " has no closing quote";
+          failed_ = true;
+          fields.clear();
+          return Result::Error;
+        }
+        if (tooLong()) return Result::Error;
+        if (ch == '"') {
+          ch = Get();
+          if (ch != '"') break;  // the closing quote
+        }
+        field.push_back(static_cast<char>(ch));
+      }
+    }
+    // Text outside quotes, also any after a closing quote, is taken as it
+    // stands.
+    while (ch >= 0 && ch != ',' && ch != '\n') {
+      if (tooLong()) return Result::Error;
+      field.push_back(static_cast<char>(ch));
+      ch = Get();
+    }
+    fields.push_back(std::move(field));
+    if (ch != ',') return Result::Record;
+    if (tooLong()) return Result::Error;
+    ch = Get();
+  }
+}

@@ -1,0 +1,50 @@
+#include "radio/memlist.h"
+
+#include <cstdio>
+
+#include "radio/chantext.h"
+#include "radio/memchan.h"
+
+namespace {
+
+constexpr const char* kShiftSign[4] = {"", "-", "+", "\xB1"};
+// Paging codes 4 to 7 are never written by the editor and show nothing.
+constexpr const char* kPaging[8] = {"", "P", "TP", "C", "", "", "", ""};
+constexpr const char* kTone[4] = {"", "E", "ED", "DCS"};
+
+}  // namespace
+
+std::string GetMemListLine(const FT50DATAFILE* doc, int i) {
+  std::string line = GetMemChanName(doc, i + 1);
+  if (!GetMemChanUsedBit(doc, i)) return line;
+  const FT50MCHN& rec = *GetMemChan(doc, i);
+  const unsigned char info = *GetMemInfo(doc, i);
+  const long rx = GetRxFreq(&rec);
+  char freq[32];
+  std::snprintf(freq, sizeof freq, "%ld.%03ld", rx / 1000, rx % 1000);
+  char alpha[5] = "";
+  if (rec.AlphaShown()) ChanAlphaToAscii(alpha, &rec);
+  line += '\t';
+  line += freq;
+  line += kShiftSign[rec.ShiftMode()];
+  for (const char* field : {kPaging[rec.PagingMode()], kTone[rec.ToneMode()], (info & MEMINFO_SKIP) ? "S" : "",
+                            (info & MEMINFO_SHOWN) ? "" : "M", static_cast<const char*>(alpha)}) {
+    line += '\t';
+    line += field;
+  }
+  return line;
+}
+
+void InsertBlankMemChan(FT50DATAFILE* doc, int sel) {
+  const int n = GetNumMemChans(doc);
+  if (sel < 0 || sel >= n) return;
+  for (int d = n - 1; d > sel; --d) CopyMemChan(doc, d, d - 1);
+  ClearMemChan(doc, sel);
+}
+
+void DeleteMemChanAt(FT50DATAFILE* doc, int sel) {
+  const int n = GetNumMemChans(doc);
+  if (sel < 0 || sel >= n) return;
+  for (int i = sel; i < n - 1; ++i) CopyMemChan(doc, i, i + 1);
+  ClearMemChan(doc, n - 1);
+}

@@ -1,0 +1,217 @@
+// quorlin-cli export and import: the built program run on files in a
+// temporary folder, as a script runs it.
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "radio/chancsv.h"
+#include "radio/chanedit.h"
+#include "radio/datafile.h"
+#include "radio/factory.h"
+#include "radio/memchan.h"
+#include "run_cli.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kHeader =
+    "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,RxDtcsCode,"
+    "CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE\n";
+const std::string kFactoryRow = "1,,144.000000,,0.600000,,88.5,88.5,023,NN,023,,FM,5,,5.0W,,,,,\n";
+
+class CliCsvTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::random_device rd;
+    dir_ = fs::temp_directory_path() / ("quorlin-csv-" + std::to_string(rd()));
+    fs::create_directories(dir_);
+    rdf_ = Path("radio.rdf");
+    FT50DATAFILE doc;
+    InitNewDocHeader(&doc);
+    SetFactory(&doc.image);
+    ChannelFields f;
+    f.receive = "146.940";
+    f.shiftMode = 1;
+    f.shift = "0.600";
+    f.toneMode = 1;
+    f.ctcss = 12;
+    f.alpha = "RPT";
+    f.showAlpha = 1;
+    f.comment = "club, \"north\"";
+    f.highPower = 1;
+    ASSERT_EQ(StoreChannelFields(&doc, 4, f, nullptr).action, RuleAction::Pass);
+    SyncMemCommon(&doc);
+    ASSERT_EQ(WriteDataFile(doc, rdf_), WriteResult::Ok);
+    original_ = Slurp(rdf_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  CliRun Run(const std::vector<std::string>& words) const { return RunCli(words, dir_); }
+  std::string WriteCsv(const std::string& name, const std::string& text) const {
+    std::ofstream(Path(name), std::ios::binary) << text;
+    return Path(name);
+  }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  fs::path dir_;
+  std::string rdf_;
+  std::string original_;
+};
+
+const std::string kRow5 = "5,RPT,146.940000,-,0.600000,Tone,100.0,100.0,023,NN,023,,FM,5,,5.0W,\"club, \"\"north\"\"\",,,,\n";
+
+TEST_F(CliCsvTest, ExportWritesTheListToStandardOutputOrAFile) {
+  CliRun r = Run({"export", rdf_});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out, kHeader + kFactoryRow + kRow5);
+
+  const std::string out = WriteCsv("list.csv", "an older list");
+  r = Run({"export", rdf_, out});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out + r.err, "");
+  EXPECT_EQ(Slurp(out), kHeader + kFactoryRow + kRow5);
+
+  const std::string bad = Path("no/such/folder/list.csv");
+  r = Run({"export", rdf_, bad});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err, "Cannot create file:\n" + bad + "\n");
+  r = Run({"export", out});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err, "Not a radio data file:\n" + out + "\n");
+  EXPECT_EQ(r.out, "");
+}
+
+TEST_F(CliCsvTest, ImportReportsEveryRowItLeavesOutAndExitsWithThree) {
+  const std::string csv = WriteCsv("in.csv",
+                                   "\xEF\xBB\xBFLocation,Frequency,Name,Duplex,Offset\r\n"
+                                   "2,145.500,Simplex\r\n"
+                                   "3,223.5\r\n"
+                                   "120,146.52\r\n"
+                                   "4,147.000,,off\r\n"
+                                   "6,442.4625,,+,5\r\n");
+  const CliRun r = Run({"import", rdf_, csv});
+  EXPECT_EQ(r.exitCode, 3);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out,
+            "Line 2, Location 2: Name \"Simplex\" stored as \"SIMP\"\n"
+            "Line 3, Location 3: left out: Frequency 223.5 MHz: Receive frequencies between 200MHz and 300MHz "
+            "are not allowed.\n"
+            "Line 4, Location 120: left out: Location is outside 1 to 110\n"
+            "Line 5, Location 4: left out: Duplex \"off\" (receive only): the FT-50 cannot inhibit transmit, and "
+            "the channel must not become transmit-enabled\n"
+            "Imported 2 channels, skipped 3\n");
+  EXPECT_EQ(Run({"export", rdf_}).out,
+            kHeader + kFactoryRow + "2,SIMP,145.500000,,0.000000,,88.5,88.5,023,NN,023,,FM,5,,5.0W,,,,,\n" + kRow5 +
+                "6,,442.462500,+,5.000000,,88.5,88.5,023,NN,023,,FM,5,,5.0W,,,,,\n");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"in.csv", "radio.rdf"}));
+
+  // Every row went in: exit 0.
+  const CliRun ok = Run({"import", rdf_, WriteCsv("ok.csv", "Location,Frequency\n7,146.52\n")});
+  EXPECT_EQ(ok.exitCode, 0);
+  EXPECT_EQ(ok.out, "Imported 1 channels, skipped 0\n");
+}
+
+TEST_F(CliCsvTest, DryRunAndOutputLeaveTheFileAsItIs) {
+  const std::string csv = WriteCsv("in.csv", "Location,Frequency\n5,147.000\n9,250\n");
+  CliRun r = Run({"import", "--dry-run", rdf_, csv});
+  EXPECT_EQ(r.exitCode, 3);
+  EXPECT_EQ(r.out,
+            "Line 3, Location 9: left out: Frequency 250 MHz: Receive frequencies between 200MHz and 300MHz are "
+            "not allowed.\nImported 1 channels, skipped 1\n");
+  EXPECT_EQ(Slurp(rdf_), original_);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"in.csv", "radio.rdf"}));
+
+  // A result that cannot be written: the message, no summary, exit 1.
+  const std::string nowhere = Path("no/such/folder/out.rdf");
+  r = Run({"import", "--output=" + nowhere, rdf_, csv});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err, "Cannot create file:\n" + nowhere + "\n");
+  EXPECT_EQ(r.out.find("Imported"), std::string::npos) << r.out;
+
+  const std::string out = Path("out.rdf");
+  r = Run({"import", "--replace", "--output=" + out, rdf_, WriteCsv("one.csv", "Location,Frequency\n1,145.000\n")});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(Slurp(rdf_), original_);
+  EXPECT_EQ(Run({"export", out}).out,
+            kHeader + "1,,145.000000,,0.000000,,88.5,88.5,023,NN,023,,FM,5,,5.0W,,,,,\n");
+}
+
+TEST_F(CliCsvTest, RefusedFilesChangeNothing) {
+  struct Case {
+    std::vector<std::string> options;
+    std::string csv;
+    std::string err;
+  };
+  const std::string path = Path("in.csv");
+  const Case cases[] = {
+      {{}, "Name,Frequency\nA,146.52\n", "Cannot import channels from:\n" + path + "\n" + kMsgCsvNoColumns + "\n"},
+      {{}, "", "Cannot import channels from:\n" + path + "\nThe file is empty.\n"},
+      {{}, "Location,Frequency\n2,\"146.52\n",
+       "Cannot import channels from:\n" + path +
+           "\nThe file cannot be read: the quoted field on line 2 has no closing quote.\n"},
+      {{"--replace"}, "Location,Frequency\n2,146.52\n", std::string(kMsgCsvChannel1) + "\n"},
+      {{"--replace"}, "Location,Frequency\n", std::string(kMsgCsvChannel1) + "\n"},
+  };
+  for (const Case& c : cases) {
+    WriteCsv("in.csv", c.csv);
+    std::vector<std::string> words = {"import"};
+    words.insert(words.end(), c.options.begin(), c.options.end());
+    words.push_back(rdf_);
+    words.push_back(path);
+    const CliRun r = Run(words);
+    EXPECT_EQ(r.exitCode, 1) << c.csv;
+    EXPECT_EQ(r.err, c.err) << c.csv;
+    EXPECT_EQ(Slurp(rdf_), original_) << c.csv;
+  }
+  const std::string missing = Path("missing.csv");
+  const CliRun r = Run({"import", rdf_, missing});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err, "Cannot open file:\n" + missing + "\n");
+  EXPECT_EQ(Run({"import", rdf_, dir_.string()}).err, "Cannot open file:\n" + dir_.string() + "\n");
+}
+
+TEST_F(CliCsvTest, UsageErrors) {
+  const std::string tryHelp = "Try 'quorlin-cli --help' for more information.\n";
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"import", "a.rdf"}, "quorlin-cli: import: missing IN.csv\n"},
+      {{"import"}, "quorlin-cli: import: missing FILE\n"},
+      {{"import", "--force", "a.rdf", "b.csv"}, "quorlin-cli: import: unknown option '--force'\n"},
+      {{"import", "--output=", "a.rdf", "b.csv"}, "quorlin-cli: import: --output= needs a file name\n"},
+      {{"import", "a.rdf", "b.csv", "c"}, "quorlin-cli: import: unexpected word 'c'\n"},
+      {{"export"}, "quorlin-cli: export: missing FILE\n"},
+      {{"export", "a.rdf", "b.csv", "c"}, "quorlin-cli: export: unexpected word 'c'\n"},
+  };
+  for (const auto& [words, err] : cases) {
+    const CliRun r = Run(words);
+    EXPECT_EQ(r.exitCode, 2) << err;
+    EXPECT_EQ(r.err, err + tryHelp);
+  }
+  const CliRun help = Run({"--help"});
+  for (const char* text : {"quorlin-cli export FILE [OUT.csv]",
+                           "quorlin-cli import [--replace] [--dry-run] [--output=OUT] FILE IN.csv",
+                           "3  import: some rows"}) {
+    EXPECT_NE(help.out.find(text), std::string::npos) << text;
+  }
+}
+
+TEST_F(CliCsvTest, ExportedListImportsIntoANewFileUnchanged) {
+  const std::string list = Path("list.csv");
+  ASSERT_EQ(Run({"export", rdf_, list}).exitCode, 0);
+  const std::string fresh = Path("fresh.rdf");
+  ASSERT_EQ(Run({"new", fresh}).exitCode, 0);
+  const CliRun r = Run({"import", "--replace", fresh, list});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out, "Imported 2 channels, skipped 0\n");
+  EXPECT_EQ(Run({"export", fresh}).out, Slurp(list));
+}
+
+}  // namespace

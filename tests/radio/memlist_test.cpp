@@ -1,0 +1,89 @@
+// The channel list's lines and its insert and delete moves.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/doc_fixture.h"
+#include "radio/memlist.h"
+
+namespace {
+
+TEST(RadioMemList, LinesShowTheChannelsFields) {
+  FT50DATAFILE doc = NewDoc();
+  struct Case {
+    ChanSpec spec;
+    bool showTag;
+    const char* line;
+  };
+  const unsigned char used = MEMINFO_USED | MEMINFO_SHOWN;
+  const Case cases[] = {
+      // The worked example: channel 12, plus shift, CTCSS tone, skip, HOME.
+      {{146520, 2, 600, 1, 8, 0, 0, "HOME", used | MEMINFO_SKIP, ""}, true, "12\t146.520+\t\tE\tS\t\tHOME"},
+      {{146520, 3, 147000, 0, 8, 0, 0, "", used, ""}, false, "12\t146.520\xB1\t\t\t\t\t"},
+      {{446000, 1, 5000, 2, 8, 0, 1, "", used, ""}, false, "12\t446.000-\tP\tED\t\t\t"},
+      {{76000, 0, 0, 3, 8, 0, 2, "", MEMINFO_USED, ""}, false, "12\t76.000\tTP\tDCS\t\tM\t"},
+      {{146520, 0, 0, 0, 8, 0, 3, "ABCD", used, ""}, false, "12\t146.520\tC\t\t\t\t"},
+      {{146520, 0, 0, 0, 8, 0, 5, "", used, ""}, false, "12\t146.520\t\t\t\t\t"},
+      // Not in use: the name alone, whatever the record holds.
+      {{146520, 2, 600, 1, 8, 0, 0, "HOME", MEMINFO_SKIP, ""}, true, "12"},
+  };
+  for (const Case& c : cases) {
+    Program(doc, 11, c.spec);
+    doc.image.mem[11].SetAlphaShown(c.showTag ? 1 : 0);
+    EXPECT_EQ(GetMemListLine(&doc, 11), c.line);
+  }
+  Program(doc, 109, {});
+  EXPECT_EQ(GetMemListLine(&doc, 109), "U5\t146.520\t\t\t\t\t");
+  EXPECT_EQ(GetMemListLine(&doc, 99).substr(0, 4), "100");
+}
+
+// Marks each channel in use with its own frequency, so moves can be read.
+FT50DATAFILE Numbered() {
+  FT50DATAFILE doc = NewDoc();
+  for (int i = 0; i < 110; ++i) {
+    ChanSpec s;
+    s.rxKHz = 144000 + 5 * i;
+    s.info = MEMINFO_USED | MEMINFO_SHOWN | (i % 2 ? MEMINFO_SKIP : 0);
+    Program(doc, i, s);
+    doc.alpha[i][0] = static_cast<char>('A' + i % 26);
+  }
+  return doc;
+}
+long Rx(const FT50DATAFILE& d, int i) { return GetRxFreq(&d.image.mem[i]); }
+
+TEST(RadioMemList, InsertBlankShiftsThroughTheScanLimits) {
+  FT50DATAFILE doc = Numbered();
+  InsertBlankMemChan(&doc, 98);
+  EXPECT_EQ(GetMemChanUsedBit(&doc, 98), 0);
+  EXPECT_EQ(GetMemChanMaskBit(&doc, 98), 0);
+  EXPECT_EQ(doc.alpha[98][0], 0);
+  EXPECT_EQ(Rx(doc, 99), 144000 + 5 * 98);   // channel 99 is now 100
+  EXPECT_EQ(Rx(doc, 100), 144000 + 5 * 99);  // channel 100 is now L1
+  EXPECT_EQ(Rx(doc, 109), 144000 + 5 * 108);  // the old U5 is lost
+  EXPECT_EQ(doc.image.memInfo[100] & MEMINFO_SKIP, MEMINFO_SKIP);  // the skip mark travels
+  EXPECT_EQ(Rx(doc, 97), 144000 + 5 * 97);
+
+  FT50DATAFILE last = Numbered();
+  InsertBlankMemChan(&last, 109);  // on the last line it only clears
+  EXPECT_EQ(GetMemChanUsedBit(&last, 109), 0);
+  EXPECT_EQ(Rx(last, 108), 144000 + 5 * 108);
+}
+
+TEST(RadioMemList, DeleteShiftsThroughTheScanLimits) {
+  FT50DATAFILE doc = Numbered();
+  DeleteMemChanAt(&doc, 50);
+  EXPECT_EQ(Rx(doc, 50), 144000 + 5 * 51);
+  EXPECT_EQ(Rx(doc, 99), 144000 + 5 * 100);  // L1's content is now channel 100
+  EXPECT_EQ(Rx(doc, 108), 144000 + 5 * 109);
+  EXPECT_EQ(GetMemChanUsedBit(&doc, 109), 0);
+  EXPECT_EQ(doc.alpha[109][0], 0);
+
+  FT50DATAFILE second = Numbered();
+  DeleteMemChanAt(&second, 108);  // the last channel moves up one place
+  EXPECT_EQ(Rx(second, 108), 144000 + 5 * 109);
+  EXPECT_EQ(GetMemChanUsedBit(&second, 109), 0);
+  EXPECT_EQ(Rx(second, 107), 144000 + 5 * 107);
+}
+
+}  // namespace
