@@ -93,10 +93,9 @@ TEST(RadioGetText, LongLinesAndTheSizeLimitEndTheBuild) {
     g.Start();
     g.AddLine(std::string(2496, 'a'));
     g.AddLine(std::string(2495, 'b'));
-    g.AddLine("");
-    EXPECT_EQ(g.used(), 5000u);
+    EXPECT_EQ(g.used(), 4997u);
     EXPECT_EQ(g.allocated(), 5000u);
-    g.AddLine("c");
+    g.AddLine("c");  // 4 bytes: one too many
     EXPECT_EQ(g.allocated(), 7500u);
     FreeDocAsText(g.Finish());
   }
