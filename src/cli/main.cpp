@@ -18,6 +18,7 @@
   X(CmdDiff)            \
   X(CmdExport)          \
   X(CmdImport)          \
+  X(CmdMerge)           \
   CLI_RADIO_COMMANDS(X)
 
 // The radio commands need the serial port adapter (built with Qt).
