@@ -57,7 +57,11 @@ bool TableInside(long long ofs, int count, int stride, int width, std::uint32_t 
 
 const unsigned char* Entry(const MergeSource& src, int j, int ofs, int stride) {
   if (j < 1 || j > src.hdr.numChans) return nullptr;
-  return src.file.data() + ofs + static_cast<std::size_t>(j - 1) * static_cast<std::size_t>(stride);
+  // A table of empty entries may be declared anywhere; its entries then
+  // start outside the file and have nothing to read.
+  const std::size_t at = static_cast<std::size_t>(ofs) + static_cast<std::size_t>(j - 1) * static_cast<std::size_t>(stride);
+  if (at > src.file.size()) return nullptr;
+  return src.file.data() + at;
 }
 
 std::uint32_t RxOf(const unsigned char* common) { return U32(common + 2); }
@@ -137,7 +141,7 @@ std::string ReadFileForMerge(std::span<const unsigned char> bytes, const std::st
   const bool inside =
       TableInside(hdr.commonOfs, hdr.numChans, hdr.commonSize, MERGE_COMMON_READ, hdr.size) &&
       TableInside(hdr.alphaOfs, hdr.numChans, hdr.alphaSize, std::min(hdr.alphaSize, kAlphaCopyMax), hdr.size) &&
-      TableInside(hdr.commentOfs, hdr.numChans, hdr.commentSize, std::min(hdr.commentSize, MERGE_KEY_SCAN),
+      TableInside(hdr.commentOfs, hdr.numChans, hdr.commentSize, std::min(hdr.commentSize, kCommentCopyMax),
                   hdr.size);
   if (!inside) return kMsgMergeBadFormat;
   std::copy(bytes.begin(), bytes.begin() + hdr.size, file.begin());
@@ -190,10 +194,15 @@ int TestSelected(const MergeSource& src, const MergeSettings& set, int j) {
   if (set.bHamOnly && !InHamBand(f)) return 0;
   if (!InRadioRange(f)) return 0;
   if (!set.bUseKey || set.keyUpper.empty()) return 1;
-  // The comment up to its end mark, never beyond its entry.
+  // The comment up to its end mark, never beyond its entry nor the file
+  // (only the part a merge copies has to lie inside it).
   const char* c = GetMergeMemComment(src, j);
-  const int limit = std::min(src.hdr.commentSize, MERGE_KEY_SCAN);
-  const std::string comment(c, std::find(c, c + limit, '\0'));
+  std::string comment;
+  if (c != nullptr) {
+    const auto left = static_cast<int>(src.file.data() + src.file.size() - reinterpret_cast<const unsigned char*>(c));
+    const int limit = std::min({src.hdr.commentSize, MERGE_KEY_SCAN, left});
+    comment.assign(c, std::find(c, c + limit, '\0'));
+  }
   return Upper(comment).find(set.keyUpper) != std::string::npos ? 1 : 0;
 }
 

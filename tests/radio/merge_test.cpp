@@ -52,8 +52,10 @@ TEST(RadioMergeLoad, HostileFilesAreRefusedWithTheirMessage) {
       {"alpha texts past the end", put32(68, 0xFFF0), kBadFormat},
       {"comments past the end", put32(72, 0xFFF0), kBadFormat},
       {"high bits of an offset are not used", put32(64, 0x10000u + 200), ""},
-      {"declared size ends inside the last comment", [&](Bytes& b) {
-         put32(12, static_cast<std::uint32_t>(b.size() - 1))(b); b.pop_back(); }, kBadFormat},
+      {"the last comment's copied part cut", [&](Bytes& b) {
+         put32(12, static_cast<std::uint32_t>(b.size() - 9))(b); b.resize(b.size() - 9); }, kBadFormat},
+      {"only the last comment's uncopied tail cut", [&](Bytes& b) {
+         put32(12, static_cast<std::uint32_t>(b.size() - 8))(b); b.resize(b.size() - 8); }, ""},
       {"count 65535", put16(56, 65535), kBadFormat},
       {"count 0", put16(56, 0), ""},
       {"count 65535 with strides 0", [&](Bytes& b) {
@@ -233,6 +235,23 @@ TEST(RadioMergeSelect, KeyIsHeldTo31CharactersAndSearchedOnlyInsideTheComment) {
   EXPECT_EQ(CountSelected(src, set), 0);
   set.SetKey("CD");
   EXPECT_EQ(CountSelected(src, set), 1);
+
+  // A last comment whose entry runs past the end of the file is searched up
+  // to the end of the file only (its first 32 bytes, which a merge copies,
+  // lie inside).
+  ForeignFile g;
+  g.commentSize = 60;
+  g.chans = {{.comment = "thirty-two characters of comment, then KEY"}};
+  Bytes b = g.Bytes();
+  const std::size_t cut = static_cast<std::size_t>(g.CommentOfs()) + 41;  // up to "K" and "E"
+  ForeignFile::Put32(b, 12, static_cast<std::uint32_t>(cut));
+  b.resize(cut);
+  const MergeSource tail = Parse(b);
+  ASSERT_TRUE(tail.Loaded());
+  set.SetKey("KE");
+  EXPECT_EQ(CountSelected(tail, set), 1);
+  set.SetKey("KEY");
+  EXPECT_EQ(CountSelected(tail, set), 0);
 }
 
 // --- room ------------------------------------------------------------------
