@@ -11,7 +11,12 @@ QString Key(const std::string& entry) {
 }  // namespace
 
 QString IniProfile::DefaultPath() {
+#ifdef Q_OS_WIN
+  // The file the command line keeps on Windows too: %APPDATA%\Quorlin.
+  const QString config = QDir::fromNativeSeparators(qEnvironmentVariable("APPDATA"));
+#else
   const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+#endif
   return config + QStringLiteral("/Quorlin/quorlin.ini");
 }
 

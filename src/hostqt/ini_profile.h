@@ -1,6 +1,7 @@
 // The program's profile on the desktop: section "Quorlin" of an INI file in
-// the user's configuration folder (XDG_CONFIG_HOME or ~/.config on Linux),
-// "Quorlin/quorlin.ini".  Every change is written to disk at once.
+// the user's configuration folder (XDG_CONFIG_HOME or ~/.config on Linux,
+// %APPDATA% on Windows), "Quorlin/quorlin.ini".  Every change is written to
+// disk at once.
 #pragma once
 
 #include <QSettings>
