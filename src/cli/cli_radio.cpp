@@ -1,7 +1,5 @@
 #include "cli/cli_radio.h"
 
-#include <unistd.h>
-
 #include <csignal>
 #include <cstdio>
 
@@ -53,7 +51,7 @@ void CatchInterrupt() {
 // ---------------------------------------------------------------- messages
 
 CliRadioMessages::CliRadioMessages(bool interactive)
-    : out_(stderr, stdin, interactive), interactive_(interactive), terminal_(isatty(STDERR_FILENO) != 0) {}
+    : out_(stderr, stdin, interactive), interactive_(interactive), terminal_(CliIsTerminal(2)) {}
 
 MsgAnswer CliRadioMessages::ShowMessage(const std::string& text, const std::string& caption, MsgIcon icon,
                                         MsgButtons buttons) {
@@ -198,7 +196,7 @@ CliRadioSession::CliRadioSession()
       qapp(QCoreApplication::instance() ? nullptr : new QCoreApplication(g_argc, g_argv)),
 #endif
       port(settings, profile, driver),
-      messages(isatty(STDIN_FILENO) != 0),
+      messages(CliIsTerminal(0)),
       host(messages, SystemClock(), &g_cliInterrupted),
       env{driver, SystemClock(), settings, profile, doc} {
   settings.fallbackDataDir = HostFallbackDataDir();

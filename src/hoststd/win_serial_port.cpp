@@ -9,6 +9,10 @@ namespace {
 
 HANDLE H(void* h) { return static_cast<HANDLE>(h); }
 
+// The receive errors of the line: break, framing, overrun, queue overflow,
+// parity.
+constexpr DWORD kLineErrors = CE_BREAK | CE_FRAME | CE_OVERRUN | CE_RXOVER | CE_RXPARITY;
+
 BYTE ToParity(char p) {
   switch (p) {
     case 'E': return EVENPARITY;
@@ -165,14 +169,20 @@ void WinSerialPort::Flush(Queue queue) {
 int WinSerialPort::Read(unsigned char* buffer, int count) {
   if (!IsOpen() || count <= 0 || lineGone_) return -1;
   DWORD got = 0;
-  if (!ReadFile(H(handle_), buffer, static_cast<DWORD>(count), &got, nullptr)) {
-    // The device went away (an adapter unplugged, the far end of the line
-    // closed): nothing more can arrive on this handle.
+  const BOOL ok = ReadFile(H(handle_), buffer, static_cast<DWORD>(count), &got, nullptr);
+  if (ok && got > 0) return static_cast<int>(got);
+  // Nothing came: is the line still there?  A device that went away (an
+  // adapter unplugged, the far end of a pseudo-terminal closed) fails the
+  // read or the status query; nothing more can arrive on this handle.
+  DWORD errors = 0;
+  COMSTAT stat{};
+  if (!ok || !ClearCommError(H(handle_), &errors, &stat)) {
     lineGone_ = true;
     receiveError_ = true;
     return -1;
   }
-  return static_cast<int>(got);
+  if ((errors & kLineErrors) != 0) receiveError_ = true;
+  return 0;
 }
 
 int WinSerialPort::Write(const unsigned char* buffer, int count) {
@@ -188,9 +198,7 @@ bool WinSerialPort::TakeError() {
   if (IsOpen() && !lineGone_) {
     DWORD errors = 0;
     COMSTAT stat{};
-    if (ClearCommError(H(handle_), &errors, &stat)) {
-      e = e || (errors & (CE_BREAK | CE_FRAME | CE_OVERRUN | CE_RXOVER | CE_RXPARITY)) != 0;
-    }
+    if (ClearCommError(H(handle_), &errors, &stat)) e = e || (errors & kLineErrors) != 0;
   }
   return e;
 }

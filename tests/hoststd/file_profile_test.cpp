@@ -39,6 +39,14 @@ class FileProfileTest : public ::testing::Test {
   fs::path dir;
 };
 
+// The file holds UTF-8, as QSettings writes it; the program's texts are
+// UTF-8 on Linux and in the system's code page (here 1252) on Windows.
+#ifdef _WIN32
+const char* const kCafe = "caf\xe9";
+#else
+const char* const kCafe = "caf\xc3\xa9";
+#endif
+
 TEST_F(FileProfileTest, ReadsValuesAsQSettingsDoes) {
   struct Case {
     const char* line;
@@ -56,8 +64,8 @@ TEST_F(FileProfileTest, ReadsValuesAsQSettingsDoes) {
       {"DataDir=a, b", "a,b"},  // a list, joined again
       {"DataDir=@@at", "@at"},
       {"DataDir=tab\\there", "tab\there"},
-      {"DataDir=caf\\xe9", "caf\xc3\xa9"},
-      {"DataDir=caf\xc3\xa9", "caf\xc3\xa9"},
+      {"DataDir=caf\\xe9", kCafe},
+      {"DataDir=caf\xc3\xa9", kCafe},
       {"DataDir=", ""},
   };
   for (const Case& c : cases) {
