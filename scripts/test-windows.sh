@@ -97,6 +97,7 @@ winpath() { local p=${1//\//\\}; printf 'Z:%s' "$p"; }
 # or windows) in DIR/files, against ft50sim started with SIM ARGS (none: no
 # radio); @PORT@ in WORDS is the radio's port.  Leaves rc, out, err and
 # sim.report in DIR, with the port's and the data folder's names replaced.
+# A run that hangs is stopped after two minutes (exit status 124).
 run_side() {
   local side=$1 dir=$2 simargs=$3
   shift 3
@@ -120,7 +121,7 @@ run_side() {
     mkdir -p "$dir/config/Quorlin"
     [ -n "${KEEP_PROFILE:-}" ] || printf '[Quorlin]\nCalibrate=1000\nDataDir=%s\n' "$datadir" >"$dir/config/Quorlin/quorlin.ini"
     local rc=0
-    (cd "$dir/files" && HOME=$dir/home XDG_CONFIG_HOME=$dir/config \
+    (cd "$dir/files" && HOME=$dir/home XDG_CONFIG_HOME=$dir/config timeout 120 \
       "$native/quorlin-cli" "${@//@PORT@/$port}" </dev/null >"$dir/out" 2>"$dir/err") || rc=$?
   else
     port=COM5
@@ -131,7 +132,8 @@ run_side() {
     mkdir -p "$appdata/Quorlin"
     [ -n "${KEEP_PROFILE:-}" ] || printf '[Quorlin]\r\nCalibrate=1000\r\nDataDir=%s\r\n' "${datadir//\\/\\\\}" >"$appdata/Quorlin/quorlin.ini"
     local rc=0
-    (cd "$dir/files" && wine "$exe" "${@//@PORT@/$port}" </dev/null >"$dir/out.crlf" 2>"$dir/err.crlf") || rc=$?
+    (cd "$dir/files" && timeout 120 wine "$exe" "${@//@PORT@/$port}" </dev/null >"$dir/out.crlf" 2>"$dir/err.crlf") ||
+      rc=$?
     tr -d '\r' <"$dir/out.crlf" >"$dir/out"
     tr -d '\r' <"$dir/err.crlf" >"$dir/err"
     rm -f "$dir/out.crlf" "$dir/err.crlf"

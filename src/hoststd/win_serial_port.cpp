@@ -132,10 +132,10 @@ PortOpenResult WinSerialPort::Open(const std::string& device, const LineSettings
     CloseHandle(h);
     return PortOpenResult::Other;
   }
-  // A pseudo-terminal mapped to a port (Wine) has no control lines; that is
-  // not an error here.
-  controlLines_ = EscapeCommFunction(h, SETDTR) != 0;
-  controlLines_ = EscapeCommFunction(h, SETRTS) != 0 && controlLines_;
+  // A pseudo-terminal mapped to a port (Wine) has no control lines; a
+  // refusal is not an error here.
+  EscapeCommFunction(h, SETDTR);
+  EscapeCommFunction(h, SETRTS);
   PurgeComm(h, PURGE_RXABORT | PURGE_RXCLEAR | PURGE_TXABORT | PURGE_TXCLEAR);
   DWORD errors = 0;
   ClearCommError(h, &errors, nullptr);
@@ -155,15 +155,7 @@ void WinSerialPort::Close() {
 
 void WinSerialPort::Flush(Queue queue) {
   if (!IsOpen()) return;
-  if (queue == Transmit) {
-    // Without control lines the device is a pseudo-terminal, where a written
-    // byte is on the line already: what the system still holds is the far
-    // end's unread input, and discarding it would lose bytes that were sent.
-    if (!controlLines_) return;
-    PurgeComm(H(handle_), PURGE_TXABORT | PURGE_TXCLEAR);
-  } else {
-    PurgeComm(H(handle_), PURGE_RXABORT | PURGE_RXCLEAR);
-  }
+  PurgeComm(H(handle_), queue == Transmit ? PURGE_TXABORT | PURGE_TXCLEAR : PURGE_RXABORT | PURGE_RXCLEAR);
 }
 
 int WinSerialPort::Read(unsigned char* buffer, int count) {

@@ -43,7 +43,6 @@ class WinSerialPort : public PortDriver, public CommPort {
 
  private:
   void* handle_ = nullptr;  // HANDLE
-  bool controlLines_ = false;  // the device has RTS and DTR (a pseudo-terminal under Wine has not)
   bool receiveError_ = false;
   bool lineGone_ = false;
   std::string openError_;
