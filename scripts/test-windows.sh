@@ -159,7 +159,8 @@ run_side() {
   rm -f "$dir/files/radio.rdf" "$dir/files/edited.rdf"
 }
 
-# run_case NAME 'SIM ARGS' WORDS...: the same run on both sides, compared.
+# run_case NAME 'SIM ARGS' WORDS...: the same run on both sides, compared
+# (the radio's report only where the transfer succeeded).
 run_case() {
   local name=$1
   echo "== $name"
@@ -168,6 +169,9 @@ run_case() {
   local l=$work/$name/linux w=$work/$name/windows f
   for f in rc out err sim.report; do
     [ -e "$l/$f" ] || continue
+    # After the computer gave up, what the radio does next depends on when
+    # it notices the port closed.
+    [ "$f" = sim.report ] && [ "$(cat "$l/rc")" != 0 ] && continue
     if ! cmp -s "$l/$f" "$w/$f"; then
       fail "$name: $f differs between Linux and Windows:"
       diff "$l/$f" "$w/$f" >&2 || true
@@ -248,6 +252,19 @@ expect write-corrupt sim.report "CERR"
 run_case missing-port "" read --port=@PORT@ x.rdf
 expect_rc missing-port 1
 expect missing-port err "PORT: Unsupported device."
+
+# The messages that name a Windows port.
+echo "== port words"
+printf '[Quorlin]\r\nCalibrate=1000\r\n' >"$appdata/Quorlin/quorlin.ini"
+got=$(cd "$work" && timeout 60 wine "$exe" read x.rdf 2>&1 </dev/null | tr -d '\r') || true
+want="No serial port chosen.  Name the port the clone cable is plugged into with
+--port=COMn (for example --port=COM3), or choose one once in Quorlin
+with Radio > Com port setup...; quorlin-cli then uses that one."
+[ "$got" = "$want" ] || fail "no port: got '$got'"
+got=$(cd "$work" && timeout 60 wine "$exe" read --port= x.rdf 2>&1 </dev/null | tr -d '\r') || true
+want="quorlin-cli: read: --port needs a device, for example --port=COM3
+Try 'quorlin-cli --help' for more information."
+[ "$got" = "$want" ] || fail "empty --port: got '$got'"
 
 if [ "$failures" -ne 0 ]; then
   echo "Windows tests under Wine: $failures failed." >&2
