@@ -132,10 +132,11 @@ PortOpenResult WinSerialPort::Open(const std::string& device, const LineSettings
     CloseHandle(h);
     return PortOpenResult::Other;
   }
-  // A pseudo-terminal mapped to a port (Wine) has no control lines; a
-  // refusal is not an error here.
-  EscapeCommFunction(h, SETDTR);
-  EscapeCommFunction(h, SETRTS);
+  // A pseudo-terminal mapped to a port (Wine) has no control lines: the
+  // system says it does not support them, which is not an error here.
+  const bool dtr = EscapeCommFunction(h, SETDTR) != 0 || GetLastError() != ERROR_NOT_SUPPORTED;
+  const bool rts = EscapeCommFunction(h, SETRTS) != 0 || GetLastError() != ERROR_NOT_SUPPORTED;
+  controlLines_ = dtr && rts;
   PurgeComm(h, PURGE_RXABORT | PURGE_RXCLEAR | PURGE_TXABORT | PURGE_TXCLEAR);
   DWORD errors = 0;
   ClearCommError(h, &errors, nullptr);
@@ -155,7 +156,16 @@ void WinSerialPort::Close() {
 
 void WinSerialPort::Flush(Queue queue) {
   if (!IsOpen()) return;
-  PurgeComm(H(handle_), queue == Transmit ? PURGE_TXABORT | PURGE_TXCLEAR : PURGE_RXABORT | PURGE_RXCLEAR);
+  if (queue == Transmit) {
+    // A line without control lines is a pseudo-terminal (Wine maps one to a
+    // port): a written byte is with the far end already, and what the system
+    // still holds is the far end's unread input.  Discarding it would lose
+    // bytes that were sent, the checksum at the end of a write among them.
+    if (!controlLines_) return;
+    PurgeComm(H(handle_), PURGE_TXABORT | PURGE_TXCLEAR);
+  } else {
+    PurgeComm(H(handle_), PURGE_RXABORT | PURGE_RXCLEAR);
+  }
 }
 
 int WinSerialPort::Read(unsigned char* buffer, int count) {

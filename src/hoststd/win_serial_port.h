@@ -43,6 +43,7 @@ class WinSerialPort : public PortDriver, public CommPort {
 
  private:
   void* handle_ = nullptr;  // HANDLE
+  bool controlLines_ = false;  // RTS and DTR are there (a pseudo-terminal has none)
   bool receiveError_ = false;
   bool lineGone_ = false;
   std::string openError_;
