@@ -24,8 +24,26 @@ class ProfileAgreeTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir); }
 
+  // QSettings as another program would use it: QSettings keeps what it read
+  // of a file for the whole process and trusts it while the file's time and
+  // size look unchanged, so each use here goes through a copy under a name
+  // of its own.
+  QString Fresh() {
+    const fs::path copy = dir / ("qt-" + std::to_string(++copies) + ".ini");
+    if (fs::exists(path)) fs::copy_file(path, copy);
+    return QString::fromStdString(copy.string());
+  }
+  std::optional<std::string> QtGet(const std::string& entry) { return IniProfile(Fresh()).Get(entry); }
+  void QtSet(const std::string& entry, const std::string& value) {
+    const QString copy = Fresh();
+    IniProfile(copy).Set(entry, value);
+    fs::create_directories(fs::path(path).parent_path());
+    fs::copy_file(copy.toStdString(), path, fs::copy_options::overwrite_existing);
+  }
+
   fs::path dir;
   std::string path;
+  int copies = 0;
 };
 
 // Texts the program stores (numbers, folder and file paths) and the
@@ -39,7 +57,7 @@ const char* const kValues[] = {
 TEST_F(ProfileAgreeTest, WhatQSettingsWritesTheOwnReaderReads) {
   for (const char* v : kValues) {
     SCOPED_TRACE(v);
-    IniProfile(QString::fromStdString(path)).Set("DataDir", v);
+    QtSet("DataDir", v);
     EXPECT_EQ(FileProfile(path).Get("DataDir"), std::optional<std::string>(v));
   }
 }
@@ -48,20 +66,19 @@ TEST_F(ProfileAgreeTest, WhatTheOwnWriterWritesQSettingsReads) {
   for (const char* v : kValues) {
     SCOPED_TRACE(v);
     FileProfile(path).Set("DataDir", v);
-    EXPECT_EQ(IniProfile(QString::fromStdString(path)).Get("DataDir"), std::optional<std::string>(v));
+    EXPECT_EQ(QtGet("DataDir"), std::optional<std::string>(v));
   }
 }
 
 TEST_F(ProfileAgreeTest, EntriesWrittenInTurnAreAllKept) {
-  IniProfile(QString::fromStdString(path)).Set("Com", "2");
+  QtSet("Com", "2");
   FileProfile(path).Set("DataDir", "C:\\Radios");
-  IniProfile(QString::fromStdString(path)).Set("TemplateFile", "C:\\Radios\\usa.tpl");
+  QtSet("TemplateFile", "C:\\Radios\\usa.tpl");
   FileProfile(path).Set("Com", "3");
-  IniProfile qt(QString::fromStdString(path));
   FileProfile own(path);
   for (const char* entry : {"Com", "DataDir", "TemplateFile", "UseTemplate"}) {
     SCOPED_TRACE(entry);
-    EXPECT_EQ(own.Get(entry), qt.Get(entry));
+    EXPECT_EQ(own.Get(entry), QtGet(entry));
   }
   EXPECT_EQ(own.Get("Com"), std::optional<std::string>("3"));
   EXPECT_EQ(own.Get("TemplateFile"), std::optional<std::string>("C:\\Radios\\usa.tpl"));
