@@ -5,9 +5,24 @@
 #include <iterator>
 #include <string>
 
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#else
 #include <unistd.h>
+#endif
 
-CliMessageHost::CliMessageHost() : CliMessageHost(stderr, stdin, isatty(STDIN_FILENO) != 0) {}
+bool CliIsTerminal(int fd) {
+#ifdef _WIN32
+  DWORD mode = 0;
+  const HANDLE h = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+  return h != INVALID_HANDLE_VALUE && GetConsoleMode(h, &mode) != 0;
+#else
+  return isatty(fd) != 0;
+#endif
+}
+
+CliMessageHost::CliMessageHost() : CliMessageHost(stderr, stdin, CliIsTerminal(0)) {}
 
 CliMessageHost::CliMessageHost(std::FILE* out, std::FILE* in, bool interactive)
     : out_(out), in_(in), interactive_(interactive) {}

@@ -7,6 +7,11 @@
 
 #include "radio/host.h"
 
+// Whether the standard stream fd (0, 1 or 2) is a terminal the user types
+// on or reads.  On Windows that is a console: the null device, which the C
+// library also calls a terminal, is not one.
+bool CliIsTerminal(int fd);
+
 class CliMessageHost : public MessageHost {
  public:
   CliMessageHost();  // standard error and input; asks when input is a terminal

@@ -1,7 +1,5 @@
 #include "cli/cli_radio.h"
 
-#include <unistd.h>
-
 #include <csignal>
 #include <ctime>
 #include <cstdio>
@@ -20,10 +18,17 @@
 #include "radio/factory.h"
 #include "radio/memchan.h"
 
+#ifdef QUORLIN_CLI_WIN32
+const char* const kCliNoPort =
+    "No serial port chosen.  Name the port the clone cable is plugged into with\n"
+    "--port=COMn (for example --port=COM3), or choose one once in Quorlin\n"
+    "with Radio > Com port setup...; quorlin-cli then uses that one.";
+#else
 const char* const kCliNoPort =
     "No serial port chosen.  Name the port the clone cable is plugged into with\n"
     "--port=PATH (for example --port=/dev/ttyUSB0), or choose one once in Quorlin\n"
     "with Radio > Com port setup...; quorlin-cli then uses that one.";
+#endif
 
 std::atomic<bool> g_cliInterrupted{false};
 
@@ -37,16 +42,20 @@ void PrintLines(const char* const* lines, int count) {
 }  // namespace
 
 void CatchInterrupt() {
+#ifdef _WIN32
+  std::signal(SIGINT, OnInterrupt);
+#else
   struct sigaction sa {};
   sa.sa_handler = OnInterrupt;
   sigemptyset(&sa.sa_mask);
   sigaction(SIGINT, &sa, nullptr);
+#endif
 }
 
 // ---------------------------------------------------------------- messages
 
 CliRadioMessages::CliRadioMessages(bool interactive)
-    : out_(stderr, stdin, interactive), interactive_(interactive), terminal_(isatty(STDERR_FILENO) != 0) {}
+    : out_(stderr, stdin, interactive), interactive_(interactive), terminal_(CliIsTerminal(2)) {}
 
 MsgAnswer CliRadioMessages::ShowMessage(const std::string& text, const std::string& caption, MsgIcon icon,
                                         MsgButtons buttons) {
@@ -177,16 +186,21 @@ bool CliCloneHost::ChooseTemplateFile(const FileChooserRequest&, std::string&) {
 
 // ---------------------------------------------------------------- session
 
+#ifndef QUORLIN_CLI_WIN32
 namespace {
 int g_argc = 1;
 char g_arg0[] = "quorlin-cli";
 char* g_argv[] = {g_arg0, nullptr};
 }  // namespace
+#endif
 
 CliRadioSession::CliRadioSession()
-    : qapp(QCoreApplication::instance() ? nullptr : new QCoreApplication(g_argc, g_argv)),
+    :
+#ifndef QUORLIN_CLI_WIN32
+      qapp(QCoreApplication::instance() ? nullptr : new QCoreApplication(g_argc, g_argv)),
+#endif
       port(settings, profile, driver),
-      messages(isatty(STDIN_FILENO) != 0),
+      messages(CliIsTerminal(0)),
       host(messages, SystemClock(), &g_cliInterrupted),
       env{driver, SystemClock(), settings, profile, doc} {
   settings.fallbackDataDir = HostFallbackDataDir();
@@ -228,7 +242,7 @@ bool CliRadioSession::TakePortOption(const std::string& command, std::vector<std
     if (it->rfind("--port=", 0) == 0) {
       const std::string path = it->substr(7);
       if (path.empty()) {
-        UsageError(command + ": --port needs a device, for example --port=/dev/ttyUSB0");
+        UsageError(command + ": --port needs a device, for example --port=" + kCliPortExample);
         return false;
       }
       port.portOverride = path;

@@ -5,7 +5,6 @@
 // input is a terminal.
 #pragma once
 
-#include <QCoreApplication>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -14,14 +13,13 @@
 
 #include "cli/cli.h"
 #include "cli/cli_host.h"
+#include "cli/cli_platform.h"
 #include "clone/clone_view.h"
 #include "clone/headless.h"
 #include "clone/serial.h"
 #include "clone/clone_read.h"
 #include "clone/clone_write.h"
 #include "forms/dlg_create_template.h"
-#include "hostqt/ini_profile.h"
-#include "hostqt/qt_serial_port.h"
 #include "radio/document.h"
 
 // Shown when no port is known.
@@ -98,10 +96,12 @@ struct CliRadioSession {
   std::string traceFile;
   bool noBackup = false;
 
+#ifndef QUORLIN_CLI_WIN32
   std::unique_ptr<QCoreApplication> qapp;
-  IniProfile profile;
+#endif
+  CliProfile profile;
   Settings settings;
-  QtSerialPort driver;
+  CliSerialPort driver;
   PortState port;
   DocState doc;
   CliRadioMessages messages;

@@ -152,7 +152,10 @@ int OpenPort(PortState& ps, MessageHost& owner, const std::string& settings) {
   const PortOpenResult r = device.empty() ? PortOpenResult::NoSuchDevice : ps.driver.Open(device, line);
   if (r != PortOpenResult::Ok) {
     const std::string prefix = ps.portOverride.empty() ? PortNumberName(ps.settings.ComPort) : ps.portOverride;
-    owner.ShowMessage(PortOpenFailureText(prefix, r), DefaultCaption, MsgIcon::None, MsgButtons::Ok);
+    std::string text = PortOpenFailureText(prefix, r);
+    const std::string why = r == PortOpenResult::Other ? ps.driver.OpenErrorText() : std::string();
+    if (!why.empty()) text += "\n" + why;
+    owner.ShowMessage(text, DefaultCaption, MsgIcon::None, MsgButtons::Ok);
     return 0;
   }
   ps.bPortOpen = 1;

@@ -55,6 +55,9 @@ class PortDriver {
   virtual CommPort& Port() = 0;
   // The serial ports present, in the platform's order.
   virtual std::vector<PortInfo> ListPorts() = 0;
+  // The system's own words for why the last open failed, where it has them
+  // ("The parameter is incorrect."); empty otherwise.
+  virtual std::string OpenErrorText() const { return {}; }
 };
 
 // The port dialog offers "None" and nine numbered items; item n of the list
@@ -108,8 +111,9 @@ std::string PortDevice(PortState& ps);
 std::string PortOpenFailureText(const std::string& prefix, PortOpenResult r);
 
 // Closes an open port first.  With no port chosen returns 0 silently.  On
-// failure shows the reason through owner (OK, the platform's default caption)
-// and returns 0; on success returns 1.
+// failure shows the reason through owner (OK, the platform's default caption),
+// for a failure of no described kind with the driver's OpenErrorText on a
+// line of its own, and returns 0; on success returns 1.
 int OpenPort(PortState& ps, MessageHost& owner, const std::string& settings);
 void ClosePort(PortState& ps);
 int IsPortOpen(const PortState& ps);

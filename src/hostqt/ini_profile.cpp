@@ -9,7 +9,12 @@
 #include "clone/profile_text.h"
 
 QString IniProfile::DefaultPath() {
+#ifdef Q_OS_WIN
+  // The file the command line keeps on Windows too: %APPDATA%\Quorlin.
+  const QString config = QDir::fromNativeSeparators(qEnvironmentVariable("APPDATA"));
+#else
   const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+#endif
   return config + QStringLiteral("/Quorlin/quorlin.ini");
 }
 

@@ -1,9 +1,9 @@
 // The program's profile on the desktop: section "Quorlin" of an INI file in
-// the user's configuration folder (XDG_CONFIG_HOME or ~/.config on Linux),
-// "Quorlin/quorlin.ini".  The file is read and written by the rules of a
-// Windows profile (clone/profile_text.h), so an entry typed by hand reads as
-// it stands.  Every change is written to disk at once, replacing the file
-// only once the new one is complete.
+// the user's configuration folder (XDG_CONFIG_HOME or ~/.config on Linux,
+// %APPDATA% on Windows), "Quorlin/quorlin.ini".  The file is read and
+// written by the rules of a Windows profile (clone/profile_text.h), so an
+// entry typed by hand reads as it stands.  Every change is written to disk
+// at once, replacing the file only once the new one is complete.
 #pragma once
 
 #include <QString>

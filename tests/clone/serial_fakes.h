@@ -62,6 +62,8 @@ class FakeDriver : public PortDriver {
   }
   CommPort& Port() override { return port; }
   std::vector<PortInfo> ListPorts() override { return present; }
+  std::string errorText;  // the system's words for a failed open
+  std::string OpenErrorText() const override { return errorText; }
 };
 
 struct Shown {

@@ -57,8 +57,10 @@ TEST_F(PortTest, OpenFailureShowsTheReasonWithThePortNumber) {
       {PortOpenResult::InUse, "COM2: Device in use."},
       {PortOpenResult::AlreadyOpen, "COM2: Device already open."},
       {PortOpenResult::NoSuchDevice, "COM2: Unsupported device."},
-      {PortOpenResult::Other, "COM2: Cannot open port."},
+      // Only a failure of no described kind adds the system's words.
+      {PortOpenResult::Other, "COM2: Cannot open port.\nThe parameter is incorrect."},
   };
+  driver.errorText = "The parameter is incorrect.";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     host.shown.clear();

@@ -5,10 +5,18 @@
 
 namespace {
 
+void SetDefault(const char* name, const char* value) {
+#ifdef _WIN32
+  if (std::getenv(name) == nullptr) _putenv_s(name, value);
+#else
+  setenv(name, value, 0);
+#endif
+}
+
 const int kSet = [] {
-  setenv("QUORLIN_BIN", QUORLIN_TEST_BIN, 0);
-  setenv("QUORLIN_SOURCE", QUORLIN_TEST_SOURCE, 0);
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  SetDefault("QUORLIN_BIN", QUORLIN_TEST_BIN);
+  SetDefault("QUORLIN_SOURCE", QUORLIN_TEST_SOURCE);
+  SetDefault("QT_QPA_PLATFORM", "offscreen");
   return 0;
 }();
 

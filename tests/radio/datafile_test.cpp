@@ -6,8 +6,6 @@
 
 #include "common/temp_dir.h"
 
-#include <sys/resource.h>
-
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -21,6 +19,7 @@
 #include "common/doc_fixture.h"
 #include "radio/doctext.h"
 #ifndef _WIN32
+#include <sys/resource.h>
 #include <sys/stat.h>
 #endif
 
@@ -423,6 +422,7 @@ TEST_F(DataFileTest, FailedWritesLeaveTheOldFileAndNoTemporary) {
   EXPECT_TRUE(fs::is_directory(dir_ / "taken"));
   EXPECT_EQ(Names(), std::vector<std::string>{"taken"});
 
+#ifndef _WIN32
   // The disk fills up half way: a file-size limit below the record makes the
   // write fail after part of it reached the temporary file.
   const std::string path = Path("good.rdf");
@@ -444,6 +444,7 @@ TEST_F(DataFileTest, FailedWritesLeaveTheOldFileAndNoTemporary) {
   EXPECT_EQ(host.shown[0].text, "Error writing file:\n" + path);
   EXPECT_EQ(ReadBytes(path), Bytes(9184, 'g'));
   EXPECT_EQ(Names(), (std::vector<std::string>{"good.rdf", "taken"}));
+#endif
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Cross-builds the command-line program for 64-bit Windows into build-win/:
+# build-win/bin/quorlin-cli.exe (statically linked: it runs on a bare
+# Windows) and the standard-library tests as build-win/tests/*.exe.  Installs
+# Debian's mingw-w64 g++ (and the GoogleTest sources) when missing.  Extra
+# arguments go to CMake, e.g. -DQUORLIN_BUILD_TESTS=OFF.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+pkgs=(g++-mingw-w64-x86-64-posix googletest cmake ninja-build)
+missing=()
+for p in "${pkgs[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$'; then
+    missing+=("$p")
+  fi
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}" >&2
+  sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    sudo=(sudo)
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo[@]}" apt-get update -q
+  "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+cmake -S . -B build-win -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+      -DQUORLIN_BUILD_GUI=OFF -DQUORLIN_BUILD_TESTS=ON "$@" >/dev/null
+cmake --build build-win
+echo "Built build-win/bin/quorlin-cli.exe"

@@ -1,0 +1,216 @@
+#include "hoststd/win_serial_port.h"
+
+#include <windows.h>
+
+#include <cctype>
+#include <cstdio>
+
+namespace {
+
+HANDLE H(void* h) { return static_cast<HANDLE>(h); }
+
+// The receive errors of the line: break, framing, overrun, queue overflow,
+// parity.
+constexpr DWORD kLineErrors = CE_BREAK | CE_FRAME | CE_OVERRUN | CE_RXOVER | CE_RXPARITY;
+
+BYTE ToParity(char p) {
+  switch (p) {
+    case 'E': return EVENPARITY;
+    case 'O': return ODDPARITY;
+    case 'M': return MARKPARITY;
+    case 'S': return SPACEPARITY;
+    default: return NOPARITY;
+  }
+}
+
+bool IsPortName(const std::string& device) {
+  if (device.size() < 4) return false;
+  for (int k = 0; k < 3; ++k) {
+    if (std::toupper(static_cast<unsigned char>(device[k])) != "COM"[k]) return false;
+  }
+  for (std::size_t k = 3; k < device.size(); ++k) {
+    if (!std::isdigit(static_cast<unsigned char>(device[k]))) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string SystemErrorText(unsigned long code) {
+  char* text = nullptr;
+  const DWORD n = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                     FORMAT_MESSAGE_IGNORE_INSERTS,
+                                 nullptr, code, 0, reinterpret_cast<LPSTR>(&text), 0, nullptr);
+  std::string out;
+  if (n > 0 && text != nullptr) out.assign(text, n);
+  if (text != nullptr) LocalFree(text);
+  while (!out.empty() && (out.back() == '\n' || out.back() == '\r' || out.back() == ' ')) out.pop_back();
+  if (out.empty()) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "Error %lu.", code);
+    out = buf;
+  }
+  return out;
+}
+
+std::string WinSerialPort::FileName(const std::string& device) {
+  return IsPortName(device) ? "\\\\.\\" + device : device;
+}
+
+WinSerialPort::~WinSerialPort() { Close(); }
+
+std::vector<PortInfo> WinSerialPort::ListPorts() {
+  std::vector<PortInfo> out;
+  char target[512];
+  for (int n = 1; n <= 255; ++n) {
+    const std::string name = "COM" + std::to_string(n);
+    if (QueryDosDeviceA(name.c_str(), target, sizeof target) != 0) out.push_back({name, target});
+  }
+  return out;
+}
+
+PortOpenResult WinSerialPort::Open(const std::string& device, const LineSettings& line) {
+  if (IsOpen()) return PortOpenResult::AlreadyOpen;
+  openError_.clear();
+  HANDLE h = CreateFileA(FileName(device).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) {
+    const DWORD e = GetLastError();
+    openError_ = SystemErrorText(e);
+    switch (e) {
+      // A port is opened for one program at a time: "Access is denied." is
+      // another program holding it.
+      case ERROR_ACCESS_DENIED:
+      case ERROR_SHARING_VIOLATION: return PortOpenResult::InUse;
+      case ERROR_FILE_NOT_FOUND:
+      case ERROR_PATH_NOT_FOUND:
+      case ERROR_INVALID_NAME:
+      case ERROR_BAD_PATHNAME: return PortOpenResult::NoSuchDevice;
+      default: return PortOpenResult::Other;
+    }
+  }
+
+  SetupComm(h, 4096, 4096);
+  DCB dcb{};
+  dcb.DCBlength = sizeof dcb;
+  bool ok = GetCommState(h, &dcb) != 0;
+  if (ok) {
+    dcb.BaudRate = static_cast<DWORD>(line.baud);
+    dcb.ByteSize = static_cast<BYTE>(line.dataBits);
+    dcb.Parity = ToParity(line.parity);
+    dcb.StopBits = line.stopBits == 2 ? TWOSTOPBITS : ONESTOPBIT;
+    dcb.fBinary = TRUE;
+    dcb.fParity = dcb.Parity != NOPARITY;
+    // No flow control of any kind; both control lines up while open.
+    dcb.fOutxCtsFlow = FALSE;
+    dcb.fOutxDsrFlow = FALSE;
+    dcb.fDsrSensitivity = FALSE;
+    dcb.fOutX = FALSE;
+    dcb.fInX = FALSE;
+    dcb.fDtrControl = DTR_CONTROL_ENABLE;
+    dcb.fRtsControl = RTS_CONTROL_ENABLE;
+    dcb.fNull = FALSE;
+    dcb.fErrorChar = FALSE;
+    // A line error must not stop later reads: it is reported by TakeError.
+    dcb.fAbortOnError = FALSE;
+    ok = SetCommState(h, &dcb) != 0;
+  }
+  if (ok) {
+    // Reads return at once with what has arrived; a write that cannot leave
+    // gives up after a while instead of hanging the program.
+    COMMTIMEOUTS t{};
+    t.ReadIntervalTimeout = MAXDWORD;
+    t.ReadTotalTimeoutMultiplier = 0;
+    t.ReadTotalTimeoutConstant = 0;
+    t.WriteTotalTimeoutMultiplier = 10;
+    t.WriteTotalTimeoutConstant = 1000;
+    ok = SetCommTimeouts(h, &t) != 0;
+  }
+  if (!ok) {
+    // Not a serial port (or one that refuses the line settings).
+    openError_ = SystemErrorText(GetLastError());
+    CloseHandle(h);
+    return PortOpenResult::Other;
+  }
+  // A pseudo-terminal mapped to a port (Wine) has no control lines: the
+  // system says it does not support them, which is not an error here.
+  const bool dtr = EscapeCommFunction(h, SETDTR) != 0 || GetLastError() != ERROR_NOT_SUPPORTED;
+  const bool rts = EscapeCommFunction(h, SETRTS) != 0 || GetLastError() != ERROR_NOT_SUPPORTED;
+  controlLines_ = dtr && rts;
+  PurgeComm(h, PURGE_RXABORT | PURGE_RXCLEAR | PURGE_TXABORT | PURGE_TXCLEAR);
+  DWORD errors = 0;
+  ClearCommError(h, &errors, nullptr);
+  handle_ = h;
+  receiveError_ = false;
+  lineGone_ = false;
+  return PortOpenResult::Ok;
+}
+
+void WinSerialPort::Close() {
+  if (!IsOpen()) return;
+  EscapeCommFunction(H(handle_), CLRRTS);
+  EscapeCommFunction(H(handle_), CLRDTR);
+  CloseHandle(H(handle_));
+  handle_ = nullptr;
+}
+
+void WinSerialPort::Flush(Queue queue) {
+  if (!IsOpen()) return;
+  if (queue == Transmit) {
+    // A line without control lines is a pseudo-terminal (Wine maps one to a
+    // port): a written byte is with the far end already, and what the system
+    // still holds is the far end's unread input.  Discarding it would lose
+    // bytes that were sent, the checksum at the end of a write among them.
+    if (!controlLines_) return;
+    PurgeComm(H(handle_), PURGE_TXABORT | PURGE_TXCLEAR);
+  } else {
+    PurgeComm(H(handle_), PURGE_RXABORT | PURGE_RXCLEAR);
+  }
+}
+
+int WinSerialPort::Read(unsigned char* buffer, int count) {
+  if (!IsOpen() || count <= 0 || lineGone_) return -1;
+  DWORD got = 0;
+  const BOOL ok = ReadFile(H(handle_), buffer, static_cast<DWORD>(count), &got, nullptr);
+  if (ok && got > 0) return static_cast<int>(got);
+  // Nothing came: is the line still there?  A device that went away (an
+  // adapter unplugged, the far end of a pseudo-terminal closed) fails the
+  // read or the status query; nothing more can arrive on this handle.
+  DWORD errors = 0;
+  COMSTAT stat{};
+  if (!ok || !ClearCommError(H(handle_), &errors, &stat)) {
+    lineGone_ = true;
+    receiveError_ = true;
+    return -1;
+  }
+  if ((errors & kLineErrors) != 0) receiveError_ = true;
+  return 0;
+}
+
+int WinSerialPort::Write(const unsigned char* buffer, int count) {
+  if (!IsOpen() || count <= 0) return 0;
+  DWORD put = 0;
+  if (!WriteFile(H(handle_), buffer, static_cast<DWORD>(count), &put, nullptr)) return 0;
+  return static_cast<int>(put);
+}
+
+bool WinSerialPort::TakeError() {
+  bool e = receiveError_;
+  receiveError_ = false;
+  if (IsOpen() && !lineGone_) {
+    DWORD errors = 0;
+    COMSTAT stat{};
+    if (ClearCommError(H(handle_), &errors, &stat)) e = e || (errors & kLineErrors) != 0;
+  }
+  return e;
+}
+
+void WinSerialPort::Drain() {
+  // Returns once every byte written has left the driver's queue.
+  if (IsOpen()) FlushFileBuffers(H(handle_));
+}
+
+bool WinSerialPort::EnableNotify(bool on) {
+  // The dialogs poll the port from their loop: notices need no event here.
+  return !on || (IsOpen() && !lineGone_);
+}

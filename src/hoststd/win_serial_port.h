@@ -1,0 +1,54 @@
+// The serial port on Windows: the Win32 communications functions behind the
+// clone link's port contract and the port module's driver interface.
+//
+// The port is opened for plain (not overlapped) input and output with read
+// timeouts that make every read return at once with what has arrived, so
+// the clone dialogs can poll it from their loop.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "clone/port.h"
+#include "clone/serial.h"
+
+class WinSerialPort : public PortDriver, public CommPort {
+ public:
+  WinSerialPort() = default;
+  ~WinSerialPort() override;
+  WinSerialPort(const WinSerialPort&) = delete;
+  WinSerialPort& operator=(const WinSerialPort&) = delete;
+
+  // PortDriver.  A device is "COMn" or "\\.\COMn" (any other name is passed
+  // to CreateFile unchanged).
+  PortOpenResult Open(const std::string& device, const LineSettings& line) override;
+  void Close() override;
+  CommPort& Port() override { return *this; }
+  std::vector<PortInfo> ListPorts() override;
+  std::string OpenErrorText() const override { return openError_; }
+
+  // CommPort
+  bool IsOpen() const override { return handle_ != nullptr; }
+  void Flush(Queue queue) override;
+  int Read(unsigned char* buffer, int count) override;
+  int Write(const unsigned char* buffer, int count) override;
+  bool TakeError() override;
+  void Drain() override;
+  bool EnableNotify(bool on) override;
+  bool LineGone() const override { return lineGone_; }
+
+  // The name CreateFile is given for a device: "COM12" becomes "\\.\COM12",
+  // which every port number needs above 9 and all accept.
+  static std::string FileName(const std::string& device);
+
+ private:
+  void* handle_ = nullptr;  // HANDLE
+  bool controlLines_ = false;  // RTS and DTR are there (a pseudo-terminal has none)
+  bool receiveError_ = false;
+  bool lineGone_ = false;
+  std::string openError_;
+};
+
+// The system's text for an error code, without its line end ("Access is
+// denied.").
+std::string SystemErrorText(unsigned long code);
