@@ -16,6 +16,7 @@ inline constexpr const char* kCliPortExample = "COM3";
 #else
 #include <QCoreApplication>
 
+#include "hostqt/backup_dir.h"
 #include "hostqt/ini_profile.h"
 #include "hostqt/qt_serial_port.h"
 

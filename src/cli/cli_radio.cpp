@@ -8,7 +8,6 @@
 #include "clone/clone_write.h"
 #include "clone/inifile.h"
 #include "clone/line_trace.h"
-#include "hostqt/backup_dir.h"
 #include "radio/backups.h"
 #include "clone/templates.h"
 #include "clone/timing.h"

@@ -113,10 +113,17 @@ std::string SetProfileText(const std::string& text, const std::string& section, 
                               : "\n";
   const std::string line = entry + "=" + v;
 
+  // A last line without its line end is ended first; one ended by a lone
+  // carriage return gets the line feed it lacks, so the carriage return is
+  // not taken into the line's value.
+  auto endLastLine = [&eol](std::string& out) {
+    if (out.empty() || out.back() == '\n') return;
+    out += out.back() == '\r' ? std::string("\n") : eol;
+  };
   const SectionSpan s = FindSection(lines, section);
   if (s.first == lines.size() && s.header == lines.size()) {
     std::string out = text;
-    if (!out.empty() && out.back() != '\n') out += eol;
+    endLastLine(out);
     if (!out.empty()) out += eol;
     return out + "[" + section + "]" + eol + line + eol;
   }
@@ -134,7 +141,8 @@ std::string SetProfileText(const std::string& text, const std::string& section, 
   const std::size_t at = lines[after].end;
   if (at >= text.size()) {
     std::string out = text;
-    if (out.empty() || out.back() != '\n') out += eol;
+    if (out.empty()) out += eol;
+    endLastLine(out);
     return out + line + eol;
   }
   return text.substr(0, at + 1) + line + eol + text.substr(at + 1);

@@ -21,3 +21,14 @@ std::string HostFallbackDataDir() {
   const char* profile = std::getenv("USERPROFILE");
   return profile != nullptr ? profile : "";
 }
+
+std::string HostBackupDir() {
+  char folder[MAX_PATH] = {};
+  std::string base;
+  if (SHGetFolderPathA(nullptr, CSIDL_LOCAL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder) == S_OK) {
+    base = folder;
+  } else if (const char* local = std::getenv("LOCALAPPDATA")) {
+    base = local;
+  }
+  return base.empty() ? std::string() : base + "\\Quorlin\\backups";
+}

@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "radio/memchan.h"
+#include "radio/newfile.h"
 
 namespace fs = std::filesystem;
 
@@ -63,8 +64,8 @@ std::tm LocalTime(std::time_t t) {
 // when a byte does not reach the disk.  EEXIST in err when the name is taken.
 bool WriteNew(const FT50DATAFILE& doc, const std::string& path, int& err) {
   errno = 0;
-  // "x": the open fails when the file exists, so no file is ever replaced.
-  std::FILE* f = std::fopen(path.c_str(), "wbx");
+  // The open fails when the file exists, so no file is ever replaced.
+  std::FILE* f = OpenNewFile(path);
   if (!f) {
     err = errno;
     return false;

@@ -8,6 +8,8 @@
 #include <system_error>
 #include <utility>
 
+#include "radio/newfile.h"
+
 #include "radio/memchan.h"
 
 #ifdef _WIN32
@@ -190,7 +192,7 @@ std::FILE* CreateTemporary(const fs::path& target, fs::path& tmp) {
     char name[32];
     std::snprintf(name, sizeof name, ".quorlin-%08x.tmp", static_cast<unsigned>(rd()));
     tmp = target.parent_path() / name;
-    std::FILE* f = std::fopen(tmp.string().c_str(), "wbx");
+    std::FILE* f = OpenNewFile(tmp.string());
     if (f != nullptr) return f;
     if (errno != EEXIST) return nullptr;
   }

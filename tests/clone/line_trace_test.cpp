@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/temp_dir.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -62,8 +64,8 @@ TEST(LineTraceTest, ATraceThatCannotBeWrittenIsToldAndTheResultStands) {
   CloneEnv env{inner, clock, settings, profile, doc};
   ScriptedMessages messages;
 
-  const fs::path dir = fs::temp_directory_path() / ("quorlin-trace-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
+  TempDir tmp;
+  const fs::path& dir = tmp.path();
   const std::string good = (dir / "line.txt").string();
   const int ok = RunTraced(env, good, messages, [](CloneEnv& e) {
     const unsigned char ack = 0x06;
@@ -72,8 +74,11 @@ TEST(LineTraceTest, ATraceThatCannotBeWrittenIsToldAndTheResultStands) {
   });
   EXPECT_EQ(ok, 1);
   EXPECT_TRUE(messages.shown.empty());
-  std::ifstream in(good);
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string text;
+  {
+    std::ifstream in(good);
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
   EXPECT_NE(text.find(" sent     06\n"), std::string::npos) << text;
   EXPECT_FALSE(fs::exists(good + ".part"));
 
@@ -84,7 +89,6 @@ TEST(LineTraceTest, ATraceThatCannotBeWrittenIsToldAndTheResultStands) {
   EXPECT_EQ(messages.shown[0].caption, "Quorlin");
   // Without a trace file the transfer runs on the port itself.
   EXPECT_EQ(RunTraced(env, "", messages, [&](CloneEnv& e) { return &e.port == &inner ? 7 : 0; }), 7);
-  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -65,6 +65,12 @@ TEST(ProfileText, WritesOneLineAndKeepsTheRest) {
       {"added to an empty last section", "[Quorlin]", "[Quorlin]\nCom=3\n"},
       {"line ends of the file kept", "[Quorlin]\r\nCom=1\r\nA=2\r\n", "[Quorlin]\r\nCom=3\r\nA=2\r\n"},
       {"new lines end as the file's do", "[Quorlin]\r\nA=2\r\n", "[Quorlin]\r\nA=2\r\nCom=3\r\n"},
+      // A last line ended by a carriage return alone gets its line feed, and
+      // its value stays as it was.
+      {"a last line ended by a lone carriage return", "[Quorlin]\r\nA=\"x\"\r",
+       "[Quorlin]\r\nA=\"x\"\r\nCom=3\r\n"},
+      {"a lone carriage return before a new section", "[Other]\r\nA=\"x\"\r",
+       "[Other]\r\nA=\"x\"\r\n\r\n[Quorlin]\r\nCom=3\r\n"},
   };
   for (const Case& c : cases) EXPECT_EQ(SetProfileText(c.before, "Quorlin", "Com", "3"), c.after) << c.what;
 }
