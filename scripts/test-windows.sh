@@ -130,7 +130,7 @@ run_side() {
     [ -n "$dev" ] && ln -s "$dev" "$WINEPREFIX/dosdevices/com5"
     [ -n "$dev" ] || port=COM7
     mkdir -p "$appdata/Quorlin"
-    [ -n "${KEEP_PROFILE:-}" ] || printf '[Quorlin]\r\nCalibrate=1000\r\nDataDir=%s\r\n' "${datadir//\\/\\\\}" >"$appdata/Quorlin/quorlin.ini"
+    [ -n "${KEEP_PROFILE:-}" ] || printf '[Quorlin]\r\nCalibrate=1000\r\nDataDir=%s\r\n' "$datadir" >"$appdata/Quorlin/quorlin.ini"
     local rc=0
     (cd "$dir/files" && timeout 120 wine "$exe" "${@//@PORT@/$port}" </dev/null >"$dir/out.crlf" 2>"$dir/err.crlf") ||
       rc=$?
@@ -154,7 +154,9 @@ run_side() {
   [ "$side" = windows ] && datadir=Z:$dir/data
   for f in out err; do
     [ "$side" = windows ] && sed -i 's|\\|/|g' "$dir/$f"
-    sed -i -e "s|$port|PORT|g" -e "s|$datadir|DATA|g" "$dir/$f"
+    # Each system keeps the backups of what was read in its own data folder.
+    sed -i -e "s|$port|PORT|g" -e "s|$datadir|DATA|g" \
+      -e 's|^Backup saved as .*/Quorlin/backups/|Backup saved as BACKUPS/|' "$dir/$f"
   done
   rm -f "$dir/files/radio.rdf" "$dir/files/edited.rdf"
 }
@@ -218,7 +220,7 @@ expect template out "Template saved as DATA/my.tpl"
 for side in linux windows; do
   same_image "$work/template/$side/data/my.tpl" "$work/radio.rdf" || fail "template ($side): the image is not the radio's"
 done
-grep -qF "TemplateFile=$(winpath "$work/template/windows/data/my.tpl" | sed 's|\\|\\\\|g')" \
+grep -qF "TemplateFile=$(winpath "$work/template/windows/data/my.tpl")" \
   "$appdata/Quorlin/quorlin.ini" || fail "template: the profile does not name the template: $(cat "$appdata/Quorlin/quorlin.ini")"
 
 # The template just made is laid over the file sent.
