@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "clone/wire.h"
+#include "radio/chancsv.h"
 #include "radio/datafile.h"
 #include "radio/factory.h"
 #include "radio/memchan.h"
@@ -250,5 +251,40 @@ int main() {
                "Com=70000\nCalibrate=99999999999999999999\nUseTemplate=\nTemplateFile=C:\\RADIO\\usa.TPL\n");
   WriteProfile("negative-calibration.ini", "Com=2\nCalibrate=-250000\nUseTemplate=0\n");
   WriteProfile("windows.ini", "Com=9\nDataDir=C:\\RADIO\nTemplateFile=C:\\RADIO\\TEMPLATE.TPL\n");
+
+  // Channel lists.
+  const std::string header =
+      "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,RxDtcsCode,"
+      "CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE\n";
+  WriteText("csv", "header-only.csv", header);
+  WriteText("csv", "programmed-export.csv", ExportChannelsCsv(programmed));
+  WriteText("csv", "factory-export.csv", ExportChannelsCsv(synced));
+  WriteText("csv", "repeaters.csv",
+            header +
+                "1,RPT1,146.940000,-,0.600000,Tone,100.0,88.5,023,NN,023,Tone->Tone,FM,5,,5.0W,Club,,,,\n"
+                "2,UHF,442.462500,+,5.000000,TSQL,88.5,123.0,023,NN,023,,NFM,12.5,S,1.0W,,,,,\n"
+                "3,SPLT,147.000000,split,144.500000,,88.5,88.5,023,NN,023,,FM,10,,0.1W,Split,,,,\n"
+                "4,DCS,446.000000,,0.000000,DTCS,88.5,88.5,754,NN,754,,FM,25,,2.5W,,,,,\n"
+                "5,AIR,121.500000,,0.000000,,88.5,88.5,023,NN,023,,AM,25,,Low,,,,,\n"
+                "6,FMBC,100.100000,,0.000000,,88.5,88.5,023,NN,023,,WFM,50,,High,,,,,\n");
+  WriteText("csv", "quoted-comments-crlf.csv",
+            "Location,Frequency,Name,Comment\r\n"
+            "1,146.520,CALL,\"Calling, national \"\"simplex\"\"\"\r\n"
+            "2,162.550,wx,\"two\r\nlines\"\r\n"
+            "\r\n"
+            "3,446.0125,PMR,caf\xc3\xa9 \xe2\x82\xac\r\n");
+  WriteText("csv", "bom-short-columns.csv",
+            "\xef\xbb\xbflocation , FREQUENCY,Duplex,Offset,Tone,rToneFreq\n"
+            "1,145.500\n"
+            "2,145.600,+,0.6,Tone,67.0\n"
+            "1,145.700\n"
+            "111,145.800\n"
+            "x,145.900\n"
+            ",146.000\n"
+            "7,250.000\n"
+            "8,1300.000\n"
+            "9,145.5001\n"
+            "10,145.500,off\n");
+  WriteText("csv", "unclosed-quote.csv", "Location,Frequency,Comment\n1,146.520,\"never closed\n");
   return 0;
 }
