@@ -155,22 +155,41 @@ void CheckApply(const CsvImport& imp, bool replace, int channels) {
   int used = 0;
   for (int i = 0; i < channels; ++i) {
     const CsvChannelRow* row = rowOf[static_cast<std::size_t>(i)];
+    FUZZ_CHECK(Terminated(doc->alpha[i], DOC_ALPHA_SIZE) && Terminated(doc->comments[i], DOC_COMMENT_SIZE));
     if (row != nullptr) {
       // Stored as the channel editor stores these fields.
       FUZZ_CHECK(doc->image.mem[i] == BuildChannelRecord(row->fields));
       FUZZ_CHECK(doc->image.memInfo[i] == BuildMemInfo(row->fields));
+      FUZZ_CHECK(row->fields.comment == doc->comments[i]);
+      FUZZ_CHECK(!row->fields.showAlpha || row->fields.alpha == doc->alpha[i]);
     } else if (replace) {
       FUZZ_CHECK(!GetMemChanUsedBit(doc.get(), i));
+      FUZZ_CHECK(doc->alpha[i][0] == '\0' && doc->comments[i][0] == '\0');
     } else {
       FUZZ_CHECK(doc->image.mem[i] == before->image.mem[i]);
       FUZZ_CHECK(doc->image.memInfo[i] == before->image.memInfo[i]);
+      FUZZ_CHECK(std::memcmp(doc->alpha[i], before->alpha[i], DOC_ALPHA_SIZE) == 0);
+      FUZZ_CHECK(std::memcmp(doc->comments[i], before->comments[i], DOC_COMMENT_SIZE) == 0);
     }
-    FUZZ_CHECK(Terminated(doc->alpha[i], DOC_ALPHA_SIZE) && Terminated(doc->comments[i], DOC_COMMENT_SIZE));
     if (!GetMemChanUsedBit(doc.get(), i)) continue;
     ++used;
     FUZZ_CHECK(CheckStored(doc.get(), i).action == RuleAction::Pass);
   }
   FUZZ_CHECK(GetMemChanUsedBit(doc.get(), doc->image.curMemChan));
+  {
+    // Nothing outside the channels' records, info bytes and texts changed,
+    // but the current channel.
+    auto rest = std::make_unique<FT50DATAFILE>(*doc);
+    for (int i = 0; i < channels; ++i) {
+      rest->image.mem[i] = before->image.mem[i];
+      rest->image.memInfo[i] = before->image.memInfo[i];
+      std::memcpy(rest->alpha[i], before->alpha[i], DOC_ALPHA_SIZE);
+      std::memcpy(rest->comments[i], before->comments[i], DOC_COMMENT_SIZE);
+    }
+    rest->image.curMemChan = before->image.curMemChan;
+    rest->image.curMemInfo = before->image.curMemInfo;
+    FUZZ_CHECK(std::memcmp(rest.get(), before.get(), sizeof *rest) == 0);
+  }
 
   // Saving: the common records rebuilt, and the record loads back.
   SyncMemCommon(doc.get());
