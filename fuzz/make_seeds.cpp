@@ -2,7 +2,10 @@
 // the source tree's root: build/fuzz/fuzz_make_seeds).  The seeds are
 // committed; this program says how each was made.
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -179,6 +182,54 @@ Bytes WriteSession(unsigned char mode, unsigned char reply = CLONE_ACK, int repl
   return out;
 }
 
+// A radio data file of another layout for the merge: its common records,
+// alpha texts and comments at other places and strides than a document's.
+Bytes ForeignMergeFile(int commonSize, int alphaSize, int commentSize) {
+  struct Chan {
+    std::uint32_t rx, tx;  // 10 Hz
+    unsigned char flags;
+    std::uint16_t tone;
+    const char* alpha;
+    const char* comment;
+  };
+  const Chan chans[] = {
+      {14694000, 14634000, 0x17, 1000, "NRTH", "Club rpt north"},
+      {14725500, 14785500, 0x23, 1318, "STH", "Club rpt south"},
+      {16255000, 16255000, 0x01, 0, "WX1", "NOAA weather"},
+      {44410000, 44910000, 0x2F, 1000, "HILL", "UHF rpt hilltop"},
+      {7599500, 7599500, 0x01, 0, "", "below range"},
+  };
+  const int n = static_cast<int>(std::size(chans));
+  const int common = 200, alpha = common + n * commonSize, comment = alpha + n * alphaSize;
+  Bytes b(static_cast<std::size_t>(comment + n * commentSize), 0);
+  auto put = [&](int ofs, std::uint32_t v, int width) {
+    for (int k = 0; k < width; ++k) b[static_cast<std::size_t>(ofs + k)] = static_cast<unsigned char>(v >> (8 * k));
+  };
+  std::memcpy(b.data(), "RDF\0XY99", 8);
+  put(8, 3, 4);
+  put(12, static_cast<std::uint32_t>(b.size()), 4);
+  std::memcpy(b.data() + 16, "Other Radio 2000", 16);
+  put(56, static_cast<std::uint32_t>(n), 2);
+  put(58, static_cast<std::uint32_t>(commonSize), 2);
+  put(60, static_cast<std::uint32_t>(alphaSize), 2);
+  put(62, static_cast<std::uint32_t>(commentSize), 2);
+  put(64, static_cast<std::uint32_t>(common), 4);
+  put(68, static_cast<std::uint32_t>(alpha), 4);
+  put(72, static_cast<std::uint32_t>(comment), 4);
+  for (int j = 0; j < n; ++j) {
+    const int r = common + j * commonSize;
+    b[static_cast<std::size_t>(r)] = chans[j].flags;
+    put(r + 2, chans[j].rx, 4);
+    put(r + 6, chans[j].tx, 4);
+    put(r + 10, chans[j].tone, 2);
+    std::memcpy(b.data() + alpha + j * alphaSize, chans[j].alpha,
+                std::min<std::size_t>(std::strlen(chans[j].alpha), static_cast<std::size_t>(alphaSize)));
+    std::memcpy(b.data() + comment + j * commentSize, chans[j].comment,
+                std::min<std::size_t>(std::strlen(chans[j].comment), static_cast<std::size_t>(commentSize)));
+  }
+  return b;
+}
+
 }  // namespace
 
 int main() {
@@ -286,5 +337,12 @@ int main() {
             "9,145.5001\n"
             "10,145.500,off\n");
   WriteText("csv", "unclosed-quote.csv", "Location,Frequency,Comment\n1,146.520,\"never closed\n");
+
+  // Merge sources: a file of this layout, and one of another layout whose
+  // tables sit elsewhere, with repeaters, a weather channel and a channel
+  // below the radio's range.
+  Write("merge", "programmed.rdf", BytesOf(programmed));
+  Write("merge", "foreign.rdf", ForeignMergeFile(16, 8, 40));
+  Write("merge", "foreign-empty-texts.rdf", ForeignMergeFile(12, 0, 0));
   return 0;
 }

@@ -24,7 +24,7 @@ cmake --build build-fuzz --target $(printf 'fuzz_%s ' $targets)
 # a clone session needs a few kilobytes of records.
 max_len() {
   case "$1" in
-    datafile) echo 10000 ;;
+    datafile | merge) echo 10000 ;;
     clone_*) echo 8192 ;;
     *) echo 4096 ;;
   esac

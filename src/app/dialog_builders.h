@@ -18,3 +18,5 @@ void BuildReviewWrite(QtFormDialog& dialog);
 void BuildListMemory(QtFormDialog& dialog);
 void BuildEditMemory(QtFormDialog& dialog);
 void BuildImportChannels(QtFormDialog& dialog);
+void BuildMergeMem(QtFormDialog& dialog);
+void BuildPrinting(QtFormDialog& dialog);

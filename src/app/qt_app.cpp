@@ -15,6 +15,7 @@
 #include "app/main_form.h"
 #include "app/main_window.h"
 #include "app/qt_form_dialog.h"
+#include "app/qt_printing.h"
 #include "app/sim_host.h"
 #include "app/sim_launcher.h"
 #include "app/single_instance.h"
@@ -187,6 +188,19 @@ std::string QtApp::CurrentDirectory() { return QDir::currentPath().toStdString()
 MsgAnswer QtApp::ShowMessage(const std::string& text, const std::string& caption, MsgIcon icon,
                              MsgButtons buttons) {
   return ShowQtMessage(window_, text, caption, icon, buttons);
+}
+
+// ---------------------------------------------------------------- printing
+
+// A new printer for each job, so one job's choices do not linger.
+Printer* QtApp::GetPrinter() {
+  printer_ = std::make_unique<QtDialogPrinter>(window_);
+  return printer_.get();
+}
+
+PrintProgress* QtApp::GetPrintProgress() {
+  printing_ = std::make_unique<QtPrintingWindow>(window_);
+  return printing_.get();
 }
 
 // ---------------------------------------------------------------- dialogs

@@ -16,6 +16,8 @@
 #include "forms/app.h"
 
 class HelpWindow;
+class QtDialogPrinter;
+class QtPrintingWindow;
 class MainWindow;
 class QuorlinProgram;
 class SingleInstance;
@@ -81,6 +83,8 @@ class QtApp : public QObject, public AppHost, public CloneHost {
   void HelpHowToUse() override;
   void CloseHelp() override;
   std::string CurrentDirectory() override;
+  Printer* GetPrinter() override;
+  PrintProgress* GetPrintProgress() override;
 
   // --- MessageHost (boxes owned by the main window) ---
   MsgAnswer ShowMessage(const std::string& text, const std::string& caption, MsgIcon icon,
@@ -107,4 +111,6 @@ class QtApp : public QObject, public AppHost, public CloneHost {
   std::unique_ptr<SingleInstance> single_;
   QPointer<MainWindow> window_;
   QPointer<HelpWindow> help_;
+  std::unique_ptr<QtDialogPrinter> printer_;
+  std::unique_ptr<QtPrintingWindow> printing_;
 };

@@ -18,7 +18,16 @@
   X(CmdDiff)            \
   X(CmdExport)          \
   X(CmdImport)          \
+  X(CmdMerge)           \
+  CLI_PRINT_COMMANDS(X) \
   CLI_RADIO_COMMANDS(X)
+
+// Printing needs Qt's PDF writer.
+#ifdef QUORLIN_CLI_PRINT
+#define CLI_PRINT_COMMANDS(X) X(CmdPrint)
+#else
+#define CLI_PRINT_COMMANDS(X)
+#endif
 
 // The radio commands need the serial port adapter (built with Qt).
 #ifdef QUORLIN_CLI_RADIO

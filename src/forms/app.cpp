@@ -77,6 +77,8 @@ void QuorlinApp::OnCommand(int id) {
     case CM_AUTODIAL: EditAutoDial(); break;
     case CM_MEMIMPORT: CmMemImport(); break;
     case CM_MEMEXPORT: CmMemExport(); break;
+    case CM_MEMMERGE: CmMemMerge(); break;
+    case CM_FILEPRINT: CmFilePrint(); break;
     case CM_HELPCONTENTS: host_.HelpContents(pszHelpFile); break;
     case CM_HELPSEARCH: host_.HelpSearch(pszHelpFile); break;
     case CM_HELPHOWTO: host_.HelpHowToUse(); break;

@@ -16,7 +16,11 @@
 #include "radio/chanedit.h"
 #include "radio/document.h"
 #include "radio/host.h"
+#include "radio/merge.h"
 #include "ui/form.h"
+
+class Printer;
+class PrintProgress;
 
 inline constexpr const char* pszMainWindowTitle = "Quorlin";
 inline constexpr const char* pszHelpFileName = "quorlin.hlp";
@@ -96,6 +100,10 @@ class AppHost : public MessageHost, public DialogRunner {
   virtual void CloseHelp() = 0;
   // The folder relative command-line names are taken from.
   virtual std::string CurrentDirectory() = 0;
+  // File Print: the platform's printer and the "Printing" window over the
+  // main window; nullptr where the host cannot print.
+  virtual Printer* GetPrinter() { return nullptr; }
+  virtual PrintProgress* GetPrintProgress() { return nullptr; }
 };
 
 // The serial port as the main window uses it.
@@ -190,6 +198,10 @@ class QuorlinApp {
   void EditPageOptions();
   void EditCodeMem();
   void EditAutoDial();
+  // --- Memory > Merge from... and File > Print ---
+  void CmMemMerge();
+  void CmFilePrint();
+  MergeSettings& mergeSettings() { return mergeSettings_; }
 
   // --- Memory menu: channel lists (channel_lists.cpp) ---
   void CmMemImport();
@@ -230,6 +242,7 @@ class QuorlinApp {
   // "Use * for E and # for F" of the autodial dialog: on at start, kept for
   // the run of the program, never saved.
   int bStarPound_ = 1;
+  MergeSettings mergeSettings_;  // kept from one merge to the next
 };
 
 // Path helpers shared by the document commands.

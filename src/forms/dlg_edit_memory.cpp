@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "radio/factory.h"
 #include "radio/memchan.h"
@@ -139,7 +140,12 @@ void DlgEditMemory::FillFromRecord(const FT50MCHN& rec, unsigned char info) {
   // A tone or code index beyond its table shows the first entry.
   v.SetListSel(IDC_EM_CTCSS, rec.CtcssIndex() < CTCSS_COUNT ? rec.CtcssIndex() : 0);
   v.SetListSel(IDC_EM_DCS, rec.DcsIndex() < DCS_COUNT ? rec.DcsIndex() : 0);
-  if (target_.memoryChannel) v.SetText(IDC_EM_COMMENT, ds_.EdDoc.comments[EditMemSel]);
+  if (target_.memoryChannel) {
+    // A comment read from a file need not end inside its field; the box
+    // takes what the field holds up to its limit.
+    const char* comment = ds_.EdDoc.comments[EditMemSel];
+    v.SetText(IDC_EM_COMMENT, std::string(comment, strnlen(comment, DOC_COMMENT_SIZE - 1)));
+  }
   v.SetCheck(IDC_EM_HIGH, rec.HighPower());
   v.SetListSel(IDC_EM_LOWPOWER, Entry(rec.LowPower(), kLowPowerEntries.size()));
   v.SetListSel(IDC_EM_STEP, StepEntryForCode(target_.steps, rec.Step()));

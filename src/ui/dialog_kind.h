@@ -17,4 +17,6 @@ enum class DialogKind {
   ListMemory,
   EditMemory,
   ImportChannels,
+  MergeMem,
+  Printing,  // modeless, beside a print job
 };

@@ -23,7 +23,9 @@
 #include "forms/dlg_list_memory.h"
 #include "forms/dlg_page_codes.h"
 #include "forms/dlg_page_options.h"
+#include "forms/dlg_merge_mem.h"
 #include "forms/dlg_setup_port.h"
+#include "forms/print.h"
 
 namespace {
 
@@ -48,6 +50,10 @@ struct Forms {
   short comPort = 1;
   FT50DATAFILE doc{};
   int starPound = 1;
+  int dirty = 0;
+  MergeSource source;
+  MergeSettings mergeSettings;
+  PrintJob job;
   std::array<std::string, PORT_ITEMS> labels = BuildPortList({}, 0, "").label;
   DocState ds;
   ChannelDefaults defaults;
@@ -68,6 +74,9 @@ struct Forms {
       case DialogKind::ListMemory: return std::make_unique<DlgListMemory>(ds, defaults);
       case DialogKind::EditMemory: return std::make_unique<DlgEditMemory>(ds, defaults, 0);
       case DialogKind::ImportChannels: return std::make_unique<DlgImportChannels>(import, doc);
+      case DialogKind::MergeMem:
+        return std::make_unique<DlgMergeMem>(doc, dirty, source, mergeSettings, rig.host);
+      case DialogKind::Printing: return std::make_unique<PrintingForm>(job, "x.rdf");
     }
     return nullptr;
   }
@@ -78,7 +87,7 @@ TEST(DialogTable, EveryKindIsBuiltWithNamedControls) {
                               DialogKind::WriteFT50, DialogKind::WriteFT50Done, DialogKind::CreateTemplate,
                               DialogKind::PageOptions, DialogKind::PageCodes, DialogKind::AutoDial,
                               DialogKind::ReviewWrite, DialogKind::ListMemory, DialogKind::EditMemory,
-                              DialogKind::ImportChannels};
+                              DialogKind::ImportChannels, DialogKind::MergeMem, DialogKind::Printing};
   Forms forms;
   for (DialogKind kind : kinds) {
     const DialogRow* row = FindDialogRow(kind);

@@ -205,14 +205,11 @@ TEST_F(MainWindowTest, MenuBarFollowsTheMenuTable) {
       }
     };
     for (const MenuDef& m : MainMenu()) check(m.entries);
-    // Later work is present and disabled; nothing pretends to work.
-    for (int id : {CM_FILEPRINT, CM_MEMMERGE}) {
-      EXPECT_FALSE(win()->Action(id)->isEnabled()) << id;
-    }
+    // Every command of the menu is built and enabled.
     for (int id : {CM_FILENEW, CM_FILEOPEN, CM_FILESAVE, CM_FILESAVEAS, CM_EXIT, CM_GETDATA,
                    CM_SENDDATA, CM_COMSETUP, CM_CREATETEMPLATE, CM_HELPCONTENTS, CM_ABOUT, CM_CODEMEM,
                    CM_PAGEOPTIONS, CM_AUTODIAL, CM_MEMVIEW, CM_VFOA144, CM_VFOB800, CM_HOMEVHF,
-                   CM_HOMEUHF}) {
+                   CM_HOMEUHF, CM_FILEPRINT, CM_MEMMERGE}) {
       EXPECT_TRUE(win()->Action(id)->isEnabled()) << id;
     }
     CloseBox();

@@ -173,6 +173,24 @@ TEST_F(MemoryDialogsTest, EnterAndDoubleClickEditTheSelectedLine) {
   EXPECT_EQ(GetRxFreq(&ds.Doc.image.mem[4]), 446500);
 }
 
+TEST_F(MemoryDialogsTest, ALineSelectedWithoutMovingTheCurrentLineIsEdited) {
+  // A screen reader selects a line without making it the current one.
+  ModalScript script;
+  script.Then([&](QWidget* w) {
+    Activate(w);
+    auto* list = Child<QListWidget>(w, QStringLiteral("list101"));
+    list->setCurrentRow(0);
+    list->item(0)->setSelected(false);
+    list->item(4)->setSelected(true);
+    Child<QPushButton>(w, QStringLiteral("button1"))->click();
+    Key(Qt::Key_Escape);
+  });
+  script.Then([&](QWidget*) { Key(Qt::Key_Escape); });
+  RunList();
+  ASSERT_EQ(script.seen().size(), 2u);
+  EXPECT_EQ(script.seen()[1].caption, "Edit Memory Channel 5");
+}
+
 TEST_F(MemoryDialogsTest, MnemonicsMoveTheSelectedChannel) {
   ModalScript script;
   QString line2, line3;

@@ -245,10 +245,9 @@ TEST_F(AppTest, MenuHasEveryBarInPlaceWithLaterCommandsDisabled) {
   EXPECT_TRUE(MainMenu().back().rightAligned);
   for (int id : {CM_FILENEW, CM_FILEOPEN, CM_FILESAVE, CM_FILESAVEAS, CM_EXIT, CM_GETDATA,
                  CM_SENDDATA, CM_COMSETUP, CM_CREATETEMPLATE, CM_HELPCONTENTS, CM_HELPSEARCH,
-                 CM_HELPHOWTO, CM_ABOUT, CM_CODEMEM, CM_PAGEOPTIONS, CM_AUTODIAL})
+                 CM_HELPHOWTO, CM_ABOUT, CM_CODEMEM, CM_PAGEOPTIONS, CM_AUTODIAL, CM_FILEPRINT,
+                 CM_MEMMERGE})
     EXPECT_TRUE(IsCommandBuilt(id)) << id;
-  for (int id : {CM_FILEPRINT, CM_MEMMERGE})
-    EXPECT_FALSE(IsCommandBuilt(id)) << id;
   // Only the editors read the settings form back before they run; the file
   // and radio commands do it themselves where they need it.
   for (int id : {CM_MEMVIEW, CM_MEMMERGE, CM_VFOA144, CM_VFOB800, CM_HOMEUHF, CM_CODEMEM,

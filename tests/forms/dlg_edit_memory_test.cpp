@@ -80,6 +80,10 @@ TEST(DlgEditMemoryTest, OpensAStoredChannelWithItsShift) {
   EXPECT_EQ(e.Sel(IDC_EM_PAGING), 2);
   EXPECT_EQ(e.Text(IDC_EM_ALPHA), "RPT ");
   EXPECT_EQ(e.Text(IDC_EM_COMMENT), "note");
+  // A comment that fills its whole field without an ending zero.
+  std::memset(e.ds.EdDoc.comments[11], 'x', DOC_COMMENT_SIZE);
+  e.Open(11);
+  EXPECT_EQ(e.Text(IDC_EM_COMMENT), std::string(31, 'x'));
   EXPECT_EQ(e.v().GetCheck(IDC_EM_SKIP), 1);
   EXPECT_EQ(e.v().GetCheck(IDC_EM_MASK), 1);
   EXPECT_EQ(e.defaults.szDefTxShift, "1.000 MHz");  // a shown shift becomes the default
