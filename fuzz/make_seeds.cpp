@@ -341,8 +341,26 @@ int main() {
   // Merge sources: a file of this layout, and one of another layout whose
   // tables sit elsewhere, with repeaters, a weather channel and a channel
   // below the radio's range.
-  Write("merge", "programmed.rdf", BytesOf(programmed));
-  Write("merge", "foreign.rdf", ForeignMergeFile(16, 8, 40));
-  Write("merge", "foreign-empty-texts.rdf", ForeignMergeFile(12, 0, 0));
+  // Each input starts with the dialog's settings (see fuzz_merge.cpp).
+  auto merge = [](const std::string& name, unsigned char flags, unsigned char start, const std::string& key,
+                  const Bytes& file) {
+    Bytes in{flags, start, static_cast<unsigned char>(key.size())};
+    in.insert(in.end(), key.begin(), key.end());
+    in.insert(in.end(), file.begin(), file.end());
+    Write("merge", name, in);
+  };
+  constexpr unsigned char kUseKey = 1, kHamOnly = 2, kOverwrite = 4, kProposed = 8;
+  merge("programmed.rdf", kProposed, 0, "", BytesOf(programmed));
+  merge("programmed-overwrite-at-1.rdf", kOverwrite, 1, "", BytesOf(programmed));
+  merge("foreign.rdf", kProposed | kUseKey, 0, "rpt", ForeignMergeFile(16, 8, 40));
+  merge("foreign-ham-overwrite.rdf", kHamOnly | kOverwrite, 108, "", ForeignMergeFile(16, 8, 40));
+  merge("foreign-empty-texts.rdf", kProposed, 0, "", ForeignMergeFile(12, 0, 0));
+  Bytes tiny = ForeignMergeFile(12, 5, 32);
+  tiny[12] = 100;  // a declared size below the header's
+  tiny[13] = 0;
+  merge("declared-below-header.rdf", kProposed, 0, "", tiny);
+  Bytes beyond = ForeignMergeFile(12, 5, 32);
+  beyond[72] = 0xF0;  // the comments past the file's end
+  merge("comments-beyond-end.rdf", kProposed, 0, "", beyond);
   return 0;
 }

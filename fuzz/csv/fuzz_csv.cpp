@@ -161,7 +161,9 @@ void CheckApply(const CsvImport& imp, bool replace, int channels) {
       FUZZ_CHECK(doc->image.mem[i] == BuildChannelRecord(row->fields));
       FUZZ_CHECK(doc->image.memInfo[i] == BuildMemInfo(row->fields));
       FUZZ_CHECK(row->fields.comment == doc->comments[i]);
-      FUZZ_CHECK(!row->fields.showAlpha || row->fields.alpha == doc->alpha[i]);
+      // The editor keeps the tag "----" as no alpha text.
+      const std::string alphaText = row->fields.alpha == "----" ? "" : row->fields.alpha;
+      FUZZ_CHECK(!row->fields.showAlpha || alphaText == doc->alpha[i]);
     } else if (replace) {
       FUZZ_CHECK(!GetMemChanUsedBit(doc.get(), i));
       FUZZ_CHECK(doc->alpha[i][0] == '\0' && doc->comments[i][0] == '\0');
