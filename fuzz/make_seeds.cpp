@@ -195,9 +195,11 @@ Bytes ForeignMergeFile(int commonSize, int alphaSize, int commentSize) {
   const Chan chans[] = {
       {14694000, 14634000, 0x17, 1000, "NRTH", "Club rpt north"},
       {14725500, 14785500, 0x23, 1318, "STH", "Club rpt south"},
-      {16255000, 16255000, 0x01, 0, "WX1", "NOAA weather"},
-      {44410000, 44910000, 0x2F, 1000, "HILL", "UHF rpt hilltop"},
       {7599500, 7599500, 0x01, 0, "", "below range"},
+      {16255000, 16255000, 0x01, 0, "WX1", "NOAA weather"},
+      // The last channel is merged, so its texts are read up to the file's
+      // very end.
+      {44410000, 44910000, 0x2F, 1000, "HILL", "UHF rpt hilltop"},
   };
   const int n = static_cast<int>(std::size(chans));
   const int common = 200, alpha = common + n * commonSize, comment = alpha + n * alphaSize;
@@ -355,6 +357,9 @@ int main() {
   merge("foreign.rdf", kProposed | kUseKey, 0, "rpt", ForeignMergeFile(16, 8, 40));
   merge("foreign-ham-overwrite.rdf", kHamOnly | kOverwrite, 108, "", ForeignMergeFile(16, 8, 40));
   merge("foreign-empty-texts.rdf", kProposed, 0, "", ForeignMergeFile(12, 0, 0));
+  // Tables of exactly the widths the merge copies, the last ending with
+  // the file.
+  merge("foreign-tight.rdf", kProposed, 0, "", ForeignMergeFile(12, 5, 32));
   Bytes tiny = ForeignMergeFile(12, 5, 32);
   tiny[12] = 100;  // a declared size below the header's
   tiny[13] = 0;
