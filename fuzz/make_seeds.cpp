@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "clone/wire.h"
+#include "radio/chancsv.h"
 #include "radio/datafile.h"
 #include "radio/factory.h"
 #include "radio/memchan.h"
@@ -194,9 +195,11 @@ Bytes ForeignMergeFile(int commonSize, int alphaSize, int commentSize) {
   const Chan chans[] = {
       {14694000, 14634000, 0x17, 1000, "NRTH", "Club rpt north"},
       {14725500, 14785500, 0x23, 1318, "STH", "Club rpt south"},
-      {16255000, 16255000, 0x01, 0, "WX1", "NOAA weather"},
-      {44410000, 44910000, 0x2F, 1000, "HILL", "UHF rpt hilltop"},
       {7599500, 7599500, 0x01, 0, "", "below range"},
+      {16255000, 16255000, 0x01, 0, "WX1", "NOAA weather"},
+      // The last channel is merged, so its texts are read up to the file's
+      // very end.
+      {44410000, 44910000, 0x2F, 1000, "HILL", "UHF rpt hilltop"},
   };
   const int n = static_cast<int>(std::size(chans));
   const int common = 200, alpha = common + n * commonSize, comment = alpha + n * alphaSize;
@@ -302,11 +305,67 @@ int main() {
   WriteProfile("negative-calibration.ini", "Com=2\nCalibrate=-250000\nUseTemplate=0\n");
   WriteProfile("windows.ini", "Com=9\nDataDir=C:\\RADIO\nTemplateFile=C:\\RADIO\\TEMPLATE.TPL\n");
 
+  // Channel lists.
+  const std::string header =
+      "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,RxDtcsCode,"
+      "CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE\n";
+  WriteText("csv", "header-only.csv", header);
+  WriteText("csv", "programmed-export.csv", ExportChannelsCsv(programmed));
+  WriteText("csv", "factory-export.csv", ExportChannelsCsv(synced));
+  WriteText("csv", "repeaters.csv",
+            header +
+                "1,RPT1,146.940000,-,0.600000,Tone,100.0,88.5,023,NN,023,Tone->Tone,FM,5,,5.0W,Club,,,,\n"
+                "2,UHF,442.462500,+,5.000000,TSQL,88.5,123.0,023,NN,023,,NFM,12.5,S,1.0W,,,,,\n"
+                "3,SPLT,147.000000,split,144.500000,,88.5,88.5,023,NN,023,,FM,10,,0.1W,Split,,,,\n"
+                "4,DCS,446.000000,,0.000000,DTCS,88.5,88.5,754,NN,754,,FM,25,,2.5W,,,,,\n"
+                "5,AIR,121.500000,,0.000000,,88.5,88.5,023,NN,023,,AM,25,,Low,,,,,\n"
+                "6,FMBC,100.100000,,0.000000,,88.5,88.5,023,NN,023,,WFM,50,,High,,,,,\n");
+  WriteText("csv", "quoted-comments-crlf.csv",
+            "Location,Frequency,Name,Comment\r\n"
+            "1,146.520,CALL,\"Calling, national \"\"simplex\"\"\"\r\n"
+            "2,162.550,wx,\"two\r\nlines\"\r\n"
+            "\r\n"
+            "3,446.0125,PMR,caf\xc3\xa9 \xe2\x82\xac\r\n");
+  WriteText("csv", "bom-short-columns.csv",
+            "\xef\xbb\xbflocation , FREQUENCY,Duplex,Offset,Tone,rToneFreq\n"
+            "1,145.500\n"
+            "2,145.600,+,0.6,Tone,67.0\n"
+            "1,145.700\n"
+            "111,145.800\n"
+            "x,145.900\n"
+            ",146.000\n"
+            "7,250.000\n"
+            "8,1300.000\n"
+            "9,145.5001\n"
+            "10,145.500,off\n");
+  WriteText("csv", "unclosed-quote.csv", "Location,Frequency,Comment\n1,146.520,\"never closed\n");
+
   // Merge sources: a file of this layout, and one of another layout whose
   // tables sit elsewhere, with repeaters, a weather channel and a channel
   // below the radio's range.
-  Write("merge", "programmed.rdf", BytesOf(programmed));
-  Write("merge", "foreign.rdf", ForeignMergeFile(16, 8, 40));
-  Write("merge", "foreign-empty-texts.rdf", ForeignMergeFile(12, 0, 0));
+  // Each input starts with the dialog's settings (see fuzz_merge.cpp).
+  auto merge = [](const std::string& name, unsigned char flags, unsigned char start, const std::string& key,
+                  const Bytes& file) {
+    Bytes in{flags, start, static_cast<unsigned char>(key.size())};
+    in.insert(in.end(), key.begin(), key.end());
+    in.insert(in.end(), file.begin(), file.end());
+    Write("merge", name, in);
+  };
+  constexpr unsigned char kUseKey = 1, kHamOnly = 2, kOverwrite = 4, kProposed = 8;
+  merge("programmed.rdf", kProposed, 0, "", BytesOf(programmed));
+  merge("programmed-overwrite-at-1.rdf", kOverwrite, 1, "", BytesOf(programmed));
+  merge("foreign.rdf", kProposed | kUseKey, 0, "rpt", ForeignMergeFile(16, 8, 40));
+  merge("foreign-ham-overwrite.rdf", kHamOnly | kOverwrite, 108, "", ForeignMergeFile(16, 8, 40));
+  merge("foreign-empty-texts.rdf", kProposed, 0, "", ForeignMergeFile(12, 0, 0));
+  // Tables of exactly the widths the merge copies, the last ending with
+  // the file.
+  merge("foreign-tight.rdf", kProposed, 0, "", ForeignMergeFile(12, 5, 32));
+  Bytes tiny = ForeignMergeFile(12, 5, 32);
+  tiny[12] = 100;  // a declared size below the header's
+  tiny[13] = 0;
+  merge("declared-below-header.rdf", kProposed, 0, "", tiny);
+  Bytes beyond = ForeignMergeFile(12, 5, 32);
+  beyond[72] = 0xF0;  // the comments past the file's end
+  merge("comments-beyond-end.rdf", kProposed, 0, "", beyond);
   return 0;
 }

@@ -16,9 +16,6 @@ MenuEntry Submenu(const char* text, std::vector<MenuEntry> items) {
   return {MenuEntry::Submenu, text, 0, built, std::move(items), false};
 }
 
-// Commands that come with later versions stay in the menu, disabled.
-constexpr bool kLater = false;
-
 std::vector<MenuDef> BuildMainMenu() {
   return {
       {"&File",

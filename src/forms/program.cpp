@@ -22,9 +22,20 @@ int CloneRadioLink::CreateTemplate(FT50DATA* image) {
   return RunTraced(env_, TracePath(), host_, [&](CloneEnv& e) { return ::CreateTemplate(host_, e, image); });
 }
 
+namespace {
+
+// The port the application uses: the program's own, or the layer put
+// around it.  Only the reference is taken; the port is made after the
+// application object.
+PortControl& PortFor(QuorlinProgram& program, const PortWrapper& wrapPort) {
+  return wrapPort ? wrapPort(program.portControl) : program.portControl;
+}
+
+}  // namespace
+
 QuorlinProgram::QuorlinProgram(AppHost& host, Profile& profile, PortDriver& driver,
                                CloneHost& cloneHost, MsClock& clock, const PortWrapper& wrapPort)
-    : app(host, profile, wrapPort ? wrapPort(portControl) : portControl, link),
+    : app(host, profile, PortFor(*this, wrapPort), link),
       portState(app.settings(), profile, driver),
       portControl(portState, host, PortDialogThrough(host)),
       env{driver.Port(), clock, app.settings(), profile, app.doc()},

@@ -313,7 +313,9 @@ std::string StoredComment(const std::string& text, std::vector<std::string>& not
     out.resize(static_cast<std::size_t>(kCommentMax));
     notes.push_back("Comment cut to 31 characters");
   }
-  return out;
+  // Blanks that leaving characters out or the cut put at an end go too, as
+  // those around the field do, so the comment exports and imports unchanged.
+  return Trim(out);
 }
 
 // A CTCSS tone text as a table index; -1 when it is no tone of the table.
@@ -499,9 +501,15 @@ std::string ReadRow(const Row& row, int position, CsvChannelRow& out) {
     return n;
   }();
   if (!name.empty()) {
-    f.alpha = StoredName(name);
-    f.showAlpha = 1;
-    if (f.alpha != name) out.notes.push_back("Name " + Quoted(name) + " stored as \"" + f.alpha + "\"");
+    const std::string stored = StoredName(name);
+    if (stored.find_first_not_of(' ') == std::string::npos) {
+      // A tag of blanks would show nothing where the frequency could be.
+      out.notes.push_back("Name " + Quoted(name) + " has no character the FT-50 can show; the channel shows its frequency");
+    } else {
+      f.alpha = stored;
+      f.showAlpha = 1;
+      if (f.alpha != name) out.notes.push_back("Name " + Quoted(name) + " stored as \"" + f.alpha + "\"");
+    }
   }
   f.skip = SameWord(row[kSkip], "S") ? 1 : 0;
   f.comment = StoredComment(row[kComment], out.notes);

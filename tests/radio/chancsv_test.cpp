@@ -317,13 +317,22 @@ TEST(RadioChanCsv, NamesAndComments) {
       {"5,\"W1,AW\",146.52", ("5,W1 A,146.520000,,0.000000,," + tail + ",,,,").c_str(),
        "Name \"W1,AW\" stored as \"W1 A\""},
       {"5,\"AB  \",146.52", ("5,AB,146.520000,,0.000000,," + tail + ",,,,").c_str(), ""},
+      {"5,|\xC3\xA9|,146.52", ("5,,146.520000,,0.000000,," + tail + ",,,,").c_str(),
+       "Name \"|\xC3\xA9|\" has no character the FT-50 can show; the channel shows its frequency"},
       {"5,,146.52,,,,,,,,,,,,,,\"Club net, Tuesdays \"\"8pm\"\"\"",
        ("5,,146.520000,,0.000000,," + tail + "\"Club net, Tuesdays \"\"8pm\"\"\",,,,").c_str(), ""},
       {"5,,146.52,,,,,,,,,,,,,,0123456789012345678901234567890123",
        ("5,,146.520000,,0.000000,," + tail + "0123456789012345678901234567890,,,,").c_str(),
        "Comment cut to 31 characters"},
+      // The blanks that the cut or a character left out leave at an end go.
+      {"5,,146.52,,,,,,,,,,,,,,012345678901234567890123456789 x",
+       ("5,,146.520000,,0.000000,," + tail + "012345678901234567890123456789,,,,").c_str(),
+       "Comment cut to 31 characters"},
+      {"5,,146.52,,,,,,,,,,,,,,\x01 \xE2\x82\xAC",
+       ("5,,146.520000,,0.000000,," + tail + ",,,,").c_str(),
+       "Comment: left out what the file cannot hold: U+0001 \xE2\x82\xAC"},
       {"5,,146.52,,,,,,,,,,,,,,caf\xC3\xA9 \xE2\x82\xAC\x01\xFF",
-       ("5,,146.520000,,0.000000,," + tail + "caf\xC3\xA9 ,,,,").c_str(),
+       ("5,,146.520000,,0.000000,," + tail + "caf\xC3\xA9,,,,").c_str(),
        "Comment: left out what the file cannot hold: \xE2\x82\xAC U+0001 a byte that is not UTF-8"},
   });
   // The stored name is also the channel's alpha text.
@@ -332,6 +341,9 @@ TEST(RadioChanCsv, NamesAndComments) {
   ASSERT_TRUE(ApplyChannelsCsv(&doc, imp, false));
   EXPECT_STREQ(doc.alpha[2], "AB");
   EXPECT_EQ(doc.image.mem[2].AlphaShown(), 1);
+  // A name the radio can show nothing of leaves the tag off.
+  ASSERT_TRUE(ApplyChannelsCsv(&doc, Import(kHeader + "3,|\xC3\xA9|,146.52\n"), false));
+  EXPECT_EQ(doc.image.mem[2].AlphaShown(), 0);
 }
 
 TEST(RadioChanCsv, WholeFiles) {
