@@ -6,36 +6,10 @@
 #   xvfb-run -a -s '-screen 0 1280x800x24' docs/screenshots-memory.sh [BUILD_DIR]
 # Needs openbox, xdotool and imagemagick.
 set -euo pipefail
-here="$(cd "$(dirname "$0")" && pwd)"
-build="${1:-$here/../build}"
-bin="$build/bin"
-work="$(mktemp -d)"
-trap 'kill ${app:-} ${wm:-} 2>/dev/null || true; rm -rf "$work"' EXIT
-
+source "$(dirname "$0")/screenshots-common.sh"
 QT_QPA_PLATFORM=offscreen QUORLIN_SCREENSHOTS="$work" \
   "$build/tests/app_memory_dialogs_test" --gtest_filter='MemoryDialogsFile.*' >/dev/null
-cat > "$work/quorlin.ini" <<INI
-[Quorlin]
-TemplateFile=$work/radio.tpl
-Calibrate=100000
-DataDir=$work
-INI
-
-openbox >/dev/null 2>&1 & wm=$!
-sleep 1
 "$bin/quorlin" --profile="$work/quorlin.ini" "$work/channels.rdf" >/dev/null 2>&1 & app=$!
-
-window() {  # waits for a window whose title is $1 and prints its id
-  for _ in $(seq 50); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) && [ -n "$id" ] && { echo "$id"; return; }
-    sleep 0.2
-  done
-  echo "no window '$1'" >&2; exit 1
-}
-shot() {  # window id, file: the window with its frame
-  sleep 0.5
-  import -frame -window "$1" "$here/$2"
-}
 
 main=$(window "Quorlin - CHANNELS.RDF|Quorlin - channels.rdf")
 xdotool windowactivate --sync "$main"

@@ -5,17 +5,9 @@
 #   xvfb-run -a -s '-screen 0 1280x800x24' docs/screenshots-merge-print.sh [BUILD_DIR]
 # Needs openbox, xdotool, imagemagick, poppler-utils and python3.
 set -euo pipefail
-here="$(cd "$(dirname "$0")" && pwd)"
-bin="${1:-$here/../build}/bin"
-work="$(mktemp -d)"
-trap 'kill ${app:-} ${wm:-} 2>/dev/null || true; rm -rf "$work"' EXIT
-
-cat > "$work/quorlin.ini" <<INI
-[Quorlin]
-TemplateFile=$work/radio.tpl
-Calibrate=100000
-DataDir=$work
-INI
+# window looks often, so the "Printing" window is caught while it is up.
+window_tries=200 window_pause=0.05
+source "$(dirname "$0")/screenshots-common.sh"
 "$bin/quorlin-cli" new "$work/radio.rdf"
 
 # A club's channel list kept by another program: a radio data file of
@@ -47,21 +39,7 @@ for j, (rx, tx, sm, tone, text, tag) in enumerate(chans):
 open(sys.argv[1], "wb").write(b)
 PY
 
-openbox >/dev/null 2>&1 & wm=$!
-sleep 1
 "$bin/quorlin" --profile="$work/quorlin.ini" "$work/radio.rdf" >/dev/null 2>&1 & app=$!
-
-window() {  # waits for a window whose title is $1 and prints its id
-  for _ in $(seq 200); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) && [ -n "$id" ] && { echo "$id"; return; }
-    sleep 0.05
-  done
-  echo "no window '$1'" >&2; exit 1
-}
-shot() {  # window id, file: the window with its frame
-  sleep 0.5
-  import -frame -window "$1" "$here/$2"
-}
 
 main=$(window "Quorlin - radio.rdf")
 xdotool windowactivate --sync "$main"

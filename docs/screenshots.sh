@@ -5,36 +5,9 @@
 #   xvfb-run -a -s '-screen 0 1280x800x24' docs/screenshots.sh [BUILD_DIR]
 # Needs openbox, xdotool and imagemagick.
 set -euo pipefail
-here="$(cd "$(dirname "$0")" && pwd)"
-bin="${1:-$here/../build}/bin"
-work="$(mktemp -d)"
-trap 'kill ${app:-} ${wm:-} 2>/dev/null || true; rm -rf "$work"' EXIT
-
-# A profile that knows a template and the machine's delay calibration, so
-# the program starts without the first-run hint.
-cat > "$work/quorlin.ini" <<INI
-[Quorlin]
-TemplateFile=$work/radio.tpl
-Calibrate=100000
-DataDir=$work
-INI
-
-openbox >/dev/null 2>&1 & wm=$!
-sleep 1
+source "$(dirname "$0")/screenshots-common.sh"
 # Backups of the reads go to a folder of this run, not the user's.
 XDG_DATA_HOME="$work/data" "$bin/quorlin" --sim --profile="$work/quorlin.ini" >/dev/null 2>&1 & app=$!
-
-window() {  # waits for a window whose title is $1 and prints its id
-  for _ in $(seq 50); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) && [ -n "$id" ] && { echo "$id"; return; }
-    sleep 0.2
-  done
-  echo "no window '$1'" >&2; exit 1
-}
-shot() {  # window id, file: the window with its frame
-  sleep 0.5
-  import -frame -window "$1" "$here/$2"
-}
 
 main=$(window "Quorlin - NONAME.RDF")
 xdotool windowactivate --sync "$main"

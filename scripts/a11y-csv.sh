@@ -5,19 +5,7 @@
 # Needs xvfb, at-spi2-core and python3-pyatspi.
 #   scripts/a11y-csv.sh [BUILD_DIR]
 set -euo pipefail
-here="$(cd "$(dirname "$0")" && pwd)"
-bin="$(cd "${1:-$here/../build}" && pwd)/bin"
-if [ -z "${QUORLIN_A11Y_INNER:-}" ]; then
-  QUORLIN_A11Y_INNER=1 exec dbus-run-session -- "$0" "$@"
-fi
-work="$(mktemp -d)"
-trap 'kill ${app:-} ${bus:-} ${xvfb:-} 2>/dev/null || true; rm -rf "$work"' EXIT
-cat > "$work/quorlin.ini" <<INI
-[Quorlin]
-TemplateFile=$work/radio.tpl
-Calibrate=100000
-DataDir=$work
-INI
+source "$(dirname "$0")/a11y-session.sh"
 printf '%s\r\n' \
   'Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,Mode,TStep,Skip,Power,Comment' \
   '1,Calling,146.520000,,0.000000,,88.5,88.5,023,NN,FM,5,,5.0W,"National calling, simplex"' \
@@ -25,11 +13,4 @@ printf '%s\r\n' \
   '3,220 RPT,223.500000,-,1.600000,Tone,100.0,100.0,023,NN,FM,5,,5.0W,' \
   '101,Air,121.500000,,0.000000,,88.5,88.5,023,NN,AM,25,S,0.1W,Airband guard' \
   > "$work/club.csv"
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x800x24 >/dev/null 2>&1 & xvfb=$!
-export DISPLAY=$display
-sleep 1
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 & bus=$!
-sleep 1
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$bin/quorlin" --profile="$work/quorlin.ini" >/dev/null 2>&1 & app=$!
 timeout 120 /usr/bin/python3 "$here/a11y_csv.py" "$work/club.csv" "$work/saved.rdf" "$work/mine.csv"
