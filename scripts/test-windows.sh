@@ -154,9 +154,10 @@ run_side() {
   [ "$side" = windows ] && datadir=Z:$dir/data
   for f in out err; do
     [ "$side" = windows ] && sed -i 's|\\|/|g' "$dir/$f"
-    # Each system keeps the backups of what was read in its own data folder.
-    sed -i -e "s|$port|PORT|g" -e "s|$datadir|DATA|g" \
-      -e 's|^Backup saved as .*/Quorlin/backups/|Backup saved as BACKUPS/|' "$dir/$f"
+    # Each system keeps the backups of what was read in its own data folder,
+    # named by the time of the read.
+    sed -i -E -e "s|$port|PORT|g" -e "s|$datadir|DATA|g" \
+      -e 's|^Backup saved as .*/Quorlin/backups/[0-9]{4}-[0-9]{2}-[0-9]{2}_[0-9]{6}(-[0-9]+)?\.rdf$|Backup saved as BACKUPS/TIME.rdf|' "$dir/$f"
   done
   rm -f "$dir/files/radio.rdf" "$dir/files/edited.rdf"
 }
