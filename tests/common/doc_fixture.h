@@ -9,7 +9,7 @@
 #include "radio/memchan.h"
 #include "radio/misc.h"
 
-struct ChanSpec {
+struct ChanSetup {
   long rxKHz = 146520;
   int shiftMode = 0;
   long shiftKHz = 0;  // or the transmit frequency for split
@@ -30,7 +30,7 @@ inline FT50DATAFILE NewDoc() {
 }
 
 // Programs channel i of an image: its whole record and its info byte.
-inline void Program(FT50DATA& image, int i, const ChanSpec& s) {
+inline void Program(FT50DATA& image, int i, const ChanSetup& s) {
   FT50MCHN& rec = image.mem[i];
   std::memset(&rec, 0, sizeof rec);
   SetBcd(rec.RxFreqField(), s.rxKHz, 6);
@@ -45,7 +45,7 @@ inline void Program(FT50DATA& image, int i, const ChanSpec& s) {
 }
 
 // The same in a document, with the channel's comment.
-inline void Program(FT50DATAFILE& doc, int i, const ChanSpec& s) {
+inline void Program(FT50DATAFILE& doc, int i, const ChanSetup& s) {
   Program(doc.image, i, s);
   std::memset(doc.comments[i], 0, DOC_COMMENT_SIZE);
   std::strncpy(doc.comments[i], s.comment, DOC_COMMENT_SIZE - 1);

@@ -40,7 +40,7 @@ struct Editor {
 TEST(DlgEditMemoryTest, OpensAStoredChannelWithItsShift) {
   struct Case {
     const char* what;
-    ChanSpec spec;
+    ChanSetup chan;
     const char* transmit;
     int direction;  // the checked box, 0 for none
     int shiftEntry;
@@ -57,7 +57,7 @@ TEST(DlgEditMemoryTest, OpensAStoredChannelWithItsShift) {
   };
   for (const Case& c : cases) {
     Editor e;
-    Program(e.ds.EdDoc, 11, c.spec);
+    Program(e.ds.EdDoc, 11, c.chan);
     e.Open(11);
     EXPECT_EQ(e.Text(IDC_EM_TRANSMIT), c.transmit) << c.what;
     for (int id : {IDC_EM_MINUS, IDC_EM_PLUS, IDC_EM_SPLIT}) {

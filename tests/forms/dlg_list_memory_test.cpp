@@ -19,7 +19,7 @@ constexpr int kList = IDC_ML_LIST;
 FT50DATAFILE FullDoc() {
   FT50DATAFILE doc = NewDoc();
   for (int i = 0; i < 110; ++i) {
-    ChanSpec s;
+    ChanSetup s;
     s.rxKHz = 144000 + 5 * i;
     Program(doc, i, s);
   }

@@ -225,15 +225,15 @@ TEST_F(MergeCommandTest, AsksForTheFileThenRunsTheDialogOnTheOpenDocument) {
   };
   rig.app.OnCommand(CM_MEMMERGE);
   ASSERT_EQ(rig.host.openSpecs.size(), 1u);
-  const FileDialogSpec& spec = rig.host.openSpecs[0];
-  EXPECT_EQ(spec.title, "Radio File for Merge");
-  ASSERT_EQ(spec.filters.size(), 2u);
-  EXPECT_EQ(spec.filters[0].text, "Radio Files (*.rdf)");
-  EXPECT_EQ(spec.filters[1].pattern, "*.*");
-  EXPECT_EQ(spec.startDir, dir.path().string());
-  EXPECT_EQ(spec.defaultExt, "rdf");
-  EXPECT_EQ(spec.initialName, "");
-  EXPECT_TRUE(spec.mustExist);
+  const FileDialogSpec& request = rig.host.openSpecs[0];
+  EXPECT_EQ(request.title, "Radio File for Merge");
+  ASSERT_EQ(request.filters.size(), 2u);
+  EXPECT_EQ(request.filters[0].text, "Radio Files (*.rdf)");
+  EXPECT_EQ(request.filters[1].pattern, "*.*");
+  EXPECT_EQ(request.startDir, dir.path().string());
+  EXPECT_EQ(request.defaultExt, "rdf");
+  EXPECT_EQ(request.initialName, "");
+  EXPECT_TRUE(request.mustExist);
   EXPECT_EQ(radioType, "Radio Type: Other Radio 2000");
   // The new document has channel 1 in use; the two channels go to 2 and 3.
   const FT50DATAFILE& doc = rig.app.doc().Doc;

@@ -48,7 +48,7 @@ TEST(RadioChanText, LinesOfChannelsInUse) {
   struct Case {
     const char* what;
     int index;
-    ChanSpec request;
+    ChanSetup request;
     const char* line;
   };
   const Case cases[] = {

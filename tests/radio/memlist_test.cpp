@@ -12,7 +12,7 @@ namespace {
 TEST(RadioMemList, LinesShowTheChannelsFields) {
   FT50DATAFILE doc = NewDoc();
   struct Case {
-    ChanSpec spec;
+    ChanSetup chan;
     bool showTag;
     const char* line;
   };
@@ -29,7 +29,7 @@ TEST(RadioMemList, LinesShowTheChannelsFields) {
       {{146520, 2, 600, 1, 8, 0, 0, "HOME", MEMINFO_SKIP, ""}, true, "12"},
   };
   for (const Case& c : cases) {
-    Program(doc, 11, c.spec);
+    Program(doc, 11, c.chan);
     doc.image.mem[11].SetAlphaShown(c.showTag ? 1 : 0);
     EXPECT_EQ(GetMemListLine(&doc, 11), c.line);
   }
@@ -42,7 +42,7 @@ TEST(RadioMemList, LinesShowTheChannelsFields) {
 FT50DATAFILE Numbered() {
   FT50DATAFILE doc = NewDoc();
   for (int i = 0; i < 110; ++i) {
-    ChanSpec s;
+    ChanSetup s;
     s.rxKHz = 144000 + 5 * i;
     s.info = MEMINFO_USED | MEMINFO_SHOWN | (i % 2 ? MEMINFO_SKIP : 0);
     Program(doc, i, s);
