@@ -160,6 +160,12 @@ class ControlAdapter {
   virtual QString Item(int) const { return {}; }
   virtual int Sel() const { return -1; }
   virtual void SetSel(int) {}
+  // Several selected lines: a list box's own; any other list has at most one.
+  virtual std::vector<int> Selection() const {
+    const int sel = Sel();
+    return sel < 0 ? std::vector<int>() : std::vector<int>{sel};
+  }
+  virtual void SetSelection(const std::vector<int>& lines) { SetSel(lines.empty() ? -1 : lines.front()); }
   virtual int Top() const { return 0; }
   virtual void SetTop(int) {}
   virtual void SetTabStops(const std::vector<int>&) {}
@@ -359,7 +365,11 @@ class ListAdapter : public ControlAdapter {
  public:
   ListAdapter(QListWidget* l, QtFormView& view, int id) : ControlAdapter(l), list_(l) {
     l->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    l->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A builder that lets the user select several lines sets the mode
+    // before binding; every other list box selects one line.
+    if (l->selectionMode() != QAbstractItemView::ExtendedSelection) {
+      l->setSelectionMode(QAbstractItemView::SingleSelection);
+    }
     QObject::connect(l, &QListWidget::itemDoubleClicked, l,
                      [&view, id] { view.UserNotice(id, Notice::DoubleClicked); });
     // Only the user's changes reach the form: the view is quiet while the
@@ -370,9 +380,17 @@ class ListAdapter : public ControlAdapter {
   void Clear() override { list_->clear(); }
   void Insert(int index, const QString& t) override { list_->insertItem(index, t); }
   void Remove(int index) override {
-    const bool wasSel = list_->currentRow() == index;
+    // The other selected lines stay selected; the removed one's selection
+    // goes with it.
+    const bool wasCurrent = list_->currentRow() == index;
+    bool wasSelected = false;
+    std::vector<int> keep;
+    for (int line : Selection()) {
+      if (line == index) wasSelected = true;
+      else keep.push_back(line > index ? line - 1 : line);
+    }
     delete list_->takeItem(index);
-    if (wasSel) SetSel(-1);
+    if (wasCurrent || wasSelected) SetSelection(keep);
   }
   int Count() const override { return list_->count(); }
   QString Item(int index) const override {
@@ -380,10 +398,32 @@ class ListAdapter : public ControlAdapter {
     return item ? item->text() : QString();
   }
   int Sel() const override {
-    // The selected line, however it was chosen (keyboard, mouse, or a
-    // screen reader's selection, which leaves the current line alone).
-    const QList<QListWidgetItem*> selected = list_->selectedItems();
-    return selected.isEmpty() ? -1 : list_->row(selected.front());
+    // The (lowest) selected line, however it was chosen (keyboard, mouse,
+    // or a screen reader's selection, which leaves the current line alone).
+    const std::vector<int> lines = Selection();
+    return lines.empty() ? -1 : lines.front();
+  }
+  std::vector<int> Selection() const override {
+    std::vector<int> lines;
+    for (const QModelIndex& index : list_->selectionModel()->selectedIndexes()) lines.push_back(index.row());
+    std::sort(lines.begin(), lines.end());
+    return lines;
+  }
+  void SetSelection(const std::vector<int>& wanted) override {
+    std::vector<int> lines;
+    for (int i : wanted) {
+      if (i >= 0 && i < list_->count()) lines.push_back(i);
+    }
+    std::sort(lines.begin(), lines.end());
+    if (lines.empty()) {
+      SetSel(-1);
+      return;
+    }
+    // The lowest line becomes the current one; the others join it.
+    list_->setCurrentRow(lines.front(), QItemSelectionModel::ClearAndSelect);
+    QItemSelection selection;
+    for (int i : lines) selection.select(list_->model()->index(i, 0), list_->model()->index(i, 0));
+    list_->selectionModel()->select(selection, QItemSelectionModel::Select);
   }
   void SetSel(int index) override {
     if (index < 0) {
@@ -567,6 +607,13 @@ void QtFormView::SetListSel(int id, int index) {
   Quiet q(quiet_);
   ControlAdapter& c = Control(id);
   c.SetSel(index >= 0 && index < c.Count() ? index : -1);
+}
+
+std::vector<int> QtFormView::GetListSelection(int id) { return Control(id).Selection(); }
+
+void QtFormView::SetListSelection(int id, const std::vector<int>& lines) {
+  Quiet q(quiet_);
+  Control(id).SetSelection(lines);
 }
 
 int QtFormView::GetListTop(int id) { return Control(id).Top(); }
