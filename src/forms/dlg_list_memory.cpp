@@ -1,5 +1,6 @@
 #include "forms/dlg_list_memory.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "forms/dlg_edit_memory.h"
@@ -12,6 +13,7 @@ int DlgListMemory::Count() const { return GetNumMemChans(&ds_.EdDoc); }
 bool DlgListMemory::OnInit(FormView& view) {
   view_ = &view;
   ds_.EdDoc = ds_.Doc;
+  undo_.Reset(0);
   view.SetTabStops(IDC_ML_LIST, {kMemListTabStops.begin(), kMemListTabStops.end()});
   LoadMemList(-1);
   return false;
@@ -25,11 +27,22 @@ void DlgListMemory::PutMemListItem(int id, const FT50DATAFILE* doc, int position
 }
 
 void DlgListMemory::LoadMemList(int position) {
+  LoadMemList(position >= 0 ? std::vector<int>{position} : std::vector<int>());
+}
+
+void DlgListMemory::LoadMemList(const std::vector<int>& lines) {
   SetMemListDraw(false);
   view_->ClearList(IDC_ML_LIST);
   for (int i = 0; i < Count(); ++i) view_->AddListItem(IDC_ML_LIST, GetMemListLine(&ds_.EdDoc, i));
-  if (position >= 0) view_->SetListSel(IDC_ML_LIST, position);
+  if (!lines.empty()) view_->SetListSelection(IDC_ML_LIST, lines);
   SetMemListDraw(true);
+}
+
+template <typename Change>
+void DlgListMemory::Step(Change change) {
+  const FT50DATAFILE before = ds_.EdDoc;
+  change();
+  undo_.Record(kUndoListChanges, before, ds_.EdDoc);
 }
 
 void DlgListMemory::OnNotify(int id, Notice notice) {
@@ -37,44 +50,82 @@ void DlgListMemory::OnNotify(int id, Notice notice) {
 }
 
 void DlgListMemory::Edit() {
-  const int sel = view_->GetListSel(IDC_ML_LIST);
-  if (sel < 0) {
+  const std::vector<int> lines = view_->GetListSelection(IDC_ML_LIST);
+  if (lines.size() != 1) {
     view_->Beep();
     return;
   }
-  DlgEditMemory editor(ds_, defaults_, sel);
-  if (view_->RunDialog(editor, DialogKind::EditMemory) >= 0) {
-    PutMemListItem(IDC_ML_LIST, &ds_.EdDoc, sel);
-    view_->SetListSel(IDC_ML_LIST, sel);
-  }
+  const int sel = lines.front();
+  Step([&] {
+    DlgEditMemory editor(ds_, defaults_, sel);
+    if (view_->RunDialog(editor, DialogKind::EditMemory) >= 0) {
+      PutMemListItem(IDC_ML_LIST, &ds_.EdDoc, sel);
+      view_->SetListSel(IDC_ML_LIST, sel);
+    }
+  });
 }
 
-void DlgListMemory::Move(int from, int to) {
-  SetMemListDraw(false);
-  SwapMemChans(&ds_.EdDoc, from, to);
-  PutMemListItem(IDC_ML_LIST, &ds_.EdDoc, from);
-  PutMemListItem(IDC_ML_LIST, &ds_.EdDoc, to);
-  view_->SetListSel(IDC_ML_LIST, to);
-  SetMemListDraw(true);
+void DlgListMemory::Move(const std::vector<int>& lines, int delta) {
+  std::vector<int> moved;
+  for (int line : lines) moved.push_back(line + delta);
+  Step([&] {
+    SetMemListDraw(false);
+    MoveMemChanBlock(&ds_.EdDoc, lines.front(), lines.back(), delta);
+    // The run and the channel that changed places with it.
+    const int from = std::min(lines.front(), moved.front());
+    const int to = std::max(lines.back(), moved.back());
+    for (int i = from; i <= to; ++i) PutMemListItem(IDC_ML_LIST, &ds_.EdDoc, i);
+    view_->SetListSelection(IDC_ML_LIST, moved);
+    SetMemListDraw(true);
+  });
 }
 
-void DlgListMemory::InsertBlank(int sel) {
+void DlgListMemory::Clear(const std::vector<int>& lines) {
+  Step([&] {
+    for (int line : lines) {
+      ClearMemChan(&ds_.EdDoc, line);
+      PutMemListItem(IDC_ML_LIST, &ds_.EdDoc, line);
+    }
+    view_->SetListSelection(IDC_ML_LIST, lines);
+  });
+}
+
+void DlgListMemory::InsertBlank(const std::vector<int>& lines) {
+  const int sel = lines.front();
+  const int count = static_cast<int>(lines.size());
   const int top = view_->GetListTop(IDC_ML_LIST);
-  const int last = Count() - 1;
-  if (GetMemChanUsedBit(&ds_.EdDoc, last)) {
-    char text[128];
-    std::snprintf(text, sizeof text, kMsgLastChannelActive, GetMemChanName(&ds_.EdDoc, last + 1).c_str());
+  const std::vector<int> lost = MemChansPushedOut(&ds_.EdDoc, sel, count);
+  if (!lost.empty()) {
+    std::string names;
+    for (int i : lost) names += (names.empty() ? "" : ", ") + GetMemChanName(&ds_.EdDoc, i + 1);
+    char text[512];
+    std::snprintf(text, sizeof text, kMsgLastChannelActive, names.c_str());
     if (view_->ShowMessage(text, MsgBoxCaption, MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes) return;
   }
-  InsertBlankMemChan(&ds_.EdDoc, sel);
-  LoadMemList(sel);
+  Step([&] { InsertBlankMemChans(&ds_.EdDoc, sel, count); });
+  // The blanks are selected.
+  std::vector<int> blanks;
+  for (int i = sel; i < std::min(sel + count, Count()); ++i) blanks.push_back(i);
+  LoadMemList(blanks);
   view_->SetListTop(IDC_ML_LIST, top);
 }
 
-void DlgListMemory::Delete(int sel) {
+void DlgListMemory::Delete(const std::vector<int>& lines) {
   const int top = view_->GetListTop(IDC_ML_LIST);
-  DeleteMemChanAt(&ds_.EdDoc, sel);
-  LoadMemList(sel);
+  Step([&] { DeleteMemChans(&ds_.EdDoc, lines); });
+  LoadMemList(lines.front());
+  view_->SetListTop(IDC_ML_LIST, top);
+}
+
+void DlgListMemory::Undo() {
+  int unused = 0;
+  const std::vector<int> lines = view_->GetListSelection(IDC_ML_LIST);
+  const int top = view_->GetListTop(IDC_ML_LIST);
+  if (!undo_.Undo(ds_.EdDoc, unused)) {
+    view_->Beep();
+    return;
+  }
+  LoadMemList(lines);
   view_->SetListTop(IDC_ML_LIST, top);
 }
 
@@ -103,19 +154,24 @@ void DlgListMemory::Cancel() {
 }
 
 void DlgListMemory::OnCommand(int id) {
-  const int sel = view_->GetListSel(IDC_ML_LIST);
+  const std::vector<int> lines = view_->GetListSelection(IDC_ML_LIST);
+  const bool any = !lines.empty();
   const int last = Count() - 1;
+  // Several lines move as one run: a scattered selection cannot.
+  const bool run = any && IsContiguous(lines);
   // Each command and the selection it needs; without it the command beeps.
+  // Delete of one line needs one after it; several are removed whatever
+  // their place, the freed places at the end left clear.
   struct Command {
     int id;
     bool valid;
   };
   const Command commands[] = {
-      {IDC_ML_UP, sel > 0},
-      {IDC_ML_DOWN, sel >= 0 && sel < last},
-      {IDC_ML_CLEAR, sel >= 0},
-      {IDC_ML_INSERT, sel >= 0},
-      {IDC_ML_DELETE, sel >= 0 && sel < last},
+      {IDC_ML_UP, run && lines.front() > 0},
+      {IDC_ML_DOWN, run && lines.back() < last},
+      {IDC_ML_CLEAR, any},
+      {IDC_ML_INSERT, any},
+      {IDC_ML_DELETE, lines.size() > 1 || (any && lines.front() < last)},
   };
   for (const Command& c : commands) {
     if (c.id == id && !c.valid) {
@@ -125,15 +181,12 @@ void DlgListMemory::OnCommand(int id) {
   }
   switch (id) {
     case IDC_ML_EDIT: Edit(); break;
-    case IDC_ML_UP: Move(sel, sel - 1); break;
-    case IDC_ML_DOWN: Move(sel, sel + 1); break;
-    case IDC_ML_CLEAR:
-      ClearMemChan(&ds_.EdDoc, sel);
-      PutMemListItem(IDC_ML_LIST, &ds_.EdDoc, sel);
-      view_->SetListSel(IDC_ML_LIST, sel);
-      break;
-    case IDC_ML_INSERT: InsertBlank(sel); break;
-    case IDC_ML_DELETE: Delete(sel); break;
+    case IDC_ML_UP: Move(lines, -1); break;
+    case IDC_ML_DOWN: Move(lines, 1); break;
+    case IDC_ML_CLEAR: Clear(lines); break;
+    case IDC_ML_INSERT: InsertBlank(lines); break;
+    case IDC_ML_DELETE: Delete(lines); break;
+    case IDC_ML_UNDO: Undo(); break;
     case IDC_ML_OK: Ok(); break;
     case IDCANCEL: Cancel(); break;
     case IDHELP: view_->OpenHelp(HELP_CHANNEL_LIST); break;

@@ -4,9 +4,12 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "radio/chanedit.h"
 #include "radio/document.h"
+#include "radio/undo.h"
 #include "ui/form_view.h"
 
 // Control ids of the list.
@@ -17,6 +20,8 @@ constexpr int IDC_ML_DOWN = 104;
 constexpr int IDC_ML_INSERT = 105;
 constexpr int IDC_ML_OK = 106;
 constexpr int IDC_ML_CLEAR = 107;
+// Undo of the list's own changes since it opened.
+constexpr int IDC_ML_UNDO = 108;
 // Edit is the dialog's default button, so Enter edits the selected line.
 constexpr int IDC_ML_EDIT = IDOK;
 
@@ -31,6 +36,9 @@ inline constexpr std::array<const char*, 7> kMemListHeadingFields = {"#",  "Freq
 inline constexpr std::array<int, 6> kMemListTabStops = {18, 58, 72, 90, 102, 112};
 inline constexpr const char* kMsgChannel1Required = "Memory channel 1 must always be programmed";
 inline constexpr const char* kMsgLastChannelActive = "Memory channel %s is active and will be deleted\nProceed?";
+// The name of one step of the list's own undo, and of the whole list's
+// change in the document's history.
+inline constexpr const char* kUndoListChanges = "Channel list changes";
 inline constexpr const char* kMsgCancelChannelChanges = "Cancel all changes to memory channels?";
 
 class DlgListMemory : public Form {
@@ -44,15 +52,22 @@ class DlgListMemory : public Form {
 
   // Rebuilds every line from EdDoc and selects position (-1: none).
   void LoadMemList(int position);
+  // The same, selecting the lines given.
+  void LoadMemList(const std::vector<int>& lines);
   // Rebuilds the one line at position from doc.
   void PutMemListItem(int id, const FT50DATAFILE* doc, int position);
   void SetMemListDraw(bool on);
 
  private:
   void Edit();
-  void Move(int from, int to);
-  void InsertBlank(int sel);
-  void Delete(int sel);
+  void Move(const std::vector<int>& lines, int delta);
+  void Clear(const std::vector<int>& lines);
+  void InsertBlank(const std::vector<int>& lines);
+  void Delete(const std::vector<int>& lines);
+  void Undo();
+  // Runs change on EdDoc as one step of the list's undo.
+  template <typename Change>
+  void Step(Change change);
   void Ok();
   void Cancel();
   int Count() const;
@@ -60,4 +75,5 @@ class DlgListMemory : public Form {
   DocState& ds_;
   ChannelDefaults& defaults_;
   FormView* view_ = nullptr;
+  UndoHistory undo_;
 };
