@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <sstream>
 
 #include "forms/dlg_edit_memory.h"
+#include "forms/dlg_import_channels.h"
+#include "radio/chanclip.h"
+#include "radio/chancsv.h"
 #include "radio/chantext.h"
 #include "radio/memchan.h"
 #include "radio/memlist.h"
@@ -117,6 +121,37 @@ void DlgListMemory::Delete(const std::vector<int>& lines) {
   view_->SetListTop(IDC_ML_LIST, top);
 }
 
+void DlgListMemory::Copy(const std::vector<int>& lines, bool cut) {
+  clipboard_->SetClipboardText(CopyChannelsCsv(ds_.EdDoc, lines));
+  if (cut) Clear(lines);
+}
+
+void DlgListMemory::Paste(int first) {
+  const std::string text = clipboard_->GetClipboardText();
+  if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
+    view_->Beep();
+    return;
+  }
+  std::istringstream in(PlaceChannelsCsv(text, first));
+  const CsvImport import = ReadChannelsCsv(in, Count());
+  if (!import.refusal.empty()) {
+    view_->ShowMessage(CsvTextToLatin1(kMsgCannotPaste + import.refusal), MsgBoxErrCaption, MsgIcon::Error,
+                       MsgButtons::Ok);
+    return;
+  }
+  // The same review as an import: every row with its channel, every row
+  // the radio cannot hold with the reason; nothing changes before Import.
+  const int top = view_->GetListTop(IDC_ML_LIST);
+  FT50DATAFILE work = ds_.EdDoc;
+  DlgImportChannels review(import, work);
+  if (view_->RunDialog(review, DialogKind::ImportChannels) != 0) return;
+  Step([&] { ds_.EdDoc = work; });
+  std::vector<int> placed;
+  for (const CsvChannelRow& row : import.rows) placed.push_back(row.position);
+  LoadMemList(placed);
+  view_->SetListTop(IDC_ML_LIST, top);
+}
+
 void DlgListMemory::Undo() {
   int unused = 0;
   const std::vector<int> lines = view_->GetListSelection(IDC_ML_LIST);
@@ -172,6 +207,9 @@ void DlgListMemory::OnCommand(int id) {
       {IDC_ML_CLEAR, any},
       {IDC_ML_INSERT, any},
       {IDC_ML_DELETE, lines.size() > 1 || (any && lines.front() < last)},
+      {IDC_ML_COPY, any && clipboard_ != nullptr},
+      {IDC_ML_CUT, any && clipboard_ != nullptr},
+      {IDC_ML_PASTE, any && clipboard_ != nullptr},
   };
   for (const Command& c : commands) {
     if (c.id == id && !c.valid) {
@@ -187,6 +225,9 @@ void DlgListMemory::OnCommand(int id) {
     case IDC_ML_INSERT: InsertBlank(lines); break;
     case IDC_ML_DELETE: Delete(lines); break;
     case IDC_ML_UNDO: Undo(); break;
+    case IDC_ML_COPY: Copy(lines, false); break;
+    case IDC_ML_CUT: Copy(lines, true); break;
+    case IDC_ML_PASTE: Paste(lines.front()); break;
     case IDC_ML_OK: Ok(); break;
     case IDCANCEL: Cancel(); break;
     case IDHELP: view_->OpenHelp(HELP_CHANNEL_LIST); break;

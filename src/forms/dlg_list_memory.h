@@ -10,6 +10,7 @@
 #include "radio/chanedit.h"
 #include "radio/document.h"
 #include "radio/undo.h"
+#include "ui/clipboard.h"
 #include "ui/form_view.h"
 
 // Control ids of the list.
@@ -22,6 +23,10 @@ constexpr int IDC_ML_OK = 106;
 constexpr int IDC_ML_CLEAR = 107;
 // Undo of the list's own changes since it opened.
 constexpr int IDC_ML_UNDO = 108;
+// The clipboard: the selected channels as CSV text with its header.
+constexpr int IDC_ML_COPY = 109;
+constexpr int IDC_ML_CUT = 110;
+constexpr int IDC_ML_PASTE = 111;
 // Edit is the dialog's default button, so Enter edits the selected line.
 constexpr int IDC_ML_EDIT = IDOK;
 
@@ -39,11 +44,15 @@ inline constexpr const char* kMsgLastChannelActive = "Memory channel %s is activ
 // The name of one step of the list's own undo, and of the whole list's
 // change in the document's history.
 inline constexpr const char* kUndoListChanges = "Channel list changes";
+// Clipboard text the import refuses as a whole: this and the reason.
+inline constexpr const char* kMsgCannotPaste = "Cannot paste channels:\n";
 inline constexpr const char* kMsgCancelChannelChanges = "Cancel all changes to memory channels?";
 
 class DlgListMemory : public Form {
  public:
-  DlgListMemory(DocState& ds, ChannelDefaults& defaults) : ds_(ds), defaults_(defaults) {}
+  // Without a clipboard, Copy, Cut and Paste beep.
+  DlgListMemory(DocState& ds, ChannelDefaults& defaults, Clipboard* clipboard = nullptr)
+      : ds_(ds), defaults_(defaults), clipboard_(clipboard) {}
 
   bool OnInit(FormView& view) override;
   void OnNotify(int id, Notice notice) override;
@@ -65,6 +74,10 @@ class DlgListMemory : public Form {
   void InsertBlank(const std::vector<int>& lines);
   void Delete(const std::vector<int>& lines);
   void Undo();
+  // Copy (and for Cut, clear) the selected channels; Paste from the first
+  // selected line on.
+  void Copy(const std::vector<int>& lines, bool cut);
+  void Paste(int first);
   // Runs change on EdDoc as one step of the list's undo.
   template <typename Change>
   void Step(Change change);
@@ -74,6 +87,7 @@ class DlgListMemory : public Form {
 
   DocState& ds_;
   ChannelDefaults& defaults_;
+  Clipboard* clipboard_;
   FormView* view_ = nullptr;
   UndoHistory undo_;
 };

@@ -15,11 +15,18 @@ inline FT50DATAFILE FullListDoc() {
   return doc;
 }
 
+struct TextClipboard : Clipboard {
+  std::string text;
+  std::string GetClipboardText() override { return text; }
+  void SetClipboardText(const std::string& t) override { text = t; }
+};
+
 struct OpenList {
   DocState ds;
   ChannelDefaults defaults;
   MemoryFormView view;
-  DlgListMemory form{ds, defaults};
+  TextClipboard clipboard;
+  DlgListMemory form{ds, defaults, &clipboard};
 
   explicit OpenList(const FT50DATAFILE& doc) {
     ds.Doc = doc;
