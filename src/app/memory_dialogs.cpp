@@ -151,6 +151,7 @@ void BuildListMemory(QtFormDialog& dlg) {
       {IDC_ML_UP, "Move &Up"},     {IDC_ML_DOWN, "Move &Down"}, {IDC_ML_CLEAR, "Clear"},
       {IDC_ML_INSERT, "Insert Blank"}, {IDC_ML_DELETE, "Delete"}, {IDC_ML_UNDO, "Und&o"},
       {IDC_ML_CUT, "Cu&t"},        {IDC_ML_COPY, "&Copy"},      {IDC_ML_PASTE, "&Paste"},
+      {IDC_ML_SORT, "&Sort..."},   {IDC_ML_FIND, "&Find..."},   {IDC_ML_FINDNEXT, "Find &next"},
       {IDHELP, "Help"},
   };
   buttons->addSpacing(heading->sizeHint().height());
@@ -167,6 +168,8 @@ void BuildListMemory(QtFormDialog& dlg) {
       {QKeySequence::Cut, IDC_ML_CUT},
       {QKeySequence::Paste, IDC_ML_PASTE},
       {QKeySequence::Undo, IDC_ML_UNDO},
+      {QKeySequence::Find, IDC_ML_FIND},
+      {QKeySequence(Qt::Key_F3), IDC_ML_FINDNEXT},
   };
   for (const auto& [key, id] : keys) dlg.AddShortcut(key, id);
   // The window can grow, and the list with it.

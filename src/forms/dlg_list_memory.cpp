@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "forms/dlg_edit_memory.h"
+#include "forms/dlg_find_memory.h"
+#include "forms/dlg_sort_memory.h"
 #include "forms/dlg_import_channels.h"
 #include "radio/chanclip.h"
 #include "radio/chancsv.h"
@@ -152,6 +154,41 @@ void DlgListMemory::Paste(int first) {
   view_->SetListTop(IDC_ML_LIST, top);
 }
 
+void DlgListMemory::Sort(const std::vector<int>& lines) {
+  // Several selected lines are sorted among themselves; otherwise the
+  // numbered channels.
+  const bool selected = lines.size() > 1;
+  const std::vector<int> which = selected ? SortableMemChans(&ds_.EdDoc, lines) : NumberedMemChans(&ds_.EdDoc);
+  if (which.size() < 2) {
+    view_->Beep();
+    return;
+  }
+  const std::string what = selected ? "The " + std::to_string(which.size()) + " selected channels"
+                                    : "Channels 1 to " + GetMemChanName(&ds_.EdDoc, which.back() + 1);
+  DlgSortMemory dialog(what, sortKey_);
+  if (view_->RunDialog(dialog, DialogKind::SortMemory) != 0) return;
+  const int top = view_->GetListTop(IDC_ML_LIST);
+  Step([&] { SortMemChans(&ds_.EdDoc, which, sortKey_); });
+  LoadMemList(lines);
+  view_->SetListTop(IDC_ML_LIST, top);
+}
+
+void DlgListMemory::Find(bool ask) {
+  if (ask || findText_.empty()) {
+    DlgFindMemory dialog(findText_);
+    if (view_->RunDialog(dialog, DialogKind::FindMemory) != 0) return;
+  }
+  const int found = FindMemChan(&ds_.EdDoc, findText_, view_->GetListSel(IDC_ML_LIST));
+  if (found < 0) {
+    char text[128];
+    std::snprintf(text, sizeof text, kMsgNotFound, findText_.c_str());
+    view_->ShowMessage(text, MsgBoxCaption, MsgIcon::Information, MsgButtons::Ok);
+    return;
+  }
+  view_->SetListSel(IDC_ML_LIST, found);
+  view_->SetFocus(IDC_ML_LIST);
+}
+
 void DlgListMemory::Undo() {
   int unused = 0;
   const std::vector<int> lines = view_->GetListSelection(IDC_ML_LIST);
@@ -228,6 +265,9 @@ void DlgListMemory::OnCommand(int id) {
     case IDC_ML_COPY: Copy(lines, false); break;
     case IDC_ML_CUT: Copy(lines, true); break;
     case IDC_ML_PASTE: Paste(lines.front()); break;
+    case IDC_ML_SORT: Sort(lines); break;
+    case IDC_ML_FIND: Find(true); break;
+    case IDC_ML_FINDNEXT: Find(false); break;
     case IDC_ML_OK: Ok(); break;
     case IDCANCEL: Cancel(); break;
     case IDHELP: view_->OpenHelp(HELP_CHANNEL_LIST); break;

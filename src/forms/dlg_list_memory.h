@@ -9,6 +9,7 @@
 
 #include "radio/chanedit.h"
 #include "radio/document.h"
+#include "radio/memsort.h"
 #include "radio/undo.h"
 #include "ui/clipboard.h"
 #include "ui/form_view.h"
@@ -27,6 +28,10 @@ constexpr int IDC_ML_UNDO = 108;
 constexpr int IDC_ML_COPY = 109;
 constexpr int IDC_ML_CUT = 110;
 constexpr int IDC_ML_PASTE = 111;
+// Sort... and Find... open their dialogs; Find next looks again.
+constexpr int IDC_ML_SORT = 112;
+constexpr int IDC_ML_FIND = 113;
+constexpr int IDC_ML_FINDNEXT = 114;
 // Edit is the dialog's default button, so Enter edits the selected line.
 constexpr int IDC_ML_EDIT = IDOK;
 
@@ -46,6 +51,7 @@ inline constexpr const char* kMsgLastChannelActive = "Memory channel %s is activ
 inline constexpr const char* kUndoListChanges = "Channel list changes";
 // Clipboard text the import refuses as a whole: this and the reason.
 inline constexpr const char* kMsgCannotPaste = "Cannot paste channels:\n";
+inline constexpr const char* kMsgNotFound = "Cannot find \"%s\"";
 inline constexpr const char* kMsgCancelChannelChanges = "Cancel all changes to memory channels?";
 
 class DlgListMemory : public Form {
@@ -78,6 +84,9 @@ class DlgListMemory : public Form {
   // selected line on.
   void Copy(const std::vector<int>& lines, bool cut);
   void Paste(int first);
+  void Sort(const std::vector<int>& lines);
+  // Find... asks for the text first; Find next asks only when there is none.
+  void Find(bool ask);
   // Runs change on EdDoc as one step of the list's undo.
   template <typename Change>
   void Step(Change change);
@@ -90,4 +99,6 @@ class DlgListMemory : public Form {
   Clipboard* clipboard_;
   FormView* view_ = nullptr;
   UndoHistory undo_;
+  MemSortKey sortKey_ = MemSortKey::RxFreq;
+  std::string findText_;
 };

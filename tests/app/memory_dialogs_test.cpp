@@ -139,7 +139,7 @@ TEST_F(MemoryDialogsTest, ListShowsEveryChannelUnderItsNamedHeading) {
   EXPECT_EQ(heading.toStdString(), kMemListHeading);
   EXPECT_EQ(buttons, (std::vector<QString>{"OK", "Cancel", "Edit", "Move &Up", "Move &Down", "Clear",
                                            "Insert Blank", "Delete", "Und&o", "Cu&t", "&Copy", "&Paste",
-                                           "Help"}));
+                                           "&Sort...", "&Find...", "Find &next", "Help"}));
 }
 
 TEST_F(MemoryDialogsTest, EnterAndDoubleClickEditTheSelectedLine) {
