@@ -85,6 +85,7 @@ int BrowseTemplate(CloneHost& host, Settings& settings) {
   req.title = kTplDialogTitle;
   req.filterName = kTplFilterName;
   req.pattern = kTplPattern;
+  // The same start folder as every other chooser (Documents::FileRequest).
   req.startDir = settings.EffectiveDataDir();
   req.defaultExt = kTplDefaultExt;
   req.mustExist = true;

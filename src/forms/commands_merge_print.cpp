@@ -7,7 +7,6 @@
 
 void MergeAndPrint::CmMemMerge() {
   FileDialogSpec request = documents_.FileRequest(kMergeTitle, RdfFilter(), kRdfExt);
-  request.startDir = documents_.DataDir();
   request.mustExist = true;
   FileChoice choice;
   if (!host_.ChooseOpenFile(request, choice)) return;

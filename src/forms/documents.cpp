@@ -64,6 +64,9 @@ FileDialogSpec Documents::FileRequest(const std::string& title, const std::vecto
   FileDialogSpec request;
   request.title = title;
   request.filters = filters;
+  // One start folder for every chooser: the folder of the radio files the
+  // user opened or saved last, or the documents folder, where new
+  // documents and templates go, until there is one.
   request.startDir = settings_.EffectiveDataDir();
   request.defaultExt = defaultExt;
   return request;
@@ -71,7 +74,6 @@ FileDialogSpec Documents::FileRequest(const std::string& title, const std::vecto
 
 FileDialogSpec Documents::RdfFileRequest(const char* title) const {
   FileDialogSpec request = FileRequest(title, RdfFilter(), kRdfExt);
-  request.startDir = settings_.pszDataDir;
   request.initialName = doc_.fileDlgName;
   return request;
 }

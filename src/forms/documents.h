@@ -20,8 +20,6 @@ class Documents {
       : host_(host), profile_(profile), settings_(settings) {}
 
   DocState& doc() { return doc_; }
-  // "DataDir" as it stands (empty until a file was opened or saved).
-  const std::string& DataDir() const { return settings_.pszDataDir; }
   DlgMain* form() { return form_.get(); }
   // The settings form in the main window's view, filled from Doc when a
   // document is made, opened or received; nullptr lets it go.

@@ -29,6 +29,44 @@ TEST_F(AppTest, SaveAsAfterNewProposesTheFileOpenedLast) {
   EXPECT_EQ(host.saveSpecs[0].startDir, (dir / "Radios").string());
 }
 
+// Every chooser of the main window starts in one folder: the documents
+// folder until a data folder is known, the data folder from then on.  Only
+// the backups open where the backups are.
+TEST_F(AppTest, EveryFileChooserStartsInTheDataFolderOrElseTheDocumentsFolder) {
+  loadIni = [this](Settings& s) { s.backupDir = (dir / "backups").string(); };
+  Start();
+  // Each chooser's title and start folder.
+  using Asked = std::pair<std::string, std::string>;
+  auto askEveryChooser = [&] {
+    host.openSpecs.clear();
+    host.saveSpecs.clear();
+    for (int id : {CM_FILEOPEN, CM_FILESAVEAS, CM_MEMMERGE, CM_MEMIMPORT, CM_MEMEXPORT, CM_FILEOPENBACKUP})
+      app.OnCommand(id);
+    std::vector<Asked> asked;
+    for (const auto* specs : {&host.openSpecs, &host.saveSpecs})
+      for (const FileDialogSpec& s : *specs) asked.push_back({s.title, s.startDir});
+    return asked;
+  };
+  const std::string docs = (dir / "Documents").string();
+  const std::string backups = (dir / "backups").string();
+  EXPECT_EQ(askEveryChooser(), (std::vector<Asked>{{"Open Radio File", docs},
+                                                   {"Radio File for Merge", docs},
+                                                   {"Import Channels", docs},
+                                                   {"Open Backup", backups},
+                                                   {"Save Radio File", docs},
+                                                   {"Export Channels", docs}}));
+
+  host.choices.push_back(Choice(Put("Radios/club.rdf", MakeDoc("c"))));
+  app.CmFileOpen();
+  const std::string radios = (dir / "Radios").string();
+  EXPECT_EQ(askEveryChooser(), (std::vector<Asked>{{"Open Radio File", radios},
+                                                   {"Radio File for Merge", radios},
+                                                   {"Import Channels", radios},
+                                                   {"Open Backup", backups},
+                                                   {"Save Radio File", radios},
+                                                   {"Export Channels", radios}}));
+}
+
 TEST(SameFolderNameTest, LetterCaseCountsOnlyWhereTheFileSystemTellsItApart) {
   struct Case {
     const char* a;
