@@ -10,7 +10,6 @@ class DlgReadFT50 : public CloneDialog {
   static constexpr const char* kCaption = CloneReader::kCaption;
   static constexpr const char* kHeading = CloneReader::kHeading;
   static constexpr const auto& kSteps = CloneReader::kSteps;
-  static constexpr int kStepCount = 4;
   static constexpr const char* kReceiveTimeout = CloneReader::kReceiveTimeout;
   static constexpr const char* kAcknowledgeError = CloneReader::kAcknowledgeError;
   static constexpr const char* kCksumError = CloneReader::kCksumError;

@@ -10,7 +10,6 @@ class DlgWriteFT50 : public CloneDialog {
   static constexpr const char* kCaption = CloneWriter::kCaption;
   static constexpr const char* kHeading = CloneWriter::kHeading;
   static constexpr const auto& kSteps = CloneWriter::kSteps;
-  static constexpr int kStepCount = 6;
   static constexpr const char* kUseTemplate = "Use template file";
   static constexpr const char* kBrowseTemplate = "Browse Template";
   static constexpr const char* kTemplateLabel = "Template:";
