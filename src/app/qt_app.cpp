@@ -141,6 +141,15 @@ void QtApp::RunMessageLoop() {
 
 // ---------------------------------------------------------------- running
 
+void QtApp::ShowUndoState(const std::string& undoText, bool canUndo, const std::string& redoText,
+                          bool canRedo) {
+  if (window_) window_->ShowUndoState(undoText, canUndo, redoText, canRedo);
+}
+
+void QtApp::ShowRecentFiles(const std::vector<std::string>& menuTexts) {
+  if (window_) window_->ShowRecentFiles(menuTexts);
+}
+
 void QtApp::SetMainTitle(const std::string& title) {
   if (window_) window_->setWindowTitle(QString::fromStdString(title));
 }

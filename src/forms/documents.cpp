@@ -36,6 +36,7 @@ void Documents::SetupNewFile() {
   doc_.pszDocPath = settings_.EffectiveDataDir() + kPathSep + NEW_DOC_NAME;
   doc_.bDocDirty = 0;
   doc_.bDocNeedSaveAs = 1;
+  ++doc_.docGeneration;
   SetActiveFile();
 }
 
@@ -89,6 +90,7 @@ void Documents::NameDocument(const std::string& path, const std::string& name, b
 int Documents::OpenAsDocument(const std::string& path, const std::string& name, bool needSaveAs) {
   if (!LoadRdfFile(host_, &doc_.EdDoc, path)) return 0;
   doc_.Doc = doc_.EdDoc;
+  ++doc_.docGeneration;
   NameDocument(path, name, needSaveAs);
   return 1;
 }
@@ -96,6 +98,7 @@ int Documents::OpenAsDocument(const std::string& path, const std::string& name, 
 void Documents::TakeReceivedImage() {
   doc_.Doc = doc_.EdDoc;
   doc_.bDocDirty = 1;
+  ++doc_.docGeneration;
   RebuildAlphaTexts(&doc_.Doc);
   if (form_) form_->FillMainDlg(&doc_.Doc);
 }
