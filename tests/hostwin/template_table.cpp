@@ -101,7 +101,7 @@ std::vector<TemplateSpec> Build() {
 
   using R = DlgReviewWrite;
   all.push_back({"DlgReviewWrite", R::kCaption,
-                 {Ctl(R::IDC_SUMMARY, K::Static), Ctl(R::IDC_CHANGES, K::ChannelList),
+                 {Ctl(R::IDC_SUMMARY, K::Static, {}, R::kNoBackup), Ctl(R::IDC_CHANGES, K::ChannelList),
                   Ctl(R::IDC_DONT_SHOW, K::Check, R::kDontShow), Ctl(IDOK, K::DefPush, R::kContinue),
                   Ctl(IDCANCEL, K::Push, R::kCancel), Ctl(IDHELP, K::Push, R::kHelp)}});
 
