@@ -269,10 +269,12 @@ TEST_P(Template, HoldsEveryControlItsFormAddresses) {
       case CtlKind::DropList:
         EXPECT_EQ(style & 3, CBS_DROPDOWNLIST);
         EXPECT_TRUE(style & WS_VSCROLL);
+        EXPECT_FALSE(style & CBS_SORT) << "an entry's position is the stored code";
         break;
       case CtlKind::DropDown:
         EXPECT_EQ(style & 3, CBS_DROPDOWN);
         EXPECT_TRUE(style & WS_VSCROLL);
+        EXPECT_FALSE(style & CBS_SORT) << "an entry's position is the stored code";
         break;
       case CtlKind::ChannelList:
         EXPECT_TRUE(style & LBS_USETABSTOPS);
