@@ -192,6 +192,22 @@ TEST(HelpFilePathTest, SitsBesideTheProgram) {
   EXPECT_EQ(HelpFilePath("/quorlin"), "/quorlin.hlp");
 }
 
+TEST(HelpFilePathTest, InstalledOneInShareWhenNoneIsBeside) {
+  TempDir dir;
+  const std::filesystem::path bin = dir.path() / "bin";
+  const std::filesystem::path shared = dir.path() / "share" / "quorlin";
+  std::filesystem::create_directories(bin);
+  std::filesystem::create_directories(shared);
+  const std::string program = (bin / "quorlin").string();
+  // Neither: the place beside the program, which the missing-file message names.
+  EXPECT_EQ(HelpFilePath(program), (bin / "quorlin.hlp").string());
+  std::ofstream(shared / "quorlin.hlp") << "<html></html>";
+  EXPECT_EQ(HelpFilePath(program), (shared / "quorlin.hlp").string());
+  // The build tree: the one beside the program wins.
+  std::ofstream(bin / "quorlin.hlp") << "<html></html>";
+  EXPECT_EQ(HelpFilePath(program), (bin / "quorlin.hlp").string());
+}
+
 TEST_F(AppTest, ExitCloseBoxAndFormCloseAllAskBeforeLosingChanges) {
   struct Case {
     const char* how;
