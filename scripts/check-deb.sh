@@ -43,7 +43,10 @@ cleanup() {
 trap cleanup EXIT
 
 echo "== dpkg -i"
-dpkg_locked -i "$deb"
+# Minimal images tell dpkg to leave out manual pages (path-exclude in
+# /etc/dpkg/dpkg.cfg.d); the package's own are kept for the check.
+dpkg_locked --path-include='/usr/share/man/man1/quorlin*' --path-include='/usr/share/man/man1/ft50sim*' \
+  -i "$deb"
 installed=1
 dpkg -L quorlin | sort
 
