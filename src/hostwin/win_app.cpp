@@ -313,7 +313,7 @@ void WinApp::OpenHandedFile() {
   if (args.empty() || !IsWindowEnabled(main_)) return;
   if (!program_->app.CheckSaveFile()) return;
   currentDirOverride_ = handedDir_;
-  program_->app.OpenCmdLineFile(args);
+  program_->app.documents().OpenCmdLineFile(args);
   currentDirOverride_.clear();
 }
 

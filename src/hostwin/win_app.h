@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "clone/clock.h"
-#include "clone/clone_view.h"
+#include "forms/clone_dialog.h"
 #include "forms/app.h"
 #include "forms/program.h"
 #include "hostwin/win_dialogs.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "clone/clone_view.h"
+#include "forms/clone_dialog.h"
 #include "clone/wire.h"
 #include "hostwin/win_text.h"
 
