@@ -151,6 +151,13 @@
 #define ID_REVIEW_CHANGES 102
 #define ID_REVIEW_DONTSHOW 103
 
+/* -------------------------------------------------------- DLGSORTMEMORY */
+#define ID_SORT_KEY 101
+#define ID_SORT_KEY_LABEL 102
+#define ID_SORT_WHAT 103
+/* -------------------------------------------------------- DLGFINDMEMORY */
+#define ID_FIND_TEXT 101
+#define ID_FIND_TEXT_LABEL 102
 /* -------------------------------------------------------- DLGLISTMEMORY */
 #define ID_ML_LIST 101
 #define ID_ML_DELETE 102
