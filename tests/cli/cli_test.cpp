@@ -4,11 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "common/doc_fixture.h"
+#include "common/small_disk.h"
 #include "common/temp_dir.h"
-
-#include <sys/resource.h>
-
-#include <csignal>
 
 #include <cstring>
 #include <random>
@@ -112,15 +109,10 @@ TEST_F(CliTest, NewReportsAWriteThatStopsHalfWayAndKeepsTheOldFile) {
   // bytes as a full disk would.
   const std::string path = Path("kept.rdf");
   Write(path, "the old file");
-  struct rlimit old;
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-  struct rlimit small = old;
-  small.rlim_cur = 4096;
-  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  SmallDisk disk;
+  ASSERT_TRUE(disk.ok());
   const CliRun r = Run({"new", path});
-  setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, oldHandler);
+  disk.Restore();
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.err, "Error writing file:\n" + path + "\n");
   EXPECT_EQ(Slurp(path), "the old file");

@@ -1,10 +1,12 @@
-#include "radio/chancsv.h"
-
+// Import: a channel list read row by row through the channel editor's
+// checks, and the accepted rows stored into a document.
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string_view>
 
+#include "radio/chancsv.h"
+#include "radio/chancsv_columns.h"
 #include "radio/chanrules.h"
 #include "radio/csvreader.h"
 #include "radio/decimal.h"
@@ -12,220 +14,9 @@
 #include "radio/memchan.h"
 #include "radio/misc.h"
 
-namespace {
-
-// Column positions in kCsvColumns.
-enum Col {
-  kLocation, kName, kFrequency, kDuplex, kOffset, kTone, kRTone, kCTone, kDtcsCode, kDtcsPolarity,
-  kRxDtcsCode, kCrossMode, kMode, kTStep, kSkip, kPower, kComment,
-};
-
-constexpr int kMhzScale = 6;  // MHz texts are read in Hz
-// Values of kHz far past every limit stand for any larger one, so a huge
-// number in a file stays a number the rules refuse.
-constexpr long long kHugeKhz = 99'999'999;
-constexpr int kDefaultCtcss = 8;  // 88.5 Hz
-constexpr int kCommentMax = DOC_COMMENT_SIZE - 1;
-
-// --- text helpers ---------------------------------------------------------
-
-std::string Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return std::string(s);
-}
-
-bool SameWord(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t k = 0; k < a.size(); ++k) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (lower(a[k]) != lower(b[k])) return false;
-  }
-  return true;
-}
-
-// UTF-8 to code points; a byte that starts no valid sequence is U+FFFD.
-std::u32string DecodeUtf8(std::string_view s) {
-  std::u32string out;
-  for (std::size_t k = 0; k < s.size();) {
-    const auto b = static_cast<unsigned char>(s[k]);
-    int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-    char32_t cp = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
-    bool ok = len > 0 && k + static_cast<std::size_t>(len) <= s.size();
-    for (int j = 1; ok && j < len; ++j) {
-      const auto c = static_cast<unsigned char>(s[k + static_cast<std::size_t>(j)]);
-      ok = (c >> 6) == 2;
-      cp = (cp << 6) | (c & 0x3F);
-    }
-    // Overlong forms, surrogates and values past U+10FFFF are not text.
-    static constexpr char32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (ok && (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) ok = false;
-    if (!ok) {
-      out.push_back(U'\uFFFD');
-      ++k;
-    } else {
-      out.push_back(cp);
-      k += static_cast<std::size_t>(len);
-    }
-  }
-  return out;
-}
-
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out.push_back(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else if (cp < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  }
-}
-
-// A value from the file as a report shows it: control characters as "?",
-// at most 40 characters.
-std::string Shown(std::string_view s) {
-  const std::u32string cps = DecodeUtf8(s);
-  std::string out;
-  std::size_t n = 0;
-  for (char32_t cp : cps) {
-    if (++n > 40) {
-      out += "...";
-      break;
-    }
-    AppendUtf8(out, cp < 0x20 || (cp >= 0x7F && cp < 0xA0) ? U'?' : cp);
-  }
-  return out;
-}
-
-std::string Quoted(std::string_view s) { return "\"" + Shown(s) + "\""; }
-
-// --- the value tables -----------------------------------------------------
-
-struct Word {
-  const char* text;
-  int code;
-};
-
-constexpr Word kDuplexWords[] = {{"", 0}, {"-", 1}, {"+", 2}, {"split", 3}, {"off", -1}};
-constexpr int kDuplexOff = -1;
-constexpr Word kToneWords[] = {{"", 0}, {"Tone", 1}, {"TSQL", 2}, {"DTCS", 3}};
-constexpr Word kModeWords[] = {{"FM", 0}, {"NFM", 0}, {"AM", 1}, {"WFM", 2}, {"", 0}};
-constexpr const char* kDuplexOut[] = {"", "-", "+", "split"};
-constexpr const char* kToneOut[] = {"", "Tone", "TSQL", "DTCS"};
-constexpr const char* kModeOut[] = {"FM", "AM", "WFM"};
-// Steps in tenths of kHz, by step code.
-constexpr int kStepTenths[] = {50, 100, 125, 150, 200, 250, 500};
-constexpr const char* kStepOut[] = {"5", "10", "12.5", "15", "20", "25", "50"};
-// Low power levels in hundredths of a watt, by level; High is written 5.0W.
-constexpr const char* kLowPowerOut[] = {"0.1W", "1.0W", "2.5W"};
-constexpr const char* kHighPowerOut = "5.0W";
-
-template <std::size_t N>
-const Word* FindWord(const Word (&words)[N], std::string_view text) {
-  for (const Word& w : words) {
-    if (SameWord(w.text, text)) return &w;
-  }
-  return nullptr;
-}
-
-// --- export -----------------------------------------------------------------
-
-// A frequency field in MHz with six decimals; a value stored without its
-// half kHz gets it back.
-std::string MhzText(long kHz, bool mayHaveHalf) {
-  long long hz = static_cast<long long>(kHz) * 1000;
-  if (mayHaveHalf && IsHalfKhzRaster(kHz)) hz += 500;
-  return FormatDecimal(hz, kMhzScale);
-}
-
-std::string CsvField(const std::string& s) {
-  if (s.find_first_of(",\"\r\n") == std::string::npos) return s;
-  std::string out = "\"";
-  for (char c : s) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  return out + "\"";
-}
-
-std::string TagText(const FT50MCHN& rec) {
-  std::string tag;
-  for (int k = 0; k < 4; ++k) {
-    const unsigned char code = rec.AlphaField()[k];
-    tag.push_back(code < LEGAL_ALPHA_LEN ? LegalAlpha[code] : '?');
-  }
-  while (!tag.empty() && tag.back() == ' ') tag.pop_back();
-  return tag;
-}
-
-std::string CommentText(const char* field) {
-  std::string out;
-  for (int k = 0; k < kCommentMax && field[k] != '\0'; ++k) {
-    AppendUtf8(out, static_cast<unsigned char>(field[k]));  // the file holds Latin-1
-  }
-  return out;
-}
-
-std::string ToneText(int index) {
-  const int tone = CtcssTable[index < CTCSS_COUNT ? index : kDefaultCtcss];
-  return FormatDecimal(tone, 1);
-}
-
-std::string DcsText(int index) {
-  char buf[8];
-  std::snprintf(buf, sizeof buf, "%03d", DcsTable[index < DCS_COUNT ? index : 0] % 1000);
-  return buf;
-}
-
-}  // namespace
-
-std::string ExportChannelsCsv(const FT50DATAFILE& doc) {
-  std::string out;
-  for (std::size_t c = 0; c < kCsvColumns.size(); ++c) {
-    if (c > 0) out += ',';
-    out += kCsvColumns[c];
-  }
-  out += '\n';
-  for (int i = 0; i < GetNumMemChans(&doc); ++i) {
-    if (!GetMemChanUsedBit(&doc, i)) continue;
-    const FT50MCHN& rec = doc.image.mem[i];
-    const int shiftMode = rec.ShiftMode();
-    std::array<std::string, kCsvColumns.size()> f;
-    f[kLocation] = std::to_string(i + 1);
-    if (rec.AlphaShown()) f[kName] = TagText(rec);
-    f[kFrequency] = MhzText(GetRxFreq(&rec), true);
-    f[kDuplex] = kDuplexOut[shiftMode];
-    f[kOffset] = MhzText(GetShiftFreq(rec.ShiftField()), shiftMode == 3);
-    f[kTone] = kToneOut[rec.ToneMode()];
-    f[kRTone] = f[kCTone] = ToneText(rec.CtcssIndex());
-    f[kDtcsCode] = f[kRxDtcsCode] = DcsText(rec.DcsIndex());
-    f[kDtcsPolarity] = "NN";
-    if (rec.RxMode() < 3) f[kMode] = kModeOut[rec.RxMode()];
-    if (rec.Step() < 7) f[kTStep] = kStepOut[rec.Step()];
-    if (doc.image.memInfo[i] & MEMINFO_SKIP) f[kSkip] = "S";
-    if (rec.HighPower()) f[kPower] = kHighPowerOut;
-    else if (rec.LowPower() < 3) f[kPower] = kLowPowerOut[rec.LowPower()];
-    f[kComment] = CommentText(doc.comments[i]);
-    for (std::size_t c = 0; c < f.size(); ++c) {
-      if (c > 0) out += ',';
-      out += CsvField(f[c]);
-    }
-    out += '\n';
-  }
-  return out;
-}
+using namespace chancsv;
 
 namespace {
-
-// --- import -------------------------------------------------------------------
 
 // A frequency in MHz as the record holds it, in kHz: whole kHz, or a value
 // on the 12.5 kHz raster whose half kHz the record drops.
@@ -622,25 +413,3 @@ bool ApplyChannelsCsv(FT50DATAFILE* doc, const CsvImport& import, bool replace) 
   return true;
 }
 
-std::string CsvSkipLine(const CsvSkippedRow& row) {
-  if (row.location.empty()) return "Line " + std::to_string(row.line) + ": left out: " + row.reason;
-  return "Line " + std::to_string(row.line) + ", Location " + row.location + ": left out: " + row.reason;
-}
-
-std::string CsvNoteLine(const CsvChannelRow& row, const std::string& note) {
-  return "Line " + std::to_string(row.line) + ", Location " + row.location + ": " + note;
-}
-
-std::string CsvSummary(std::size_t imported, long skipped) {
-  return "Imported " + std::to_string(imported) + " channels, skipped " + std::to_string(skipped);
-}
-
-std::string CsvRefusalText(const std::string& path, const std::string& refusal) {
-  return "Cannot import channels from:\n" + path + "\n" + refusal;
-}
-
-std::string CsvTextToLatin1(const std::string& text) {
-  std::string out;
-  for (char32_t cp : DecodeUtf8(text)) out.push_back(cp <= 0xFF ? static_cast<char>(cp) : '?');
-  return out;
-}
