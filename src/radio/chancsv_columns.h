@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,22 @@ void AppendUtf8(std::string& out, char32_t cp);
 // at most 40 characters.
 std::string Shown(std::string_view s);
 std::string Quoted(std::string_view s);
+// Windows-1252 text as UTF-8.
+std::string Cp1252ToUtf8(const std::string& s);
+// The name of the 1-based channel in a document of `channels` memory
+// channels: the last ten are the scan limits L1, U1 ... U5.
+std::string ChannelName(int channels, int channel);
+
+// What the whole file says before its rows are read: whether it is UTF-8,
+// and the separator its header line uses (the one of comma, semicolon and
+// tab it holds most often outside quotes; a comma when none).
+struct FileShape {
+  bool utf8 = true;
+  char separator = ',';
+};
+
+// Reads in to its end.
+FileShape LookAtFile(std::istream& in);
 
 // --- the value tables -----------------------------------------------------
 

@@ -138,6 +138,14 @@ std::string RuleReason(const RuleVerdict& v, const Row& row) {
   return v.message;
 }
 
+// The shift repeaters use on the band of rx: 600 kHz on 2 m, 5 MHz on
+// 70 cm, none elsewhere.
+long UsualShiftKhz(long rx) {
+  if (rx >= 144000 && rx <= 148000) return 600;
+  if (rx >= 420000 && rx <= 450000) return 5000;
+  return 0;
+}
+
 // Fills out from one row, or gives the reason the FT-50 cannot hold it.
 std::string ReadRow(const Row& row, int position, CsvChannelRow& out) {
   ChannelFields& f = out.fields;
@@ -159,7 +167,14 @@ std::string ReadRow(const Row& row, int position, CsvChannelRow& out) {
   }
   const bool split = duplex->code == 3;
   long offset = 0;
-  if (!row[kOffset].empty()) {
+  if (row[kOffset].empty() && (duplex->code == 1 || duplex->code == 2)) {
+    // A repeater row without its shift: the band's usual one.
+    offset = UsualShiftKhz(rx);
+    char buf[16];
+    FormatFreq(offset, buf);
+    out.notes.push_back("Duplex " + row[kDuplex] + " with no Offset: stored with the band's usual shift, " + buf +
+                        " MHz");
+  } else if (!row[kOffset].empty()) {
     switch (ReadMhz(row[kOffset], offset, split)) {
       case Freq::Ok: break;
       case Freq::NotANumber: return "Offset " + Quoted(row[kOffset]) + " is not a number of MHz";
@@ -170,6 +185,8 @@ std::string ReadRow(const Row& row, int position, CsvChannelRow& out) {
         return "Offset " + Shown(row[kOffset]) + " MHz: " + kMsgShiftRaster;
     }
   }
+
+  if (!split && offset < 0) return "Offset " + Shown(row[kOffset]) + " MHz is a negative offset: use Duplex -";
 
   const Word* tone = FindWord(kToneWords, row[kTone]);
   if (tone == nullptr) return "Tone mode " + Quoted(row[kTone]) + " is not one the FT-50 has";
@@ -202,6 +219,8 @@ std::string ReadRow(const Row& row, int position, CsvChannelRow& out) {
   if (mode == nullptr) {
     out.notes.push_back("Mode " + Quoted(row[kMode]) + " is not one the FT-50 receives; FM used");
     mode = FindWord(kModeWords, "FM");
+  } else if (SameWord(row[kMode], "NFM")) {
+    out.notes.push_back("Mode \"NFM\" stored as FM: the FT-50 has one FM width");
   }
 
   // The channel editor's checks on OK, on the values its boxes would hold.
@@ -309,18 +328,56 @@ std::string ReadRow(const Row& row, int position, CsvChannelRow& out) {
 
 }  // namespace
 
+CsvPlacement CsvPlaceFrom(int first, const FT50DATAFILE& doc, bool replace) {
+  CsvPlacement p;
+  p.first = first;
+  for (int i = 0; i < GetNumMemChans(&doc); ++i) p.inUse.push_back(!replace && GetMemChanUsedBit(&doc, i));
+  return p;
+}
+
 CsvImport ReadChannelsCsv(std::istream& in, int channels, const std::function<void(const CsvSkippedRow&)>& onSkip,
                           const std::function<void(const CsvChannelRow&)>& onRow) {
-  CsvImport result;
-  CsvReader reader(in);
-  std::vector<std::string> fields;
+  return ReadChannelsCsv(in, channels, CsvPlacement{}, CsvReport{nullptr, onSkip, onRow});
+}
 
-  auto unreadable = [&] {
+CsvImport ReadChannelsCsv(std::istream& in, int channels, const CsvPlacement& placement, const CsvReport& report) {
+  CsvImport result;
+  // The file is looked at whole first (its encoding, its separator, and
+  // whether it reads to the end), so a refusal comes before any row.
+  FileShape shape;
+  const std::streampos start = in.tellg();
+  const bool seekable = start != std::streampos(-1);
+  auto rewind = [&] {
+    in.clear();
+    in.seekg(start);
+  };
+  if (seekable) {
+    shape = LookAtFile(in);
+    rewind();
+  }
+  std::vector<std::string> fields;
+  auto unreadable = [&](const CsvReader& reader) {
     char buf[512];
     std::snprintf(buf, sizeof buf, kMsgCsvUnreadable, reader.error().c_str());
     result = CsvImport{};
     result.refusal = buf;
     return result;
+  };
+  if (seekable) {
+    CsvReader probe(in, CsvReader::kMaxRecordBytes, shape.separator);
+    CsvReader::Result pr;
+    while ((pr = probe.Next(fields)) == CsvReader::Result::Record) {
+    }
+    if (pr == CsvReader::Result::Error) return unreadable(probe);
+    rewind();
+  }
+  CsvReader reader(in, CsvReader::kMaxRecordBytes, shape.separator);
+  auto next = [&] {
+    const CsvReader::Result r = reader.Next(fields);
+    if (!shape.utf8) {
+      for (std::string& f : fields) f = Cp1252ToUtf8(f);
+    }
+    return r;
   };
 
   auto blank = [&] {
@@ -332,9 +389,9 @@ CsvImport ReadChannelsCsv(std::istream& in, int channels, const std::function<vo
   // The header is the first line that is not blank.
   CsvReader::Result r;
   do {
-    r = reader.Next(fields);
+    r = next();
   } while (r == CsvReader::Result::Record && blank());
-  if (r == CsvReader::Result::Error) return unreadable();
+  if (r == CsvReader::Result::Error) return unreadable(reader);
   if (r == CsvReader::Result::End) {
     result.refusal = kMsgCsvEmpty;
     return result;
@@ -347,41 +404,67 @@ CsvImport ReadChannelsCsv(std::istream& in, int channels, const std::function<vo
       if (where[c] < 0 && SameWord(name, kCsvColumns[c])) where[c] = static_cast<int>(k);
     }
   }
-  if (where[kLocation] < 0 || where[kFrequency] < 0) {
+  const bool byLocation = placement.first <= 0;
+  if ((byLocation && where[kLocation] < 0) || where[kFrequency] < 0) {
     result.refusal = kMsgCsvNoColumns;
     return result;
   }
+  if (!shape.utf8) {
+    result.notices.emplace_back("The file is not UTF-8: it was read as Windows-1252.");
+    if (report.onNotice) report.onNotice(result.notices.back());
+  }
 
-  std::vector<int> takenOnLine(static_cast<std::size_t>(channels > 0 ? channels : 0), 0);
+  const std::size_t count = static_cast<std::size_t>(channels > 0 ? channels : 0);
+  std::vector<int> takenOnLine(count, 0);
+  // The next channel to fill when placing from a first channel.
+  std::size_t nextFree = byLocation ? count : static_cast<std::size_t>(placement.first - 1);
+  auto isFree = [&](std::size_t p) { return p >= placement.inUse.size() || !placement.inUse[p]; };
   auto skip = [&](int line, const std::string& location, std::string reason) {
     CsvSkippedRow s{line, location, std::move(reason)};
-    if (onSkip) onSkip(s);
+    if (report.onSkip) report.onSkip(s);
     if (result.skipped.size() < kCsvListedSkips) result.skipped.push_back(std::move(s));
     ++result.skippedCount;
   };
-  while ((r = reader.Next(fields)) == CsvReader::Result::Record) {
+  while ((r = next()) == CsvReader::Result::Record) {
     if (blank()) continue;
     const Row row(fields, where);
     const int line = reader.line();
     const std::string location = Shown(row[kLocation]);
-    long long loc = 0;
-    const DecimalStatus ls = ParseDecimal(row[kLocation], 0, loc);
-    if (ls == DecimalStatus::Empty) {
-      skip(line, location, "no Location");
+    if (!result.stopped.empty()) {
+      ++result.unplacedCount;
       continue;
     }
-    if (ls != DecimalStatus::Ok && ls != DecimalStatus::TooLarge) {
-      skip(line, location, "Location is not a channel number");
-      continue;
-    }
-    if (ls == DecimalStatus::TooLarge || loc < 1 || loc > channels) {
-      skip(line, location, "Location is outside 1 to " + std::to_string(channels));
-      continue;
-    }
-    const auto position = static_cast<int>(loc - 1);
-    if (int first = takenOnLine[static_cast<std::size_t>(position)]; first != 0) {
-      skip(line, location, "Location already given on line " + std::to_string(first));
-      continue;
+    int position = 0;
+    if (byLocation) {
+      long long loc = 0;
+      const DecimalStatus ls = ParseDecimal(row[kLocation], 0, loc);
+      if (ls == DecimalStatus::Empty) {
+        skip(line, location, "no Location");
+        continue;
+      }
+      if (ls != DecimalStatus::Ok && ls != DecimalStatus::TooLarge) {
+        skip(line, location, "Location is not a channel number");
+        continue;
+      }
+      if (ls == DecimalStatus::TooLarge || loc < 1 || loc > channels) {
+        skip(line, location, "Location is outside 1 to " + std::to_string(channels));
+        continue;
+      }
+      position = static_cast<int>(loc - 1);
+      if (int first = takenOnLine[static_cast<std::size_t>(position)]; first != 0) {
+        skip(line, location, "Location already given on line " + std::to_string(first));
+        continue;
+      }
+    } else {
+      while (nextFree < count && !isFree(nextFree)) ++nextFree;
+      if (nextFree >= count) {
+        result.stopped = "Line " + std::to_string(line) + (location.empty() ? "" : ", Location " + location) +
+                         ": no free channel is left from channel " + ChannelName(channels, placement.first) +
+                         " on; the import stops here";
+        ++result.unplacedCount;
+        continue;
+      }
+      position = static_cast<int>(nextFree);
     }
     CsvChannelRow out;
     out.line = line;
@@ -391,11 +474,18 @@ CsvImport ReadChannelsCsv(std::istream& in, int channels, const std::function<vo
       skip(line, location, std::move(reason));
       continue;
     }
+    const std::string name = ChannelName(channels, position + 1);
+    if (!byLocation) {
+      out.placed = true;
+      ++nextFree;
+    } else if (name != std::to_string(position + 1)) {
+      out.notes.push_back("Location " + std::to_string(position + 1) + " is the scan limit channel " + name);
+    }
     takenOnLine[static_cast<std::size_t>(position)] = line;
-    if (onRow) onRow(out);
+    if (report.onRow) report.onRow(out);
     result.rows.push_back(std::move(out));
   }
-  if (r == CsvReader::Result::Error) return unreadable();
+  if (r == CsvReader::Result::Error) return unreadable(reader);
   return result;
 }
 

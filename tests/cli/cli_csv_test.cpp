@@ -117,7 +117,7 @@ TEST_F(CliCsvTest, ImportReportsEveryRowItLeavesOutAndExitsWithThree) {
   // Every row went in: exit 0.
   const CliRun ok = Run({"import", rdf_, WriteCsv("ok.csv", "Location,Frequency\n7,146.52\n")});
   EXPECT_EQ(ok.exitCode, 0);
-  EXPECT_EQ(ok.out, "Imported 1 channels, skipped 0\n");
+  EXPECT_EQ(ok.out, "Imported 1 channel, skipped 0\n");
 }
 
 TEST_F(CliCsvTest, DryRunAndOutputLeaveTheFileAsItIs) {
@@ -126,7 +126,7 @@ TEST_F(CliCsvTest, DryRunAndOutputLeaveTheFileAsItIs) {
   EXPECT_EQ(r.exitCode, 3);
   EXPECT_EQ(r.out,
             "Line 3, Location 9: left out: Frequency 250 MHz: Receive frequencies between 200MHz and 300MHz are "
-            "not allowed.\nImported 1 channels, skipped 1\n");
+            "not allowed.\nWould import 1 channel, skipped 1\n");
   EXPECT_EQ(Slurp(rdf_), original_);
   EXPECT_EQ(Names(), (std::vector<std::string>{"in.csv", "radio.rdf"}));
 
@@ -157,7 +157,7 @@ TEST_F(CliCsvTest, RefusedFilesChangeNothing) {
       {{}, "", "Cannot import channels from:\n" + path + "\nThe file is empty.\n"},
       {{}, "Location,Frequency\n2,\"146.52\n",
        "Cannot import channels from:\n" + path +
-           "\nThe file cannot be read: the quoted field on line 2 has no closing quote.\n"},
+           "\nThe file cannot be read: the quote opened on line 2 is never closed.\n"},
       {{"--replace"}, "Location,Frequency\n2,146.52\n", std::string(kMsgCsvChannel1) + "\n"},
       {{"--replace"}, "Location,Frequency\n", std::string(kMsgCsvChannel1) + "\n"},
   };
@@ -197,7 +197,7 @@ TEST_F(CliCsvTest, UsageErrors) {
   }
   const CliRun help = Run({"--help"});
   for (const char* text : {"quorlin-cli export FILE [OUT.csv]",
-                           "quorlin-cli import [--replace] [--dry-run] [--output=OUT] FILE IN.csv",
+                           "quorlin-cli import [--replace] [--first=N] [--dry-run] [--output=OUT] FILE IN.csv",
                            "3  import: some rows"}) {
     EXPECT_NE(help.out.find(text), std::string::npos) << text;
   }

@@ -103,7 +103,9 @@ TEST_F(ChannelListsTest, ImportShowsTheReviewThenStoresTheRows) {
                        "Line 3, Location 3: left out: Frequency 223.5 MHz: Receive frequencies between 200MHz and "
                        "300MHz are not allowed.",
                        "Line 4, Location 101 to channel L1: 121.500 MHz, \"AIR\"",
+                       "      Location 101 is the scan limit channel L1",
                        "Line 5, Location 110 to channel U5: 442.4625 MHz, split, transmit 446.0125 MHz",
+                       "      Location 110 is the scan limit channel U5",
                    }));
   EXPECT_EQ(summary, "Channels to import: 3. Rows left out: 1.");
   EXPECT_EQ(focus, D::IDC_ROWS);
