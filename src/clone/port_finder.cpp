@@ -1,0 +1,97 @@
+#include "clone/port_finder.h"
+
+#include "clone/inifile.h"
+#include "clone/wire.h"
+
+void PortFinder::Feed(int port, const unsigned char* bytes, int count, std::uint32_t nowMs) {
+  if (port < 0 || static_cast<std::size_t>(port) >= ports_.size() || count <= 0) return;
+  Listening& l = ports_[static_cast<std::size_t>(port)];
+  // Only the first block's worth is kept; more means it was not one.
+  const std::size_t room = static_cast<std::size_t>(BlockSize[0]) + 1;
+  for (int k = 0; k < count && l.bytes.size() < room; ++k) l.bytes.push_back(bytes[k]);
+  l.lastMs = nowMs;
+}
+
+int PortFinder::Check(std::uint32_t nowMs) {
+  for (std::size_t k = 0; k < ports_.size(); ++k) {
+    Listening& l = ports_[k];
+    if (l.bytes.empty() || nowMs - l.lastMs < kQuietMs) continue;
+    if (l.bytes.size() == static_cast<std::size_t>(BlockSize[0])) return static_cast<int>(k);
+    l.bytes.clear();
+  }
+  return -1;
+}
+
+void ReplayPort::Attach(CommPort& line, std::vector<unsigned char> heard) {
+  line_ = &line;
+  heard_ = std::move(heard);
+  next_ = 0;
+}
+
+int ReplayPort::Read(unsigned char* buffer, int count) {
+  int n = 0;
+  while (n < count && next_ < heard_.size()) buffer[n++] = heard_[next_++];
+  if (n == count) return n;
+  const int more = line_->Read(buffer + n, count - n);
+  return more > 0 ? n + more : n;
+}
+
+ListenResult ListenForRadio(const std::vector<PortDriver*>& drivers, const std::vector<std::string>& devices,
+                            MsClock& clock, const ListenObserver& observer, const std::atomic<bool>* stop,
+                            std::uint32_t timeoutMs) {
+  ListenResult result;
+  const LineSettings line = ParseLineSettings(CLONE_LINE_SETTINGS);
+  std::vector<int> open;  // indexes of the devices that opened
+  std::vector<std::string> listening;
+  for (std::size_t k = 0; k < devices.size() && k < drivers.size(); ++k) {
+    const PortOpenResult r = drivers[k]->Open(devices[k], line);
+    if (r == PortOpenResult::Ok) {
+      drivers[k]->Port().Flush(CommPort::Receive);
+      open.push_back(static_cast<int>(k));
+      listening.push_back(devices[k]);
+    } else if (observer.onSkipped) {
+      observer.onSkipped(devices[k], r == PortOpenResult::NoSuchDevice ? "No such port: " + devices[k]
+                                                                        : PortOpenFailureText(devices[k], r));
+    }
+  }
+  if (observer.onListening) observer.onListening(listening);
+  if (open.empty()) return result;
+
+  PortFinder finder(static_cast<int>(devices.size()));
+  const std::uint32_t start = clock.NowMs();
+  unsigned char buf[64];
+  while (result.found < 0) {
+    if (stop != nullptr && stop->load()) break;
+    const std::uint32_t now = clock.NowMs();
+    if (timeoutMs != 0 && now - start >= timeoutMs) break;
+    for (int k : open) {
+      CommPort& port = drivers[static_cast<std::size_t>(k)]->Port();
+      for (int got; (got = port.Read(buf, sizeof buf)) > 0;) finder.Feed(k, buf, got, now);
+    }
+    result.found = finder.Check(now);
+    if (result.found < 0) clock.SleepMs(5);
+  }
+  if (result.found >= 0) result.heard = finder.Heard(result.found);
+  for (int k : open) {
+    if (k != result.found) drivers[static_cast<std::size_t>(k)]->Close();
+  }
+  return result;
+}
+
+void RememberFoundPort(PortState& ps, const std::string& device) {
+  const PortList list = BuildPortList(ps.driver.ListPorts(), ps.settings.ComPort, ps.settings.ComDevice);
+  int number = 0;
+  for (int n = 1; n < PORT_ITEMS && number == 0; ++n) {
+    if (list.device[static_cast<std::size_t>(n)] == device) number = n;
+  }
+  // A device the system does not list keeps the number chosen before.
+  if (number == 0) number = ps.settings.ComPort > 0 && ps.settings.ComPort < PORT_ITEMS ? ps.settings.ComPort : 1;
+  if (ps.settings.ComPort != number) {
+    ps.settings.ComPort = static_cast<short>(number);
+    ps.profile.Set(pszIniEntryCom, std::to_string(number));
+  }
+  if (ps.settings.ComDevice != device) {
+    ps.settings.ComDevice = device;
+    ps.profile.Set(pszIniEntryComDevice, device);
+  }
+}
