@@ -135,6 +135,7 @@ int main(int argc, char** argv) {
     options.simSaveFile = QDir(QDir::tempPath()).filePath(QStringLiteral("ft50sim-received.rdf")).toStdString();
   }
 
+  options.listeningDriver = [] { return std::make_unique<QtSerialPort>(); };
   QtSerialPort serial;
   QtApp app(*profile, serial, SystemClock(), options);
   QObject::connect(&serial, &QtSerialPort::notify, &app, [&app](unsigned bits) { app.PortNotify(bits); });

@@ -36,45 +36,67 @@ int ReplayPort::Read(unsigned char* buffer, int count) {
   return more > 0 ? n + more : n;
 }
 
-ListenResult ListenForRadio(const std::vector<PortDriver*>& drivers, const std::vector<std::string>& devices,
-                            MsClock& clock, const ListenObserver& observer, const std::atomic<bool>* stop,
-                            std::uint32_t timeoutMs) {
-  ListenResult result;
+std::vector<std::string> PortListener::Start(const std::vector<PortDriver*>& drivers,
+                                             const std::vector<std::string>& devices,
+                                             const ListenObserver& observer) {
+  Stop(false);
+  drivers_ = drivers;
+  found_ = -1;
+  heard_.clear();
   const LineSettings line = ParseLineSettings(CLONE_LINE_SETTINGS);
-  std::vector<int> open;  // indexes of the devices that opened
   std::vector<std::string> listening;
   for (std::size_t k = 0; k < devices.size() && k < drivers.size(); ++k) {
     const PortOpenResult r = drivers[k]->Open(devices[k], line);
     if (r == PortOpenResult::Ok) {
+      // What waited there from before is no start of a stream.
       drivers[k]->Port().Flush(CommPort::Receive);
-      open.push_back(static_cast<int>(k));
+      open_.push_back(static_cast<int>(k));
       listening.push_back(devices[k]);
     } else if (observer.onSkipped) {
       observer.onSkipped(devices[k], r == PortOpenResult::NoSuchDevice ? "No such port: " + devices[k]
                                                                         : PortOpenFailureText(devices[k], r));
     }
   }
+  finder_ = std::make_unique<PortFinder>(static_cast<int>(devices.size()));
   if (observer.onListening) observer.onListening(listening);
-  if (open.empty()) return result;
+  return listening;
+}
 
-  PortFinder finder(static_cast<int>(devices.size()));
-  const std::uint32_t start = clock.NowMs();
+int PortListener::Poll(std::uint32_t nowMs) {
+  if (found_ >= 0 || !finder_) return found_;
   unsigned char buf[64];
+  for (int k : open_) {
+    CommPort& port = drivers_[static_cast<std::size_t>(k)]->Port();
+    for (int got; (got = port.Read(buf, sizeof buf)) > 0;) finder_->Feed(k, buf, got, nowMs);
+  }
+  found_ = finder_->Check(nowMs);
+  if (found_ >= 0) heard_ = finder_->Heard(found_);
+  return found_;
+}
+
+void PortListener::Stop(bool keepFound) {
+  for (int k : open_) {
+    if (!(keepFound && k == found_)) drivers_[static_cast<std::size_t>(k)]->Close();
+  }
+  open_.clear();
+}
+
+ListenResult ListenForRadio(const std::vector<PortDriver*>& drivers, const std::vector<std::string>& devices,
+                            MsClock& clock, const ListenObserver& observer, const std::atomic<bool>* stop,
+                            std::uint32_t timeoutMs) {
+  ListenResult result;
+  PortListener listener;
+  if (listener.Start(drivers, devices, observer).empty()) return result;
+  const std::uint32_t start = clock.NowMs();
   while (result.found < 0) {
     if (stop != nullptr && stop->load()) break;
     const std::uint32_t now = clock.NowMs();
     if (timeoutMs != 0 && now - start >= timeoutMs) break;
-    for (int k : open) {
-      CommPort& port = drivers[static_cast<std::size_t>(k)]->Port();
-      for (int got; (got = port.Read(buf, sizeof buf)) > 0;) finder.Feed(k, buf, got, now);
-    }
-    result.found = finder.Check(now);
+    result.found = listener.Poll(now);
     if (result.found < 0) clock.SleepMs(5);
   }
-  if (result.found >= 0) result.heard = finder.Heard(result.found);
-  for (int k : open) {
-    if (k != result.found) drivers[static_cast<std::size_t>(k)]->Close();
-  }
+  result.heard = listener.Heard();
+  listener.Stop(true);
   return result;
 }
 

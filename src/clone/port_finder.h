@@ -78,6 +78,36 @@ struct ListenObserver {
   std::function<void(const std::string& device, const std::string& reason)> onSkipped;
 };
 
+// Listening in steps, for a dialog that polls from its timer: Start opens
+// the ports, Poll reads what arrived, Stop closes every port but the one
+// found.  Nothing is written to any port.
+class PortListener {
+ public:
+  PortListener() = default;
+  ~PortListener() { Stop(false); }
+  PortListener(const PortListener&) = delete;
+  PortListener& operator=(const PortListener&) = delete;
+  // Opens devices[k] through drivers[k] with the clone line settings; a
+  // device that does not open is told to the observer and left out.
+  // Returns the devices listened on.
+  std::vector<std::string> Start(const std::vector<PortDriver*>& drivers, const std::vector<std::string>& devices,
+                                 const ListenObserver& observer);
+  // Reads every port; the index (into the devices) of the radio's, or -1.
+  int Poll(std::uint32_t nowMs);
+  // Closes every port, but the one found when keepFound.
+  void Stop(bool keepFound);
+  bool Listening() const { return !open_.empty(); }
+  int Found() const { return found_; }
+  const std::vector<unsigned char>& Heard() const { return heard_; }
+
+ private:
+  std::vector<PortDriver*> drivers_;
+  std::vector<int> open_;
+  std::unique_ptr<PortFinder> finder_;
+  int found_ = -1;
+  std::vector<unsigned char> heard_;
+};
+
 struct ListenResult {
   int found = -1;                    // index into the devices, -1: none
   std::vector<unsigned char> heard;  // the first block as heard on it
