@@ -49,7 +49,14 @@ void QuorlinApp::CmMemImport() {
   }
   // Nothing changes before the user has seen the review and chosen Import.
   doc_.EdDoc = doc_.Doc;
-  DlgImportChannels review(import, doc_.EdDoc);
+  const std::string path = choice.path;
+  DlgImportChannels review(import, doc_.EdDoc, [path, this](const CsvPlacement& placement) {
+    std::ifstream again(path, std::ios::binary);
+    CsvImport failed;
+    failed.refusal = "Cannot open file:\n" + path;
+    if (!again.is_open()) return failed;
+    return ReadChannelsCsv(again, GetNumMemChans(&doc_.Doc), placement, CsvReport{});
+  });
   if (host_.RunDialog(review, DialogKind::ImportChannels) != 0) return;
   if (!(doc_.EdDoc == doc_.Doc)) {
     doc_.Doc = doc_.EdDoc;
