@@ -278,10 +278,9 @@ TEST_F(E2eTest, WriteWantingATemplateThatIsNotThereStopsBeforeSending) {
   Sim sim({"--mode=load"}, dir);
   const CliResult r = Cli({"write", "--port=" + sim.Device(), edited.string()});
   EXPECT_EQ(r.exitCode, 1);
-  EXPECT_NE(r.err.find("No template file specified.\nUse Browse Template to select one\n"
-                       "or Help for create instructions.\n"),
-            std::string::npos)
-      << r.err;
+  EXPECT_EQ(r.err,
+            "No template file chosen.  Name one with --template=FILE (make one from the radio\n"
+            "with \"quorlin-cli template NAME\"), or send the file as it is with --no-template.\n");
 }
 
 TEST_F(E2eTest, WithoutPortOptionThePortChosenInTheProgramIsUsed) {
