@@ -45,6 +45,7 @@ void DlgSetupPort::OnCommand(int id) {
 
 void DlgSetupPort::StartFinding() {
   if (!finding_) return;
+  if (finding_.beforeListening) finding_.beforeListening();
   std::vector<std::string> devices;
   std::vector<PortDriver*> drivers;
   for (int item = 1; item < PORT_ITEMS; ++item) {
@@ -107,9 +108,15 @@ PortDialogRunner PortDialogThrough(DialogRunner& runner) {
 
 PortDialogRunner PortDialogThrough(DialogRunner& runner, PortState& ps, PortFinding finding) {
   return [&runner, &ps, finding](short& comPort, const std::array<std::string, PORT_ITEMS>& labels) {
-    // The items as SetupPort built them, with the device behind each.
-    const PortList list = BuildPortList(ps.driver.ListPorts(), ps.settings.ComPort, ps.settings.ComDevice);
-    DlgSetupPort dlg(comPort, labels, list.device, finding);
+    // The items as SetupPort built them, with the device behind each.  The
+    // program's own port is closed before listening, so its device can be
+    // listened on too; the choice the dialog ends with opens it again.
+    const PortList list = SetupPortList(ps);
+    PortFinding listen = finding;
+    listen.beforeListening = [&ps] {
+      if (ps.bPortOpen) ClosePort(ps);
+    };
+    DlgSetupPort dlg(comPort, labels, list.device, listen);
     return runner.RunDialog(dlg, DialogKind::SetupPort);
   };
 }

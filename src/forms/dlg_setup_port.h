@@ -22,6 +22,8 @@
 struct PortFinding {
   std::function<std::unique_ptr<PortDriver>()> makeDriver;
   MsClock* clock = nullptr;
+  // Runs when listening begins (frees the program's own port).
+  std::function<void()> beforeListening;
   explicit operator bool() const { return makeDriver && clock != nullptr; }
 };
 

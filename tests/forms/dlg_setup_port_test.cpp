@@ -53,7 +53,7 @@ struct ListeningDrivers {
                          ++made;
                          return d;
                        },
-                       &clock};
+                       &clock, nullptr};
   }
 };
 
