@@ -1,10 +1,12 @@
 #include "forms/docdiff.h"
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
 #include "forms/dlg_main.h"
 #include "radio/chantext.h"
+#include "radio/factory.h"
 #include "radio/memchan.h"
 
 const char* const kVfoRecordNames[FT50_NUM_VFOS] = {
@@ -63,6 +65,47 @@ void ExplainChannel(Explained& ex, int i, DiffScope scope) {
   }
 }
 
+// The fields of a channel record that differ, as the owner names them.
+std::vector<std::string> FieldChanges(const FT50MCHN& a, unsigned char infoA, const FT50MCHN& b,
+                                      unsigned char infoB) {
+  static constexpr const char* kPower[] = {"0.1 W", "1.0 W", "2.5 W", "low 4"};
+  static constexpr const char* kStep[] = {"5", "10", "12.5", "15", "20", "25", "50", "code 7"};
+  static constexpr const char* kToneMode[] = {"off", "tone", "tone squelch", "DCS"};
+  static constexpr const char* kMode[] = {"FM", "AM", "Wide FM"};
+  auto power = [](const FT50MCHN& r) { return std::string(r.HighPower() ? "5.0 W" : kPower[r.LowPower()]); };
+  auto tone = [](const FT50MCHN& r) {
+    if (r.CtcssIndex() >= CTCSS_COUNT) return "code " + std::to_string(r.CtcssIndex());
+    const int t = CtcssTable[r.CtcssIndex()];
+    return std::to_string(t / 10) + "." + std::to_string(t % 10);
+  };
+  auto dcs = [](const FT50MCHN& r) {
+    if (r.DcsIndex() >= DCS_COUNT) return "code " + std::to_string(r.DcsIndex());
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%03d", DcsTable[r.DcsIndex()] % 1000);
+    return std::string(buf);
+  };
+  auto mode = [](const FT50MCHN& r) {
+    return r.RxMode() < 3 ? std::string(kMode[r.RxMode()]) : "code " + std::to_string(r.RxMode());
+  };
+  auto onOff = [](bool on) { return std::string(on ? "on" : "off"); };
+  std::vector<std::string> out;
+  auto field = [&out](const char* name, const std::string& before, const std::string& after) {
+    if (before != after) out.push_back(std::string(name) + " " + before + " -> " + after);
+  };
+  field("power", power(a), power(b));
+  field("tone mode", kToneMode[a.ToneMode()], kToneMode[b.ToneMode()]);
+  field("tone", tone(a), tone(b));
+  field("DCS", dcs(a), dcs(b));
+  field("mode", mode(a), mode(b));
+  field("step", std::string(kStep[a.Step()]) + " kHz", std::string(kStep[b.Step()]) + " kHz");
+  field("paging", std::to_string(a.PagingMode()), std::to_string(b.PagingMode()));
+  field("code memory", std::to_string(a.CodeMem()), std::to_string(b.CodeMem()));
+  field("name shown", onOff(a.AlphaShown()), onOff(b.AlphaShown()));
+  field("skip", onOff(infoA & MEMINFO_SKIP), onOff(infoB & MEMINFO_SKIP));
+  field("masked", onOff(!(infoA & MEMINFO_SHOWN)), onOff(!(infoB & MEMINFO_SHOWN)));
+  return out;
+}
+
 void CompareChannels(const FT50DATAFILE& a, const FT50DATAFILE& b, DiffScope scope, DocDiff& d, Explained& ex) {
   // The channel comments stay in the file: the radio never sees them.
   FT50DATAFILE shownA = a, shownB = b;
@@ -79,12 +122,14 @@ void CompareChannels(const FT50DATAFILE& a, const FT50DATAFILE& b, DiffScope sco
                     GetMemChanName(&a, i + 1),
                     GetMemChanName(&b, i + 1),
                     usedA ? TrimRight(GetMemChanAsText(&shownA, i)) : std::string(),
-                    usedB ? TrimRight(GetMemChanAsText(&shownB, i)) : std::string()};
+                    usedB ? TrimRight(GetMemChanAsText(&shownB, i)) : std::string(),
+                    {}};
     if (usedA && !usedB) {
       d.removed.push_back(c);
     } else if (!usedA && usedB) {
       d.added.push_back(c);
     } else if (c.before != c.after || !SameChannelData(a, i, b, i, scope)) {
+      c.fields = FieldChanges(a.image.mem[i], a.image.memInfo[i], b.image.mem[i], b.image.memInfo[i]);
       d.changed.push_back(c);
     } else {
       continue;
@@ -104,7 +149,7 @@ void CompareChannels(const FT50DATAFILE& a, const FT50DATAFILE& b, DiffScope sco
       ++r;
       continue;
     }
-    d.moved.push_back({r->index, match->index, r->name, match->newName, r->before, match->after});
+    d.moved.push_back({r->index, match->index, r->name, match->newName, r->before, match->after, {}});
     d.added.erase(match);
     r = d.removed.erase(r);
   }
@@ -209,7 +254,9 @@ std::vector<std::string> DiffReportLines(const DocDiff& d) {
   section("Channels moved:", d.moved, wasNow);
   section("Channels changed:", d.changed, [&](const ChannelChange& c) {
     if (c.before == c.after) {
-      out.push_back(lineIndent + c.after + "  (fields the line does not show)");
+      std::string named;
+      for (const std::string& f : c.fields) named += (named.empty() ? "" : ", ") + f;
+      out.push_back(lineIndent + c.after + "  (" + (named.empty() ? "fields the line does not show" : named) + ")");
     } else {
       wasNow(c);
     }
