@@ -131,10 +131,12 @@ TEST(PortFinder, ThePortFoundIsRemembered) {
   MapProfile profile;
   Settings settings;
   PortState ps(settings, profile, driver);
-  RememberFoundPort(ps, "/dev/ttyUSB0");
+  // The second item's device ("/dev/ttyUSB0"; "COM2" on Windows).
+  const std::string second = BuildPortList(driver.present, 0, "").device[2];
+  RememberFoundPort(ps, second);
   EXPECT_EQ(settings.ComPort, 2);
   EXPECT_EQ(profile.entries["Com"], "2");
-  EXPECT_EQ(profile.entries["ComDevice"], "/dev/ttyUSB0");
+  EXPECT_EQ(profile.entries["ComDevice"], second);
   // A device the system does not list keeps the number.
   RememberFoundPort(ps, "/dev/pts/7");
   EXPECT_EQ(settings.ComPort, 2);

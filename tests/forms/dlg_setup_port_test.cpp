@@ -107,12 +107,14 @@ TEST(DlgSetupPortTest, CancelAndCloseEndWithMinusOne) {
 // written to any port.
 TEST(DlgSetupPortTest, FindTheRadioListensOnEveryPortAndChoosesTheOneThatSends) {
   const PortList list = BuildPortList({{"/dev/ttyUSB0", ""}, {"/dev/ttyUSB1", ""}, {"/dev/ttyUSB2", ""}}, 0, "");
+  // Three items with a port behind them (on Windows every item has one).
+  const std::array<std::string, PORT_ITEMS> devices = {"", "/dev/ttyUSB0", "/dev/ttyUSB1", "/dev/ttyUSB2"};
   FakeClock clock;
   ListeningDrivers drivers;
   drivers.setUp = {[](auto& d) { d.answers["/dev/ttyUSB0"] = PortOpenResult::InUse; }, [](auto&) {},
                    [](auto& d) { d.wire.incoming.assign(10, 0x33); }};
   short comPort = 0;
-  DlgSetupPort dlg(comPort, list.label, list.device, drivers.Finding(clock));
+  DlgSetupPort dlg(comPort, list.label, devices, drivers.Finding(clock));
   MemoryFormView view;
   view.Open(dlg);
   EXPECT_EQ(view.GetText(DlgSetupPort::IDC_FIND), "&Find the radio...");
@@ -134,7 +136,7 @@ TEST(DlgSetupPortTest, FindTheRadioListensOnEveryPortAndChoosesTheOneThatSends) 
   EXPECT_EQ(view.Result(), 3);
   ASSERT_EQ(view.messages.shown.size(), 1u);
   EXPECT_EQ(view.messages.shown[0].text,
-            "Found the radio on COM3  /dev/ttyUSB2.\nThis port is now the one used.  The radio waits for the read: "
+            "Found the radio on " + list.label[3] + ".\nThis port is now the one used.  The radio waits for the read: "
             "start SEND on it again when you choose Get data from....");
   EXPECT_EQ(drivers.writes, 0);
   EXPECT_EQ(drivers.closed, 2);  // the two that opened, once the dialog is done
@@ -142,11 +144,12 @@ TEST(DlgSetupPortTest, FindTheRadioListensOnEveryPortAndChoosesTheOneThatSends) 
 
 TEST(DlgSetupPortTest, FindCanBeStoppedAndNeedsPortsAndAHost) {
   const PortList list = BuildPortList({{"/dev/ttyUSB0", ""}}, 0, "");
+  const std::array<std::string, PORT_ITEMS> devices = {"", "/dev/ttyUSB0"};
   FakeClock clock;
   {
     ListeningDrivers drivers;
     short comPort = 0;
-    DlgSetupPort dlg(comPort, list.label, list.device, drivers.Finding(clock));
+    DlgSetupPort dlg(comPort, list.label, devices, drivers.Finding(clock));
     MemoryFormView view;
     view.Open(dlg);
     view.Press(DlgSetupPort::IDC_FIND);
@@ -164,7 +167,7 @@ TEST(DlgSetupPortTest, FindCanBeStoppedAndNeedsPortsAndAHost) {
     ListeningDrivers drivers;
     drivers.setUp = {[](auto& d) { d.answers["/dev/ttyUSB0"] = PortOpenResult::InUse; }};
     short comPort = 0;
-    DlgSetupPort dlg(comPort, list.label, list.device, drivers.Finding(clock));
+    DlgSetupPort dlg(comPort, list.label, devices, drivers.Finding(clock));
     MemoryFormView view;
     view.Open(dlg);
     view.Press(DlgSetupPort::IDC_FIND);
