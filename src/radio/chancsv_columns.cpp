@@ -113,15 +113,13 @@ std::string Cp1252ToUtf8(const std::string& s) {
 
 FileShape LookAtFile(std::istream& in) {
   FileShape shape;
-  std::streambuf& buf = *in.rdbuf();
-  int need = 0;          // continuation bytes still due in a UTF-8 sequence
-  bool header = false;   // inside the first line that is not blank
+  int need = 0;            // continuation bytes still due in a UTF-8 sequence
+  bool header = false;     // inside the first line that is not blank
   bool headerDone = false;
   bool quoted = false;
   long counts[3] = {0, 0, 0};
   static constexpr char kSeparators[3] = {',', ';', '\t'};
-  for (int ch; (ch = buf.sbumpc()) != std::char_traits<char>::eof();) {
-    const auto b = static_cast<unsigned char>(ch);
+  auto look = [&](unsigned char b) {
     if (need > 0) {
       if ((b >> 6) != 2) shape.utf8 = false;
       --need;
@@ -132,16 +130,20 @@ FileShape LookAtFile(std::istream& in) {
         need = 0;
       }
     }
-    if (headerDone) continue;
+    if (headerDone) return;
     if (b == '"') quoted = !quoted;
     if (!quoted && (b == '\n' || b == '\r')) {
-      if (header) headerDone = true;
-      continue;
+      headerDone = header;
+      return;
     }
     if (b != ' ' && b != '\t' && b != ',' && b != ';') header = true;
     for (int k = 0; k < 3; ++k) {
       if (!quoted && b == static_cast<unsigned char>(kSeparators[k])) ++counts[k];
     }
+  };
+  char chunk[8192];
+  for (std::streamsize got; (got = in.rdbuf()->sgetn(chunk, sizeof chunk)) > 0;) {
+    for (std::streamsize at = 0; at < got; ++at) look(static_cast<unsigned char>(chunk[at]));
   }
   if (need > 0) shape.utf8 = false;
   int best = 0;
