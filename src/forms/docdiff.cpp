@@ -6,6 +6,9 @@
 
 #include "forms/dlg_main.h"
 #include "radio/chantext.h"
+#include "radio/codemem.h"
+#include "radio/dial.h"
+#include "radio/paging.h"
 #include "radio/factory.h"
 #include "radio/memchan.h"
 
@@ -223,6 +226,35 @@ void CompareSettings(const FT50DATAFILE& a, const FT50DATAFILE& b, DiffScope sco
   }
 }
 
+// The CW identifier, the autodial numbers and the paging code memories, by
+// the names their dialogs give them.
+void CompareMemories(const FT50DATAFILE& a, const FT50DATAFILE& b, DocDiff& d, Explained& ex) {
+  auto setting = [&](const std::string& label, const std::string& before, const std::string& after, int offset,
+                     int count) {
+    if (before == after) return;
+    d.settings.push_back({label, "\"" + before + "\"", "\"" + after + "\""});
+    ex.Bytes(kImageAt + offset, count);
+  };
+  setting("CW identifier", CWIDToAscii(a.image.cwId, FT50_CWID_LEN), CWIDToAscii(b.image.cwId, FT50_CWID_LEN),
+          IMG_CWID, FT50_CWID_LEN);
+  for (int n = 1; n <= FT50_AUTODIAL_COUNT; ++n) {
+    auto shown = [n](const FT50DATAFILE& doc) {
+      std::string digits = GetAutoDialDigits(&doc, n);
+      ConvertEFToStarPound(digits);
+      return AddSepsToDialString(digits);
+    };
+    // The four bytes before the digits are not the number.
+    setting("Autodial " + std::to_string(n), shown(a), shown(b), IMG_AUTODIAL + FT50_AUTODIAL_SIZE * (n - 1) + 4,
+            FT50_AUTODIAL_SIZE - 4);
+  }
+  for (int n = 0; n < CODEMEM_PAGE_CODES; ++n) {
+    setting("Page code " + std::to_string(n + 1), GetCodeMemString(&a, n), GetCodeMemString(&b, n),
+            IMG_CODEMEM + 2 * CodeMemSlot(n), 2);
+  }
+  setting("Personal ID", GetCodeMemString(&a, CODEMEM_PERSONAL_ID), GetCodeMemString(&b, CODEMEM_PERSONAL_ID),
+          IMG_CODEMEM + 2 * CodeMemSlot(CODEMEM_PERSONAL_ID), 2);
+}
+
 }  // namespace
 
 DocDiff CompareDocs(const FT50DATAFILE& before, const FT50DATAFILE& after, DiffScope scope) {
@@ -231,6 +263,7 @@ DocDiff CompareDocs(const FT50DATAFILE& before, const FT50DATAFILE& after, DiffS
   CompareChannels(before, after, scope, d, *ex);
   CompareRecords(before, after, d, *ex);
   CompareSettings(before, after, scope, d, *ex);
+  CompareMemories(before, after, d, *ex);
   d.otherBytes = scope == DiffScope::Image ? ex->Unexplained(before, after, kImageAt, kImageAt + FT50_IMAGE_SIZE)
                                            : ex->Unexplained(before, after, 0, DOC_FILE_SIZE);
   return d;

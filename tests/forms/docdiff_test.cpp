@@ -5,14 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include <cstring>
 
 #include "radio/datafile.h"
 #include "radio/factory.h"
+#include "radio/codemem.h"
+#include "radio/dial.h"
 #include "radio/memchan.h"
 #include "radio/misc.h"
+#include "radio/paging.h"
 
 namespace {
 
@@ -117,6 +121,27 @@ TEST(DocDiffTest, FieldsTheLineDoesNotShowAreNamed) {
     ASSERT_GE(lines.size(), 2u) << c.named;
     EXPECT_EQ(lines[1], std::string("      12   145.500  (") + c.named + ")") << c.named;
   }
+}
+
+// The CW identifier, autodial numbers and code memories by their names.
+TEST(DocDiffTest, PagingMemoriesAndAutodialAreNamed) {
+  const FT50DATAFILE a = NewDoc();
+  FT50DATAFILE b = a;
+  const std::vector<unsigned char> cw = AsciiToCWID("W1AW", FT50_CWID_LEN);
+  std::copy(cw.begin(), cw.begin() + FT50_CWID_LEN, b.image.cwId);  // the encoder's last 0 is not the field's
+  SetAutoDialDigits(&b, 1, "5551234");
+  SetCodeMemString(&b, 1, "123");
+  SetCodeMemString(&b, CODEMEM_PERSONAL_ID, "456");
+  const DocDiff d = CompareDocs(a, b, DiffScope::Image);
+  std::vector<std::string> got;
+  for (const SettingChange& s : d.settings) got.push_back(s.label + ": " + s.before + " -> " + s.after);
+  EXPECT_EQ(got, (std::vector<std::string>{
+                     "CW identifier: \"" + CWIDToAscii(a.image.cwId, FT50_CWID_LEN) + "\" -> \"W1AW\"",
+                     "Autodial 1: \"\" -> \"555-1234\"",
+                     "Page code 2: \"" + GetCodeMemString(&a, 1) + "\" -> \"123\"",
+                     "Personal ID: \"" + GetCodeMemString(&a, CODEMEM_PERSONAL_ID) + "\" -> \"456\"",
+                 }));
+  EXPECT_EQ(d.otherBytes, 0);
 }
 
 TEST(DocDiffTest, ADocumentAgainstItselfIsEmpty) {
