@@ -19,6 +19,10 @@
 #include "radio/factory.h"
 #include "radio/memchan.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #ifdef QUORLIN_CLI_WIN32
 const char* const kCliNoPort =
     "No serial port chosen.  Name the port the clone cable is plugged into with\n"
@@ -35,6 +39,21 @@ std::atomic<bool> g_cliInterrupted{false};
 
 namespace {
 void OnInterrupt(int) { g_cliInterrupted = true; }
+
+// Whether the system has no device of that name at all (a port that is
+// there but busy or refused is not missing).
+bool PortDeviceMissing(const std::string& device) {
+#ifdef _WIN32
+  std::string name = device;
+  if (name.rfind("\\\\.\\", 0) == 0) name = name.substr(4);
+  const std::wstring wide(name.begin(), name.end());
+  wchar_t target[1024];
+  return QueryDosDeviceW(wide.c_str(), target, 1024) == 0;
+#else
+  std::error_code ec;
+  return !std::filesystem::exists(device, ec);
+#endif
+}
 
 // "1 second", "30 seconds".
 std::string SecondsText(std::uint32_t ms) {
@@ -309,10 +328,8 @@ bool CliRadioSession::OpenPort() {
     messages.ShowMessage(kCliNoPort, MsgBoxErrCaption, MsgIcon::Error, MsgButtons::Ok);
     return false;
   }
-#ifndef QUORLIN_CLI_WIN32
   // A device that is not there at all: say so, and what is there.
-  std::error_code ec;
-  if (!port.portOverride.empty() && !std::filesystem::exists(port.portOverride, ec)) {
+  if (!port.portOverride.empty() && PortDeviceMissing(port.portOverride)) {
     std::string text = "No such port: " + port.portOverride;
     const std::vector<PortInfo> present = driver.ListPorts();
     if (present.empty()) text += "\nNo serial port is present.";
@@ -323,7 +340,6 @@ bool CliRadioSession::OpenPort() {
     messages.ShowMessage(text, MsgBoxErrCaption, MsgIcon::Error, MsgButtons::Ok);
     return false;
   }
-#endif
   return ::OpenPort(port, messages, CLONE_LINE_SETTINGS) != 0;
 }
 
