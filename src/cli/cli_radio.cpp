@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <csignal>
 #include <ctime>
-#include <filesystem>
 #include <cstdio>
 
 #include "clone/clone_read.h"
@@ -18,10 +17,6 @@
 #include "radio/datafile.h"
 #include "radio/factory.h"
 #include "radio/memchan.h"
-
-#ifdef _WIN32
-#include <windows.h>
-#endif
 
 #ifdef QUORLIN_CLI_WIN32
 const char* const kCliNoPort =
@@ -39,21 +34,6 @@ std::atomic<bool> g_cliInterrupted{false};
 
 namespace {
 void OnInterrupt(int) { g_cliInterrupted = true; }
-
-// Whether the system has no device of that name at all (a port that is
-// there but busy or refused is not missing).
-bool PortDeviceMissing(const std::string& device) {
-#ifdef _WIN32
-  std::string name = device;
-  if (name.rfind("\\\\.\\", 0) == 0) name = name.substr(4);
-  const std::wstring wide(name.begin(), name.end());
-  wchar_t target[1024];
-  return QueryDosDeviceW(wide.c_str(), target, 1024) == 0;
-#else
-  std::error_code ec;
-  return !std::filesystem::exists(device, ec);
-#endif
-}
 
 // "1 second", "30 seconds".
 std::string SecondsText(std::uint32_t ms) {
@@ -328,19 +308,25 @@ bool CliRadioSession::OpenPort() {
     messages.ShowMessage(kCliNoPort, MsgBoxErrCaption, MsgIcon::Error, MsgButtons::Ok);
     return false;
   }
-  // A device that is not there at all: say so, and what is there.
-  if (!port.portOverride.empty() && PortDeviceMissing(port.portOverride)) {
-    std::string text = "No such port: " + port.portOverride;
-    const std::vector<PortInfo> present = driver.ListPorts();
-    if (present.empty()) text += "\nNo serial port is present.";
-    else text += "\nThe serial ports present:";
-    for (const PortInfo& p : present) {
-      text += "\n  " + p.device + (p.description.empty() ? "" : "  " + p.description);
+  // A device named on the command line that the system does not have: said
+  // so, with the ports it has, in place of the driver's words.
+  struct MissingPortWords : MessageHost {
+    CliRadioSession& s;
+    explicit MissingPortWords(CliRadioSession& session) : s(session) {}
+    MsgAnswer ShowMessage(const std::string& text, const std::string& caption, MsgIcon icon,
+                          MsgButtons buttons) override {
+      const std::string missing = PortOpenFailureText(s.port.portOverride, PortOpenResult::NoSuchDevice);
+      if (s.port.portOverride.empty() || text.rfind(missing, 0) != 0) {
+        return s.messages.ShowMessage(text, caption, icon, buttons);
+      }
+      std::string said = "No such port: " + s.port.portOverride;
+      const std::vector<PortInfo> present = s.driver.ListPorts();
+      said += present.empty() ? "\nNo serial port is present." : "\nThe serial ports present:";
+      for (const PortInfo& p : present) said += "\n  " + p.device + (p.description.empty() ? "" : "  " + p.description);
+      return s.messages.ShowMessage(said, caption, icon, buttons);
     }
-    messages.ShowMessage(text, MsgBoxErrCaption, MsgIcon::Error, MsgButtons::Ok);
-    return false;
-  }
-  return ::OpenPort(port, messages, CLONE_LINE_SETTINGS) != 0;
+  } words(*this);
+  return ::OpenPort(port, words, CLONE_LINE_SETTINGS) != 0;
 }
 
 bool CliRadioSession::FindRadio() {
