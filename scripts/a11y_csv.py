@@ -37,12 +37,14 @@ want = [
     'are not allowed.',
     'Line 5, Location 101 to channel L1: 121.500 MHz, AM, "AIR"',
     '      Name "Air" stored as "AIR"',
+    '      Location 101 is the scan limit channel L1',
 ]
 if seen != want:
     sys.exit("unexpected review:\n  " + "\n  ".join(seen))
 summary = "Channels to import: 3. Rows left out: 1."
 wait(lambda: review, named(summary, "label"), summary)
 wait(lambda: review, named("Clear all channels first", "check box"), "the clear check box")
+wait(lambda: review, named("Place the rows:", "combo box"), "the placement list")
 button(review, "Import")
 
 menu("File", "Save As...")

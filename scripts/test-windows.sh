@@ -189,6 +189,8 @@ run_case() {
   local l=$work/$name/linux w=$work/$name/windows f
   for f in rc out err sim.report; do
     [ -e "$l/$f" ] || continue
+    # NO_CMP names a file whose text rightly differs (the ports present).
+    [ "$f" = "${NO_CMP:-}" ] && continue
     # After the computer gave up, what the radio does next depends on when
     # it notices the port closed.
     [ "$f" = sim.report ] && [ "$(cat "$l/rc")" != 0 ] && continue
@@ -269,9 +271,9 @@ run_case write-corrupt "--mode=load --corrupt=1000" write --port=@PORT@ --no-tem
 expect_rc write-corrupt 0
 expect write-corrupt sim.report "CERR"
 
-run_case missing-port "" read --port=@PORT@ x.rdf
+NO_CMP=err run_case missing-port "" read --port=@PORT@ x.rdf
 expect_rc missing-port 1
-expect missing-port err "PORT: Unsupported device."
+expect missing-port err "No such port: PORT"
 
 # The messages that name a Windows port.
 echo "== port words"

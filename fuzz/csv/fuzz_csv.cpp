@@ -36,6 +36,19 @@ class BlockBuf : public std::streambuf {
     char* p = const_cast<char*>(reinterpret_cast<const char*>(data));
     setg(p, p, p + size);
   }
+
+ protected:
+  // Seekable, as a file is: the reader looks at the whole input first.
+  pos_type seekoff(off_type off, std::ios_base::seekdir dir, std::ios_base::openmode) override {
+    const off_type base = dir == std::ios_base::beg ? 0 : dir == std::ios_base::cur ? gptr() - eback() : egptr() - eback();
+    const off_type at = base + off;
+    if (at < 0 || at > egptr() - eback()) return pos_type(off_type(-1));
+    setg(eback(), eback() + at, egptr());
+    return pos_type(at);
+  }
+  pos_type seekpos(pos_type pos, std::ios_base::openmode which) override {
+    return seekoff(off_type(pos), std::ios_base::beg, which);
+  }
 };
 
 struct Read {
@@ -134,7 +147,8 @@ void CheckRead(const Read& r, FT50DATAFILE* doc, int channels) {
   std::size_t notes = 0;
   for (const CsvChannelRow& row : imp.rows) notes += row.notes.size();
   const bool more = imp.skippedCount > static_cast<long>(imp.skipped.size());
-  FUZZ_CHECK(review.size() == imp.rows.size() + notes + imp.skipped.size() + (more ? 1 : 0));
+  FUZZ_CHECK(review.size() == imp.notices.size() + imp.rows.size() + notes + imp.skipped.size() + (more ? 1 : 0) +
+                                  (imp.stopped.empty() ? 0 : 1) + CsvNameCollisions(imp, *doc).size());
   FUZZ_CHECK(!DlgImportChannels::SummaryText(imp).empty());
   FUZZ_CHECK(!CsvSummary(imp.rows.size(), imp.skippedCount).empty());
 }

@@ -1,5 +1,6 @@
 // The builder of the review shown before a channel list is imported.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -37,6 +38,19 @@ void BuildImportChannels(QtFormDialog& dlg) {
   replace->setObjectName(QStringLiteral("check104"));
   dlg.Bind(D::IDC_REPLACE, replace);
   top->addWidget(replace);
+
+  auto* placeRow = new QHBoxLayout;
+  auto* placeLabel = new QLabel(ToQt(D::kPlaceLabel), &dlg);
+  auto* place = new QComboBox(&dlg);
+  place->setObjectName(QStringLiteral("list105"));
+  place->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  placeLabel->setBuddy(place);
+  dlg.Bind(D::IDC_PLACE_LABEL, placeLabel);
+  dlg.Bind(D::IDC_PLACE, place);
+  placeRow->addWidget(placeLabel);
+  placeRow->addWidget(place);
+  placeRow->addStretch(1);
+  top->addLayout(placeRow);
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);

@@ -10,6 +10,7 @@
 #include <QIcon>
 
 #include "app/qt_app.h"
+#include "build_info.h"
 #include "clone/clock.h"
 #include "clone/inifile.h"
 #include "hostqt/backup_dir.h"
@@ -35,9 +36,19 @@ const char* kUsage =
     "                       ft50sim-received.rdf in the temporary folder)\n"
     "  --profile=FILE       keep the settings in FILE instead of the user's profile\n"
     "  --help               show this text and exit\n"
+    "  --version            show the program's version and exit\n"
     "\n"
-    "Other words beginning with \"-\" are skipped.  Only one copy runs at a time: a\n"
-    "second start brings the running one to the front.\n";
+    "The options of Qt (such as -platform NAME or -style NAME) are taken too; any\n"
+    "other option prints this text and exits with status 2.  Only one copy runs at\n"
+    "a time: a second start brings the running one to the front.\n";
+
+// Qt's own options, which QApplication takes out of the words; the first
+// group is followed by a value.
+constexpr const char* kQtValueOptions[] = {"-platform", "-platformpluginpath", "-platformtheme", "-plugin",
+                                           "-qwindowgeometry", "-qwindowicon", "-qwindowtitle", "-display",
+                                           "-style", "-stylesheet", "-session", "-geometry", "-title",
+                                           "-name", "-visual", "-ncols", "-cmap"};
+constexpr const char* kQtFlagOptions[] = {"-reverse", "-widgetcount", "-nograb", "-dograb", "-sync"};
 
 bool TakeValue(const char* arg, const char* name, std::string& value) {
   const size_t n = std::strlen(name);
@@ -46,14 +57,46 @@ bool TakeValue(const char* arg, const char* name, std::string& value) {
   return true;
 }
 
+// Whether w is one of the program's options (or of Qt's, in which case
+// skipValue says whether the next word is its value).
+bool KnownOption(const std::string& w, bool& skipValue) {
+  skipValue = false;
+  std::string value;
+  if (TakeValue(w.c_str(), "--port", value) || TakeValue(w.c_str(), "--profile", value)) return !value.empty();
+  if (w == "--sim" || w == "--simulated-radio") return true;
+  // Qt takes its options with one or two dashes, and "-style=NAME" too.
+  const std::string qt = w.rfind("--", 0) == 0 ? w.substr(1) : w;
+  for (const char* o : kQtValueOptions) {
+    if (TakeValue(qt.c_str(), o, value)) return true;
+    if (qt == o) return skipValue = true;
+  }
+  for (const char* o : kQtFlagOptions) {
+    if (qt == o) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--help") == 0) {
+    const std::string w = argv[i];
+    if (w == "--") break;
+    if (w == "--help") {
       std::fputs(kUsage, stdout);
       return 0;
     }
+    if (w == "--version") {
+      std::printf("quorlin %s (%s)\n", QUORLIN_VERSION, QUORLIN_BUILD);
+      return 0;
+    }
+    bool skipValue = false;
+    if (w.size() > 1 && w[0] == '-' && !KnownOption(w, skipValue)) {
+      std::fprintf(stderr, "quorlin: unknown option '%s'\n", w.c_str());
+      std::fputs(kUsage, stderr);
+      return 2;
+    }
+    if (skipValue) ++i;
   }
 
   QApplication qapp(argc, argv);
@@ -92,6 +135,7 @@ int main(int argc, char** argv) {
     options.simSaveFile = QDir(QDir::tempPath()).filePath(QStringLiteral("ft50sim-received.rdf")).toStdString();
   }
 
+  options.listeningDriver = [] { return std::make_unique<QtSerialPort>(); };
   QtSerialPort serial;
   QtApp app(*profile, serial, SystemClock(), options);
   QObject::connect(&serial, &QtSerialPort::notify, &app, [&app](unsigned bits) { app.PortNotify(bits); });

@@ -39,7 +39,8 @@ QtApp::QtApp(Profile& profile, PortDriver& driver, MsClock& clock, QtAppOptions 
       return *simPort_;
     };
   }
-  program_ = std::make_unique<QuorlinProgram>(*this, profile_, driver_, *cloneHost, clock, wrapPort);
+  program_ = std::make_unique<QuorlinProgram>(*this, profile_, driver_, *cloneHost, clock, wrapPort,
+                                              PortFinding{options_.listeningDriver, &clock, nullptr});
   program_->portState.portOverride = options_.portOverride;
   if (simRadio_) simRadio_->Attach(program_->portState);
   single_ = std::make_unique<SingleInstance>(QString::fromStdString(options_.instanceKey));

@@ -44,6 +44,9 @@ struct QtAppOptions {
   std::string simProgram;
   // Where the simulated radio keeps the last image it received.
   std::string simSaveFile;
+  // A driver of its own for each port "Find the radio..." listens on;
+  // empty: the port dialog cannot listen.
+  std::function<std::unique_ptr<PortDriver>()> listeningDriver;
 };
 
 class QtApp : public QObject, public AppHost, public CloneHost {

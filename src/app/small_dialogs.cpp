@@ -45,6 +45,17 @@ void BuildSetupPort(QtFormDialog& dlg) {
   dlg.Bind(DlgSetupPort::IDC_PORTLIST, list);
   top->addWidget(label);
   top->addWidget(list);
+  // Finding the radio: the button, and the ports listened on below it.
+  auto* findRow = new QHBoxLayout;
+  findRow->addWidget(dlg.AddButton(DlgSetupPort::IDC_FIND, ToQt(DlgSetupPort::kFindText)));
+  findRow->addStretch(1);
+  top->addLayout(findRow);
+  auto* status = new QLabel(&dlg);
+  status->setObjectName(QStringLiteral("status103"));
+  status->setWordWrap(true);
+  status->setMinimumWidth(260);
+  dlg.Bind(DlgSetupPort::IDC_FIND_STATUS, status);
+  top->addWidget(status);
   auto* row = new QHBoxLayout;
   row->addStretch(1);
   row->addWidget(dlg.AddButton(IDOK, QStringLiteral("OK"), true));

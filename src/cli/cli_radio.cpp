@@ -1,5 +1,6 @@
 #include "cli/cli_radio.h"
 
+#include <algorithm>
 #include <csignal>
 #include <ctime>
 #include <cstdio>
@@ -35,6 +36,12 @@ std::atomic<bool> g_cliInterrupted{false};
 
 namespace {
 void OnInterrupt(int) { g_cliInterrupted = true; }
+
+// "1 second", "30 seconds".
+std::string SecondsText(std::uint32_t ms) {
+  const std::uint32_t s = ms / 1000;
+  return std::to_string(s) + (s == 1 ? " second" : " seconds");
+}
 
 void PrintLines(const char* const* lines, int count) {
   for (int k = 0; k < count; ++k) std::printf("%s\n", lines[k]);
@@ -103,6 +110,18 @@ int CliRadioSession::ReadRadio(CloneEnv& e, FT50DATA* image) {
   observer.onRepaint = [&] { messages.Progress(reader.Bar().Percent()); };
   HeadlessOptions options;
   options.stop = &g_cliInterrupted;
+  if (!radioFound) std::fprintf(stderr, "%s\n", kCliWaiting);
+  const std::uint32_t start = e.clock.NowMs();
+  options.eachPass = [&] {
+    // Only a radio that never begins is given up on: once bytes move, the
+    // transfer's own timeout counts.
+    if (readTimeoutMs == 0 || reader.Ended() || reader.State() != 0 || e.clock.NowMs() - start < readTimeoutMs) {
+      return;
+    }
+    messages.ShowMessage("No data from the radio within " + SecondsText(readTimeoutMs) + ".", CommErrCaption,
+                         MsgIcon::Error, MsgButtons::Ok);
+    reader.Close();
+  };
   const int result = RunHeadless(reader, observer, e.clock, options);
   reader.Bar().PcBarClose();
   messages.EndProgress();
@@ -173,9 +192,10 @@ CliRadioSession::CliRadioSession()
 #ifndef QUORLIN_CLI_WIN32
       qapp(QCoreApplication::instance() ? nullptr : new QCoreApplication(g_argc, g_argv)),
 #endif
+      line(driver),
       port(settings, profile, driver),
       messages(CliIsTerminal(0)),
-      env{driver, SystemClock(), settings, profile, doc} {
+      env{line, SystemClock(), settings, profile, doc} {
   settings.fallbackDataDir = HostFallbackDataDir();
   settings.backupDir = HostBackupDir();
   LoadIniFile(profile, settings);
@@ -210,9 +230,37 @@ int CliRadioSession::Transfer(const std::function<int(CloneEnv&)>& transfer) {
   return result;
 }
 
-bool CliRadioSession::TakePortOption(const std::string& command, std::vector<std::string>& options) {
+bool CliRadioSession::TakePortOption(const std::string& command, std::vector<std::string>& options, bool canListen) {
   for (auto it = options.begin(); it != options.end();) {
-    if (it->rfind("--port=", 0) == 0) {
+    if (canListen && (*it == "--port=auto" || it->rfind("--port=auto:", 0) == 0)) {
+      listen = true;
+      listenAll = *it == "--port=auto";
+      listenDevices.clear();
+      std::string list = listenAll ? "" : it->substr(12);
+      for (std::size_t from = 0; !listenAll && from <= list.size();) {
+        const std::size_t comma = std::min(list.find(',', from), list.size());
+        if (comma > from) listenDevices.push_back(list.substr(from, comma - from));
+        from = comma + 1;
+      }
+      if (!listenAll && listenDevices.empty()) {
+        UsageError(command + ": --port=auto: needs devices, for example --port=auto:" + kCliPortExample);
+        return false;
+      }
+      it = options.erase(it);
+    } else if (canListen && it->rfind("--timeout=", 0) == 0) {
+      const std::string text = it->substr(10);
+      if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos ||
+          std::stol(text) == 0) {
+        UsageError(command + ": --timeout needs a number of seconds, for example --timeout=60");
+        return false;
+      }
+      readTimeoutMs = static_cast<std::uint32_t>(std::stol(text)) * 1000;
+      it = options.erase(it);
+    } else if (*it == "--port=auto" || it->rfind("--port=auto:", 0) == 0) {
+      UsageError(command + ": --port=auto finds a radio that sends, as in a read; here name the port, or leave "
+                           "it out to use the one the last read found");
+      return false;
+    } else if (it->rfind("--port=", 0) == 0) {
       const std::string path = it->substr(7);
       if (path.empty()) {
         UsageError(command + ": --port needs a device, for example --port=" + kCliPortExample);
@@ -231,11 +279,76 @@ bool CliRadioSession::TakePortOption(const std::string& command, std::vector<std
 }
 
 bool CliRadioSession::OpenPort() {
+  if (listen) return FindRadio();
   if (port.portOverride.empty() && settings.ComPort == 0) {
     messages.ShowMessage(kCliNoPort, MsgBoxErrCaption, MsgIcon::Error, MsgButtons::Ok);
     return false;
   }
-  return ::OpenPort(port, messages, CLONE_LINE_SETTINGS) != 0;
+  // A device named on the command line that the system does not have: said
+  // so, with the ports it has, in place of the driver's words.
+  struct MissingPortWords : MessageHost {
+    CliRadioSession& s;
+    explicit MissingPortWords(CliRadioSession& session) : s(session) {}
+    MsgAnswer ShowMessage(const std::string& text, const std::string& caption, MsgIcon icon,
+                          MsgButtons buttons) override {
+      const std::string missing = PortOpenFailureText(s.port.portOverride, PortOpenResult::NoSuchDevice);
+      if (s.port.portOverride.empty() || text.rfind(missing, 0) != 0) {
+        return s.messages.ShowMessage(text, caption, icon, buttons);
+      }
+      std::string said = "No such port: " + s.port.portOverride;
+      const std::vector<PortInfo> present = s.driver.ListPorts();
+      said += present.empty() ? "\nNo serial port is present." : "\nThe serial ports present:";
+      for (const PortInfo& p : present) said += "\n  " + p.device + (p.description.empty() ? "" : "  " + p.description);
+      return s.messages.ShowMessage(said, caption, icon, buttons);
+    }
+  } words(*this);
+  return ::OpenPort(port, words, CLONE_LINE_SETTINGS) != 0;
+}
+
+bool CliRadioSession::FindRadio() {
+  std::vector<std::string> devices = listenDevices;
+  if (listenAll) {
+    for (const PortInfo& p : driver.ListPorts()) devices.push_back(p.device);
+  }
+  std::vector<PortDriver*> drivers;
+  for (std::size_t k = 0; k < devices.size(); ++k) {
+    listeners.push_back(std::make_unique<CliSerialPort>());
+    drivers.push_back(listeners.back().get());
+  }
+  ListenObserver observer;
+  observer.onSkipped = [](const std::string&, const std::string& reason) {
+    std::fprintf(stderr, "Skipped: %s\n", reason.c_str());
+  };
+  bool any = false;
+  observer.onListening = [&](const std::vector<std::string>& open) {
+    any = !open.empty();
+    if (!any) return;
+    std::string list;
+    for (const std::string& d : open) list += (list.empty() ? "" : ", ") + d;
+    std::fprintf(stderr, "Listening for the radio on %s\n%s\n", list.c_str(), kCliWaiting);
+  };
+  CatchInterrupt();
+  const ListenResult found =
+      ListenForRadio(drivers, devices, SystemClock(), observer, &g_cliInterrupted, readTimeoutMs);
+  if (!any) {
+    messages.ShowMessage(devices.empty() ? "No serial port to listen on." : "No serial port could be opened to listen on.",
+                         MsgBoxErrCaption, MsgIcon::Error, MsgButtons::Ok);
+    return false;
+  }
+  if (found.found < 0) {
+    if (g_cliInterrupted) return false;
+    messages.ShowMessage("The radio was not heard within " + SecondsText(readTimeoutMs) + ".",
+                         CommErrCaption, MsgIcon::Error, MsgButtons::Ok);
+    return false;
+  }
+  const std::string& device = devices[static_cast<std::size_t>(found.found)];
+  std::fprintf(stderr, "Found the radio on %s\n", device.c_str());
+  RememberFoundPort(port, device);
+  line.Attach(listeners[static_cast<std::size_t>(found.found)]->Port(), found.heard);
+  // The radio is sending already: the read need not wait or say so again.
+  readTimeoutMs = 0;
+  radioFound = true;
+  return true;
 }
 
 bool CliRadioSession::GetData(bool asTemplate) {

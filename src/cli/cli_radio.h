@@ -15,12 +15,15 @@
 #include "cli/cli_host.h"
 #include "cli/cli_platform.h"
 #include "clone/headless.h"
+#include "clone/port_finder.h"
 #include "clone/serial.h"
 #include "clone/transfer.h"
 #include "radio/document.h"
 
 // Shown when no port is known.
 extern const char* const kCliNoPort;
+// Shown once when a read begins to wait for the radio.
+inline constexpr const char* kCliWaiting = "waiting for the radio: start SEND on the FT-50 (Ctrl-C to stop)";
 
 // Messages on standard error; a progress line in the making is ended first.
 class CliRadioMessages : public MessageHost {
@@ -59,17 +62,21 @@ class CliTransferObserver : public HeadlessObserver {
 struct CliRadioSession {
   CliRadioSession();
 
-  // Takes "--port=PATH" out of options (kept in portOverride).  Returns
-  // false (after the usage message) for a malformed one.
-  bool TakePortOption(const std::string& command, std::vector<std::string>& options);
+  // Takes "--port=PATH" out of options (kept in portOverride), and, when
+  // listen is true, "--port=auto" or "--port=auto:PATH,PATH" (kept in
+  // listenDevices) and "--timeout=SECONDS".  Returns false (after the usage
+  // message) for a malformed one.
+  bool TakePortOption(const std::string& command, std::vector<std::string>& options, bool listen = false);
   // Takes "--trace=FILE" (kept in traceFile) and, when backups is true,
   // "--no-backup" out of options.  false after the usage message.
   bool TakeTraceAndBackupOptions(const std::string& command, std::vector<std::string>& options, bool backups);
   // Runs transfer on env, traced to traceFile when one was given.
   int Transfer(const std::function<int(CloneEnv&)>& transfer);
-  // Opens the port of --port or of the profile; prints why not and returns
-  // false when it does not open.
+  // Opens the port of --port or of the profile, or with --port=auto finds
+  // the radio by listening and keeps the port found as the chosen one;
+  // prints why not and returns false when there is no port to read from.
   bool OpenPort();
+  bool FindRadio();
   // Runs "Get data from..." (or "Create template" when asTemplate): a new
   // document, the clone read into the working copy and, on success, the
   // working copy as the document with its alpha texts rebuilt, and then a
@@ -85,6 +92,16 @@ struct CliRadioSession {
   // The name "Create template" saves under, and whether it was saved.
   std::string templateName;
   bool templateSaved = false;
+  // --port=auto: listen on these devices (all the system lists when
+  // listenAll).
+  bool listen = false;
+  bool listenAll = false;
+  std::vector<std::string> listenDevices;
+  // A read gives up when the radio has not begun to send within this many
+  // milliseconds (0: it waits as long as the user does).
+  std::uint32_t readTimeoutMs = 0;
+  // The radio was found by listening and is sending.
+  bool radioFound = false;
 
 #ifndef QUORLIN_CLI_WIN32
   std::unique_ptr<QCoreApplication> qapp;
@@ -92,6 +109,10 @@ struct CliRadioSession {
   CliProfile profile;
   Settings settings;
   CliSerialPort driver;
+  // The port the transfers use: the driver's, or the one the radio was
+  // found on, with the block heard while listening.
+  ReplayPort line;
+  std::vector<std::unique_ptr<CliSerialPort>> listeners;
   PortState port;
   DocState doc;
   CliRadioMessages messages;

@@ -1,7 +1,8 @@
-// quorlin-cli import [--replace] [--dry-run] [--output=OUT] FILE IN.csv: the
+// quorlin-cli import [--replace] [--first=N] [--dry-run] [--output=OUT] FILE IN.csv: the
 // channels of a CSV channel list into a radio data file, through the same
 // checks as the channel editor.
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,22 @@ namespace {
 // Some rows were left out; the rest went in.
 constexpr int CLI_EXIT_SKIPPED = 3;
 
+// "1" to "110", or a scan limit "L1" to "U5", as a 1-based channel; 0 when
+// it is none.
+int ChannelNumber(const std::string& text) {
+  static constexpr const char* kLimits[10] = {"L1", "U1", "L2", "U2", "L3", "U3", "L4", "U4", "L5", "U5"};
+  for (int k = 0; k < 10; ++k) {
+    if (text == kLimits[k] || (text.size() == 2 && std::tolower(static_cast<unsigned char>(text[0])) ==
+                                                      std::tolower(static_cast<unsigned char>(kLimits[k][0])) &&
+                               text[1] == kLimits[k][1])) {
+      return FT50_MAX_MEM_CHANS - 9 + k;
+    }
+  }
+  if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != std::string::npos) return 0;
+  const int n = std::stoi(text);
+  return n >= 1 && n <= FT50_MAX_MEM_CHANS ? n : 0;
+}
+
 void PrintLine(const std::string& line) {
   std::fwrite(line.data(), 1, line.size(), stdout);
   std::fputc('\n', stdout);
@@ -27,12 +44,16 @@ int RunImport(const CliCommand& self, const std::vector<std::string>& args) {
   const std::string name = self.name;
   bool replace = false;
   bool dryRun = false;
+  int first = 0;
   std::string output;
   for (const std::string& o : w.options) {
     if (o == "--replace") {
       replace = true;
     } else if (o == "--dry-run") {
       dryRun = true;
+    } else if (o.rfind("--first=", 0) == 0) {
+      first = ChannelNumber(o.substr(8));
+      if (first == 0) return UsageError(name + ": --first= needs a channel from 1 to 110 (or L1 to U5)");
     } else if (o.rfind("--output=", 0) == 0) {
       output = o.substr(9);
       if (output.empty()) return UsageError(name + ": --output= needs a file name");
@@ -62,11 +83,15 @@ int RunImport(const CliCommand& self, const std::vector<std::string>& args) {
   }
   // The report is printed as the rows are read, in the file's order, so a
   // long file needs no memory for it.
-  const CsvImport imp = ReadChannelsCsv(
-      in, GetNumMemChans(&doc), [](const CsvSkippedRow& row) { PrintLine(CsvSkipLine(row)); },
-      [](const CsvChannelRow& row) {
-        for (const std::string& note : row.notes) PrintLine(CsvNoteLine(row, note));
-      });
+  const CsvPlacement placement = first > 0 ? CsvPlaceFrom(first, doc, replace) : CsvPlacement{};
+  CsvReport report;
+  report.onNotice = [](const std::string& notice) { PrintLine(notice); };
+  report.onSkip = [](const CsvSkippedRow& row) { PrintLine(CsvSkipLine(row)); };
+  report.onRow = [&](const CsvChannelRow& row) {
+    if (row.placed) PrintLine(CsvPlacedLine(row, doc));
+    for (const std::string& note : row.notes) PrintLine(CsvNoteLine(row, note));
+  };
+  const CsvImport imp = ReadChannelsCsv(in, GetNumMemChans(&doc), placement, report);
   if (!imp.refusal.empty()) {
     std::fflush(stdout);
     host.ShowMessage(CsvRefusalText(csvPath, imp.refusal), MsgBoxErrCaption, MsgIcon::Error, MsgButtons::Ok);
@@ -79,26 +104,39 @@ int RunImport(const CliCommand& self, const std::vector<std::string>& args) {
   }
   // The summary comes once the result is safely written, so it never
   // stands above a failed write.
+  if (!imp.stopped.empty()) PrintLine(imp.stopped);
+  for (const std::string& line : CsvNameCollisions(imp, doc)) PrintLine(line);
   std::fflush(stdout);
   if (!dryRun && !SaveDataFile(host, &doc, output)) return CLI_EXIT_FAILED;
-  PrintLine(CsvSummary(imp.rows.size(), imp.skippedCount));
+  PrintLine(CsvSummary(imp.rows.size(), imp.skippedCount + imp.unplacedCount, dryRun));
   if (std::fflush(stdout) != 0) return CLI_EXIT_FAILED;
-  return imp.skippedCount > 0 ? CLI_EXIT_SKIPPED : CLI_EXIT_OK;
+  return imp.skippedCount + imp.unplacedCount > 0 ? CLI_EXIT_SKIPPED : CLI_EXIT_OK;
 }
 
 }  // namespace
 
 extern const CliCommand CmdImport = {
     "import",
-    "import [--replace] [--dry-run] [--output=OUT] FILE IN.csv",
-    "    Reads the CSV channel list IN.csv into the radio data file FILE.  Each row\n"
-    "    is checked as the channel editor checks a channel; a row the FT-50 cannot\n"
-    "    hold is left out with a line naming its line number, Location and the\n"
-    "    reason.  Then comes the summary \"Imported N channels, skipped M\".\n"
-    "    Channels the list does not name keep their contents; channel 1 must stay\n"
-    "    in use.  The file is replaced only once the new one is completely written.\n"
+    "import [--replace] [--first=N] [--dry-run] [--output=OUT] FILE IN.csv",
+    "    Reads the CSV channel list IN.csv into the radio data file FILE.  The\n"
+    "    separator (comma, semicolon or tab) is the one of the header line; a file\n"
+    "    that is not UTF-8 is read as Windows-1252, and says so.  Each row is checked\n"
+    "    as the channel editor checks a channel; a row the FT-50 cannot hold is left\n"
+    "    out with a line naming its line number, Location and the reason, and every\n"
+    "    change made on the way in (a name cut to four characters, NFM stored as\n"
+    "    FM, the band's usual shift for a + or - row without Offset, Locations 101\n"
+    "    to 110 as the scan limits L1 to U5) has its line too.  Names that now\n"
+    "    stand for several channels are listed.  Then comes the summary \"Imported\n"
+    "    N channels, skipped M\".  Channels the list does not name keep their\n"
+    "    contents; channel 1 must stay in use.  The file is replaced only once the\n"
+    "    new one is completely written, and never when it is read-only.\n"
     "      --replace       clear every channel before importing\n"
-    "      --dry-run       report what would happen and write nothing\n"
+    "      --first=N       ignore the Locations: put the rows into the free channels\n"
+    "                      from N (1 to 110, or L1 to U5) on, in the file's order,\n"
+    "                      saying which channel each went to; stop when the\n"
+    "                      channels run out, naming the first row left out\n"
+    "      --dry-run       report what would happen (\"Would import N channels\")\n"
+    "                      and write nothing\n"
     "      --output=OUT    write the result to OUT and leave FILE as it is\n"
     "    Exit status 0 when every row went in, 3 when some were left out, 1 when\n"
     "    the list or the file was refused and nothing was written.",

@@ -20,7 +20,18 @@ int RunList(const CliCommand& self, const std::vector<std::string>& args) {
   // The document is named by its file name without the folder, as when it
   // is opened in the program.
   const std::string name = std::filesystem::path(file).filename().string();
-  for (const std::string& line : GetDocTextLines(doc, name)) {
+  for (const std::string& latin1 : GetDocTextLines(doc, name)) {
+    // The file holds Latin-1; terminals and pipes today take UTF-8.
+    std::string line;
+    for (char c : latin1) {
+      const auto b = static_cast<unsigned char>(c);
+      if (b < 0x80) {
+        line.push_back(c);
+      } else {
+        line.push_back(static_cast<char>(0xC0 | (b >> 6)));
+        line.push_back(static_cast<char>(0x80 | (b & 0x3F)));
+      }
+    }
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fputc('\n', stdout);
   }
@@ -34,6 +45,7 @@ extern const CliCommand CmdList = {
     "list FILE",
     "    Loads the radio data file FILE and prints its channel list as the\n"
     "    printout shows it: \"Quorlin file: NAME\", an empty line, the column\n"
-    "    heading between two rules, then one line per channel in use.",
+    "    heading between two rules, then one line per channel in use.  Text is\n"
+    "    written in UTF-8.",
     RunList,
 };

@@ -12,7 +12,7 @@ namespace {
 int RunRead(const CliCommand& self, const std::vector<std::string>& args) {
   CliWords w = SplitWords(args);
   CliRadioSession session;
-  if (!session.TakePortOption(self.name, w.options)) return CLI_EXIT_USAGE;
+  if (!session.TakePortOption(self.name, w.options, true)) return CLI_EXIT_USAGE;
   if (!session.TakeTraceAndBackupOptions(self.name, w.options, true)) return CLI_EXIT_USAGE;
   if (!w.options.empty()) return UsageError(std::string(self.name) + ": unknown option '" + w.options.front() + "'");
   if (w.words.empty()) return UsageError(std::string(self.name) + ": missing FILE");
@@ -44,12 +44,22 @@ int RunRead(const CliCommand& self, const std::vector<std::string>& args) {
 
 extern const CliCommand CmdRead = {
     "read",
-    "read [--port=PATH] [--trace=FILE] [--no-backup] FILE",
+    "read [--port=PATH|auto|auto:PATH,PATH] [--timeout=SECONDS] [--trace=FILE] [--no-backup] FILE",
     "    Reads the radio (\"Get data from...\"): put the FT-50 into clone send\n"
     "    mode as the steps say; the image is received block by block with its\n"
     "    progress on standard error, and saved as the radio data file FILE.\n"
     "    --port=PATH  the serial port of the clone cable (default: the port\n"
     "                 chosen in Quorlin, kept in its settings)\n"
+    "    --port=auto  find the radio: listen on every serial port the system\n"
+    "                 lists (opened for reading, nothing sent) and read from the\n"
+    "                 one on which the radio starts to send; a port that does not\n"
+    "                 open is named and skipped.  The port found becomes the\n"
+    "                 chosen one, so the write that follows uses it\n"
+    "    --port=auto:PATH,PATH\n"
+    "                 the same, listening on the named devices only\n"
+    "    --timeout=SECONDS\n"
+    "                 give up when the radio has not begun to send within\n"
+    "                 SECONDS (without it the read waits until Ctrl-C)\n"
     "    --trace=FILE write every byte sent and received, with its time in\n"
     "                 milliseconds and its direction, to the text file FILE\n"
     "    --no-backup  do not keep a copy in Quorlin's backup folder (without it\n"

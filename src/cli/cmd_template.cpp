@@ -14,7 +14,7 @@ int RunTemplate(const CliCommand& self, const std::vector<std::string>& args) {
   const std::string name = self.name;
   CliWords w = SplitWords(args);
   CliRadioSession session;
-  if (!session.TakePortOption(name, w.options)) return CLI_EXIT_USAGE;
+  if (!session.TakePortOption(name, w.options, true)) return CLI_EXIT_USAGE;
   if (!session.TakeTraceAndBackupOptions(name, w.options, true)) return CLI_EXIT_USAGE;
   if (!w.options.empty()) return UsageError(name + ": unknown option '" + w.options.front() + "'");
   if (w.words.empty()) return UsageError(name + ": missing NAME");
@@ -45,12 +45,16 @@ int RunTemplate(const CliCommand& self, const std::vector<std::string>& args) {
 
 extern const CliCommand CmdTemplate = {
     "template",
-    "template [--port=PATH] [--trace=FILE] [--no-backup] NAME",
+    "template [--port=PATH|auto|auto:PATH,PATH] [--timeout=SECONDS] [--trace=FILE] [--no-backup] NAME",
     "    Reads the radio (\"Create template\") as \"read\" does and saves what it\n"
     "    sent as a template in Quorlin's data folder (the documents folder while\n"
     "    none is set): the first 8 characters of NAME, cut at a \".\" and then at\n"
     "    a blank, with \".tpl\".  The template becomes the one writes use.\n"
     "    --port=PATH  the serial port (default: the one chosen in Quorlin)\n"
+    "    --port=auto, --port=auto:PATH,PATH\n"
+    "                 find the radio by listening, as \"read\" does\n"
+    "    --timeout=SECONDS\n"
+    "                 give up when the radio has not begun to send within SECONDS\n"
     "    --trace=FILE write every byte sent and received, with its time in\n"
     "                 milliseconds and its direction, to the text file FILE\n"
     "    --no-backup  do not keep a copy of the read in the backup folder",

@@ -10,6 +10,10 @@
 
 namespace {
 
+constexpr const char* kCliNoTemplate =
+    "No template file chosen.  Name one with --template=FILE (make one from the radio\n"
+    "with \"quorlin-cli template NAME\"), or send the file as it is with --no-template.";
+
 int RunWrite(const CliCommand& self, const std::vector<std::string>& args) {
   const std::string name = self.name;
   CliWords w = SplitWords(args);
@@ -43,6 +47,11 @@ int RunWrite(const CliCommand& self, const std::vector<std::string>& args) {
   if (noTemplate) session.settings.bUseTemplate = 0;
 
   if (!LoadRdfFile(session.messages, &session.doc.Doc, file)) return CLI_EXIT_FAILED;
+  // The dialog's own words name its buttons; here the options are the way.
+  if (session.settings.bUseTemplate && session.settings.pszTemplateFile.empty()) {
+    session.messages.ShowMessage(kCliNoTemplate, MsgBoxErrCaption, MsgIcon::Error, MsgButtons::Ok);
+    return CLI_EXIT_FAILED;
+  }
   if (!session.OpenPort()) return CLI_EXIT_FAILED;
   CatchInterrupt();
   session.doc.EdDoc = session.doc.Doc;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "build_info.h"
 #include "cli/cli.h"
 
 // The commands, in the order --help lists them.
@@ -57,12 +58,13 @@ void PrintHelp() {
       "Usage: %s COMMAND [ARGUMENTS]\n"
       "       %s COMMAND --help\n"
       "       %s --help\n"
+      "       %s --version\n"
       "\n"
       "Works with the radio data files (.rdf) and template files (.tpl) of the\n"
       "Yaesu FT-50, the same files the Quorlin program opens and saves.\n"
       "\n"
       "Commands:\n",
-      CLI_PROGRAM, CLI_PROGRAM, CLI_PROGRAM);
+      CLI_PROGRAM, CLI_PROGRAM, CLI_PROGRAM, CLI_PROGRAM);
   for (const CliCommand* cmd : kCommands) {
     PrintCommandHelp(*cmd);
     std::printf("\n");
@@ -85,6 +87,10 @@ int main(int argc, char** argv) {
   if (args.empty()) return UsageError("missing command");
   if (IsHelpWord(args.front())) {
     PrintHelp();
+    return CLI_EXIT_OK;
+  }
+  if (args.front() == "--version") {
+    std::printf("%s %s (%s)\n", CLI_PROGRAM, QUORLIN_VERSION, QUORLIN_BUILD);
     return CLI_EXIT_OK;
   }
   for (const CliCommand* cmd : kCommands) {

@@ -203,10 +203,17 @@ int PlaceOverride(PortList& list, const std::string& device, int comPort) {
 
 }  // namespace
 
+PortList SetupPortList(PortState& ps, int* overrideItem) {
+  PortList list = BuildPortList(ps.driver.ListPorts(), ps.settings.ComPort, ps.settings.ComDevice);
+  const int item = ps.portOverride.empty() ? -1 : PlaceOverride(list, ps.portOverride, ps.settings.ComPort);
+  if (overrideItem != nullptr) *overrideItem = item;
+  return list;
+}
+
 int SetupPort(PortState& ps, MessageHost& owner, const PortDialogRunner& runDialog, const std::string& settings) {
   for (;;) {
-    PortList list = BuildPortList(ps.driver.ListPorts(), ps.settings.ComPort, ps.settings.ComDevice);
-    const int overrideItem = ps.portOverride.empty() ? -1 : PlaceOverride(list, ps.portOverride, ps.settings.ComPort);
+    int overrideItem = -1;
+    const PortList list = SetupPortList(ps, &overrideItem);
     // The dialog selects the port in use: the command line's device when
     // there is one, else ComPort (which it resets when out of range).
     short overrideSel = static_cast<short>(overrideItem);

@@ -121,6 +121,11 @@ int GetPortNum(const PortState& ps);
 // The open port, or a closed one whose calls fail harmlessly.
 CommPort& GetOpenPort(PortState& ps);
 
+// The items the port dialog shows now: the present ports, the chosen device
+// kept at its number, and a device named on the command line placed where
+// overrideItem says (-1: none).
+PortList SetupPortList(PortState& ps, int* overrideItem = nullptr);
+
 // Runs the port dialog ("Setup Port") modally on the program's ComPort and
 // the items' texts (index 0 is "None"); returns the chosen index or -1.  The
 // program runs its form; tests script it.

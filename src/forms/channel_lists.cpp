@@ -46,7 +46,15 @@ void MergeAndPrint::CmMemImport() {
   }
   // Nothing changes before the user has seen the review and chosen Import.
   doc.EdDoc = doc.Doc;
-  DlgImportChannels review(import, doc.EdDoc);
+  const std::string path = choice.path;
+  const int channels = GetNumMemChans(&doc.Doc);
+  DlgImportChannels review(import, doc.EdDoc, [path, channels](const CsvPlacement& placement) {
+    std::ifstream again(path, std::ios::binary);
+    CsvImport failed;
+    failed.refusal = "Cannot open file:\n" + path;
+    if (!again.is_open()) return failed;
+    return ReadChannelsCsv(again, channels, placement, CsvReport{});
+  });
   if (host_.RunDialog(review, DialogKind::ImportChannels) != 0) return;
   if (!(doc.EdDoc == doc.Doc)) {
     doc.Doc = doc.EdDoc;

@@ -5,6 +5,7 @@
 #include "radio/chanrules.h"
 #include "radio/chantext.h"
 #include "radio/factory.h"
+#include "radio/memchan.h"
 #include "radio/misc.h"
 
 namespace {
@@ -48,6 +49,7 @@ std::string RowText(const CsvChannelRow& row, const FT50DATAFILE& doc) {
 
 std::vector<std::string> DlgImportChannels::ReviewLines(const CsvImport& import, const FT50DATAFILE& doc) {
   std::vector<std::string> lines;
+  for (const std::string& notice : import.notices) lines.push_back(CsvTextToLatin1(notice));
   auto row = import.rows.begin();
   auto skip = import.skipped.begin();
   while (row != import.rows.end() || skip != import.skipped.end()) {
@@ -62,25 +64,62 @@ std::vector<std::string> DlgImportChannels::ReviewLines(const CsvImport& import,
   }
   const long more = import.skippedCount - static_cast<long>(import.skipped.size());
   if (more > 0) lines.push_back("... and " + std::to_string(more) + " more rows left out");
+  if (!import.stopped.empty()) lines.push_back(CsvTextToLatin1(import.stopped));
+  for (const std::string& line : CsvNameCollisions(import, doc)) lines.push_back(CsvTextToLatin1(line));
   return lines;
 }
 
 std::string DlgImportChannels::SummaryText(const CsvImport& import) {
   return "Channels to import: " + std::to_string(import.rows.size()) +
-         ". Rows left out: " + std::to_string(import.skippedCount) + ".";
+         ". Rows left out: " + std::to_string(import.skippedCount + import.unplacedCount) + ".";
+}
+
+void DlgImportChannels::Fill() {
+  view_->SetText(IDC_SUMMARY, SummaryText(import_));
+  view_->SetRedraw(IDC_ROWS, false);
+  view_->ClearList(IDC_ROWS);
+  for (const std::string& line : ReviewLines(import_, target_)) view_->AddListItem(IDC_ROWS, line);
+  view_->SetRedraw(IDC_ROWS, true);
+  if (view_->GetListCount(IDC_ROWS) > 0) view_->SetListSel(IDC_ROWS, 0);
 }
 
 bool DlgImportChannels::OnInit(FormView& view) {
   view_ = &view;
-  view.SetText(IDC_SUMMARY, SummaryText(import_));
-  view.SetRedraw(IDC_ROWS, false);
-  view.ClearList(IDC_ROWS);
-  for (const std::string& line : ReviewLines(import_, target_)) view.AddListItem(IDC_ROWS, line);
-  view.SetRedraw(IDC_ROWS, true);
   view.SetCheck(IDC_REPLACE, 0);
-  if (view.GetListCount(IDC_ROWS) > 0) view.SetListSel(IDC_ROWS, 0);
+  // Entry 0: by Location; entry n: from the n-th channel on.
+  view.ClearList(IDC_PLACE);
+  view.AddListItem(IDC_PLACE, kPlaceByLocation);
+  for (int n = 1; n <= GetNumMemChans(&target_); ++n) {
+    view.AddListItem(IDC_PLACE, "From channel " + GetMemChanName(&target_, n));
+  }
+  view.SetListSel(IDC_PLACE, 0);
+  view.Enable(IDC_PLACE, static_cast<bool>(reread_));
+  Fill();
   view.SetFocus(IDC_ROWS);
   return true;
+}
+
+// Reads the file again for the placement chosen; a file that can no longer
+// be read keeps the review as it was.
+void DlgImportChannels::Place() {
+  if (!reread_) return;
+  const int first = view_->GetListSel(IDC_PLACE);
+  const CsvPlacement placement =
+      first > 0 ? CsvPlaceFrom(first, target_, view_->GetCheck(IDC_REPLACE) != 0) : CsvPlacement{};
+  CsvImport again = reread_(placement);
+  if (!again.refusal.empty()) {
+    view_->ShowMessage(CsvTextToLatin1(again.refusal), MsgBoxErrCaption, MsgIcon::Error, MsgButtons::Ok);
+    return;
+  }
+  import_ = std::move(again);
+  Fill();
+}
+
+void DlgImportChannels::OnNotify(int id, Notice notice) {
+  if (view_ == nullptr) return;
+  if (id == IDC_PLACE && notice == Notice::SelChanged) Place();
+  // Clearing first frees every channel for rows placed from a channel.
+  if (id == IDC_REPLACE && notice == Notice::Clicked && view_->GetListSel(IDC_PLACE) > 0) Place();
 }
 
 void DlgImportChannels::OnCommand(int id) {

@@ -1,10 +1,15 @@
 #include "forms/docdiff.h"
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
 #include "forms/dlg_main.h"
 #include "radio/chantext.h"
+#include "radio/codemem.h"
+#include "radio/dial.h"
+#include "radio/paging.h"
+#include "radio/factory.h"
 #include "radio/memchan.h"
 
 const char* const kVfoRecordNames[FT50_NUM_VFOS] = {
@@ -63,6 +68,47 @@ void ExplainChannel(Explained& ex, int i, DiffScope scope) {
   }
 }
 
+// The fields of a channel record that differ, as the owner names them.
+std::vector<std::string> FieldChanges(const FT50MCHN& a, unsigned char infoA, const FT50MCHN& b,
+                                      unsigned char infoB) {
+  static constexpr const char* kPower[] = {"0.1 W", "1.0 W", "2.5 W", "low 4"};
+  static constexpr const char* kStep[] = {"5", "10", "12.5", "15", "20", "25", "50", "code 7"};
+  static constexpr const char* kToneMode[] = {"off", "tone", "tone squelch", "DCS"};
+  static constexpr const char* kMode[] = {"FM", "AM", "Wide FM"};
+  auto power = [](const FT50MCHN& r) { return std::string(r.HighPower() ? "5.0 W" : kPower[r.LowPower()]); };
+  auto tone = [](const FT50MCHN& r) {
+    if (r.CtcssIndex() >= CTCSS_COUNT) return "code " + std::to_string(r.CtcssIndex());
+    const int t = CtcssTable[r.CtcssIndex()];
+    return std::to_string(t / 10) + "." + std::to_string(t % 10);
+  };
+  auto dcs = [](const FT50MCHN& r) {
+    if (r.DcsIndex() >= DCS_COUNT) return "code " + std::to_string(r.DcsIndex());
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%03d", DcsTable[r.DcsIndex()] % 1000);
+    return std::string(buf);
+  };
+  auto mode = [](const FT50MCHN& r) {
+    return r.RxMode() < 3 ? std::string(kMode[r.RxMode()]) : "code " + std::to_string(r.RxMode());
+  };
+  auto onOff = [](bool on) { return std::string(on ? "on" : "off"); };
+  std::vector<std::string> out;
+  auto field = [&out](const char* name, const std::string& before, const std::string& after) {
+    if (before != after) out.push_back(std::string(name) + " " + before + " -> " + after);
+  };
+  field("power", power(a), power(b));
+  field("tone mode", kToneMode[a.ToneMode()], kToneMode[b.ToneMode()]);
+  field("tone", tone(a), tone(b));
+  field("DCS", dcs(a), dcs(b));
+  field("mode", mode(a), mode(b));
+  field("step", std::string(kStep[a.Step()]) + " kHz", std::string(kStep[b.Step()]) + " kHz");
+  field("paging", std::to_string(a.PagingMode()), std::to_string(b.PagingMode()));
+  field("code memory", std::to_string(a.CodeMem()), std::to_string(b.CodeMem()));
+  field("name shown", onOff(a.AlphaShown()), onOff(b.AlphaShown()));
+  field("skip", onOff(infoA & MEMINFO_SKIP), onOff(infoB & MEMINFO_SKIP));
+  field("masked", onOff(!(infoA & MEMINFO_SHOWN)), onOff(!(infoB & MEMINFO_SHOWN)));
+  return out;
+}
+
 void CompareChannels(const FT50DATAFILE& a, const FT50DATAFILE& b, DiffScope scope, DocDiff& d, Explained& ex) {
   // The channel comments stay in the file: the radio never sees them.
   FT50DATAFILE shownA = a, shownB = b;
@@ -79,12 +125,14 @@ void CompareChannels(const FT50DATAFILE& a, const FT50DATAFILE& b, DiffScope sco
                     GetMemChanName(&a, i + 1),
                     GetMemChanName(&b, i + 1),
                     usedA ? TrimRight(GetMemChanAsText(&shownA, i)) : std::string(),
-                    usedB ? TrimRight(GetMemChanAsText(&shownB, i)) : std::string()};
+                    usedB ? TrimRight(GetMemChanAsText(&shownB, i)) : std::string(),
+                    {}};
     if (usedA && !usedB) {
       d.removed.push_back(c);
     } else if (!usedA && usedB) {
       d.added.push_back(c);
     } else if (c.before != c.after || !SameChannelData(a, i, b, i, scope)) {
+      c.fields = FieldChanges(a.image.mem[i], a.image.memInfo[i], b.image.mem[i], b.image.memInfo[i]);
       d.changed.push_back(c);
     } else {
       continue;
@@ -104,7 +152,7 @@ void CompareChannels(const FT50DATAFILE& a, const FT50DATAFILE& b, DiffScope sco
       ++r;
       continue;
     }
-    d.moved.push_back({r->index, match->index, r->name, match->newName, r->before, match->after});
+    d.moved.push_back({r->index, match->index, r->name, match->newName, r->before, match->after, {}});
     d.added.erase(match);
     r = d.removed.erase(r);
   }
@@ -178,6 +226,35 @@ void CompareSettings(const FT50DATAFILE& a, const FT50DATAFILE& b, DiffScope sco
   }
 }
 
+// The CW identifier, the autodial numbers and the paging code memories, by
+// the names their dialogs give them.
+void CompareMemories(const FT50DATAFILE& a, const FT50DATAFILE& b, DocDiff& d, Explained& ex) {
+  auto setting = [&](const std::string& label, const std::string& before, const std::string& after, int offset,
+                     int count) {
+    if (before == after) return;
+    d.settings.push_back({label, "\"" + before + "\"", "\"" + after + "\""});
+    ex.Bytes(kImageAt + offset, count);
+  };
+  setting("CW identifier", CWIDToAscii(a.image.cwId, FT50_CWID_LEN), CWIDToAscii(b.image.cwId, FT50_CWID_LEN),
+          IMG_CWID, FT50_CWID_LEN);
+  for (int n = 1; n <= FT50_AUTODIAL_COUNT; ++n) {
+    auto shown = [n](const FT50DATAFILE& doc) {
+      std::string digits = GetAutoDialDigits(&doc, n);
+      ConvertEFToStarPound(digits);
+      return AddSepsToDialString(digits);
+    };
+    // The four bytes before the digits are not the number.
+    setting("Autodial " + std::to_string(n), shown(a), shown(b), IMG_AUTODIAL + FT50_AUTODIAL_SIZE * (n - 1) + 4,
+            FT50_AUTODIAL_SIZE - 4);
+  }
+  for (int n = 0; n < CODEMEM_PAGE_CODES; ++n) {
+    setting("Page code " + std::to_string(n + 1), GetCodeMemString(&a, n), GetCodeMemString(&b, n),
+            IMG_CODEMEM + 2 * CodeMemSlot(n), 2);
+  }
+  setting("Personal ID", GetCodeMemString(&a, CODEMEM_PERSONAL_ID), GetCodeMemString(&b, CODEMEM_PERSONAL_ID),
+          IMG_CODEMEM + 2 * CodeMemSlot(CODEMEM_PERSONAL_ID), 2);
+}
+
 }  // namespace
 
 DocDiff CompareDocs(const FT50DATAFILE& before, const FT50DATAFILE& after, DiffScope scope) {
@@ -186,6 +263,7 @@ DocDiff CompareDocs(const FT50DATAFILE& before, const FT50DATAFILE& after, DiffS
   CompareChannels(before, after, scope, d, *ex);
   CompareRecords(before, after, d, *ex);
   CompareSettings(before, after, scope, d, *ex);
+  CompareMemories(before, after, d, *ex);
   d.otherBytes = scope == DiffScope::Image ? ex->Unexplained(before, after, kImageAt, kImageAt + FT50_IMAGE_SIZE)
                                            : ex->Unexplained(before, after, 0, DOC_FILE_SIZE);
   return d;
@@ -209,7 +287,9 @@ std::vector<std::string> DiffReportLines(const DocDiff& d) {
   section("Channels moved:", d.moved, wasNow);
   section("Channels changed:", d.changed, [&](const ChannelChange& c) {
     if (c.before == c.after) {
-      out.push_back(lineIndent + c.after + "  (fields the line does not show)");
+      std::string named;
+      for (const std::string& f : c.fields) named += (named.empty() ? "" : ", ") + f;
+      out.push_back(lineIndent + c.after + "  (" + (named.empty() ? "fields the line does not show" : named) + ")");
     } else {
       wasNow(c);
     }

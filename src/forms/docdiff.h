@@ -23,6 +23,8 @@ struct ChannelChange {
   std::string newName;
   std::string before;  // the channel line, trailing blanks cut
   std::string after;
+  // Changed: the fields that differ, by name ("tone 100.0 -> 88.5").
+  std::vector<std::string> fields;
 };
 
 struct SettingChange {

@@ -33,9 +33,10 @@ PortControl& PortFor(QuorlinProgram& program, const PortWrapper& wrapPort) {
 }  // namespace
 
 QuorlinProgram::QuorlinProgram(AppHost& host, Profile& profile, PortDriver& driver,
-                               CloneHost& cloneHost, MsClock& clock, const PortWrapper& wrapPort)
+                               CloneHost& cloneHost, MsClock& clock, const PortWrapper& wrapPort,
+                               const PortFinding& finding)
     : app(host, profile, PortFor(*this, wrapPort), link),
       portState(app.settings(), profile, driver),
-      portControl(portState, host, PortDialogThrough(host)),
+      portControl(portState, host, finding ? PortDialogThrough(host, portState, finding) : PortDialogThrough(host)),
       env{driver.Port(), clock, app.settings(), profile, app.doc()},
       link(cloneHost, env) {}

@@ -11,6 +11,7 @@
 #include "forms/clone_dialog.h"
 #include "clone/serial.h"
 #include "forms/app.h"
+#include "forms/dlg_setup_port.h"
 
 // PortControl over the serial port module.
 class SerialPortControl : public PortControl {
@@ -49,8 +50,9 @@ using PortWrapper = std::function<PortControl&(PortControl& port)>;
 
 struct QuorlinProgram {
   // The port dialog runs through host.
+  // With finding, the port dialog can find the radio by listening.
   QuorlinProgram(AppHost& host, Profile& profile, PortDriver& driver, CloneHost& cloneHost,
-                 MsClock& clock, const PortWrapper& wrapPort = {});
+                 MsClock& clock, const PortWrapper& wrapPort = {}, const PortFinding& finding = {});
 
   // app is made first; it keeps references to portControl and link, which
   // it uses only once WinMain runs.

@@ -34,6 +34,7 @@ struct CsvChannelRow {
   int position = 0;      // 0-based channel
   ChannelFields fields;  // what the channel editor's boxes would hold
   std::vector<std::string> notes;  // what was changed on the way in
+  bool placed = false;   // placed from a first channel, not by its Location
 };
 
 // A row that is left out.
@@ -48,9 +49,34 @@ inline constexpr std::size_t kCsvListedSkips = 1000;
 
 struct CsvImport {
   std::string refusal;                 // not empty: the whole file is refused
+  std::vector<std::string> notices;    // about the whole file ("read as Windows-1252")
   std::vector<CsvChannelRow> rows;     // file order, at most one per channel
   std::vector<CsvSkippedRow> skipped;  // the first kCsvListedSkips, file order
   long skippedCount = 0;
+  // Placed from a first channel: the line saying where the free channels
+  // ran out (empty when they did not), and the rows that found none.
+  std::string stopped;
+  long unplacedCount = 0;
+};
+
+// Where the rows go.  By default each row to the channel of its Location.
+// With first (a 1-based channel), the file's Location is not used: the
+// rows the radio can hold fill the free channels from first on, in file
+// order, and when no free channel is left the import stops there.
+struct CsvPlacement {
+  int first = 0;
+  std::vector<bool> inUse;  // by 0-based channel: taken, not free
+};
+
+// The placement from the first free channel given (1-based), with the
+// channels doc uses as taken; with replace every channel is free.
+CsvPlacement CsvPlaceFrom(int first, const FT50DATAFILE& doc, bool replace);
+
+// What a report is told while a file is read, in the file's order.
+struct CsvReport {
+  std::function<void(const std::string&)> onNotice;
+  std::function<void(const CsvSkippedRow&)> onSkip;
+  std::function<void(const CsvChannelRow&)> onRow;
 };
 
 // Messages for a refused file.
@@ -75,6 +101,12 @@ std::string CsvRefusalText(const std::string& path, const std::string& refusal);
 CsvImport ReadChannelsCsv(std::istream& in, int channels,
                           const std::function<void(const CsvSkippedRow&)>& onSkip = nullptr,
                           const std::function<void(const CsvChannelRow&)>& onRow = nullptr);
+// The same, placed as placement says.  The separator (comma, semicolon or
+// tab) is the one the header line uses; a file that is not UTF-8 is read as
+// Windows-1252 with a notice saying so; a file the reader cannot read to
+// its end is refused before any row is reported.
+CsvImport ReadChannelsCsv(std::istream& in, int channels, const CsvPlacement& placement,
+                          const CsvReport& report);
 
 // Stores the accepted rows into doc as the channel editor's OK stores a
 // channel; with replace every channel is cleared first.  Channels the file
@@ -83,7 +115,14 @@ CsvImport ReadChannelsCsv(std::istream& in, int channels,
 bool ApplyChannelsCsv(FT50DATAFILE* doc, const CsvImport& import, bool replace);
 
 // The report lines: "Line 7, Location 120: left out: <reason>", a note as
-// "Line 3, Location 2: <note>", and "Imported N channels, skipped M".
+// "Line 3, Location 2: <note>", the channel a row placed from a first
+// channel went to as "Line 3, Location 2: to channel 5", and "Imported N
+// channels, skipped M" ("Would import ..." for a dry run).
 std::string CsvSkipLine(const CsvSkippedRow& row);
 std::string CsvNoteLine(const CsvChannelRow& row, const std::string& note);
-std::string CsvSummary(std::size_t imported, long skipped);
+std::string CsvPlacedLine(const CsvChannelRow& row, const FT50DATAFILE& doc);
+std::string CsvSummary(std::size_t imported, long skipped, bool dryRun = false);
+
+// The names that, cut to the radio's four characters, now stand for
+// several channels: "Name \"TAC-\" stands for 3 channels: 20, 21, 22".
+std::vector<std::string> CsvNameCollisions(const CsvImport& import, const FT50DATAFILE& doc);

@@ -50,10 +50,11 @@ CsvReader::Result CsvReader::Next(std::vector<std::string>& fields) {
   for (;;) {
     std::string field;
     if (ch == '"') {
+      const int quoteLine = nextLine_;
       for (;;) {
         ch = Get();
         if (ch < 0) {
-          error_ = "the quoted field on line " + std::to_string(recordLine_) + " has no closing quote";
+          error_ = "the quote opened on line " + std::to_string(quoteLine) + " is never closed";
           failed_ = true;
           fields.clear();
           return Result::Error;
@@ -68,13 +69,13 @@ CsvReader::Result CsvReader::Next(std::vector<std::string>& fields) {
     }
     // Text outside quotes, also any after a closing quote, is taken as it
     // stands.
-    while (ch >= 0 && ch != ',' && ch != '\n') {
+    while (ch >= 0 && ch != separator_ && ch != '\n') {
       if (tooLong()) return Result::Error;
       field.push_back(static_cast<char>(ch));
       ch = Get();
     }
     fields.push_back(std::move(field));
-    if (ch != ',') return Result::Record;
+    if (ch != separator_) return Result::Record;
     if (tooLong()) return Result::Error;
     ch = Get();
   }

@@ -1,5 +1,5 @@
 // A reader of comma-separated text as other programs write it: fields
-// separated by commas, records by CR LF or LF (a lone CR too), a field in
+// separated by commas (or another separator: semicolons, tabs), records by CR LF or LF (a lone CR too), a field in
 // double quotes may hold commas, line ends and doubled quotes.  A UTF-8
 // byte-order mark at the very start is dropped.
 //
@@ -18,8 +18,8 @@ class CsvReader {
   // The longest record accepted, in bytes, separators included.
   static constexpr std::size_t kMaxRecordBytes = 64 * 1024;
 
-  explicit CsvReader(std::istream& in, std::size_t maxRecordBytes = kMaxRecordBytes)
-      : in_(in), maxRecord_(maxRecordBytes) {}
+  explicit CsvReader(std::istream& in, std::size_t maxRecordBytes = kMaxRecordBytes, char separator = ',')
+      : in_(in), maxRecord_(maxRecordBytes), separator_(separator) {}
 
   enum class Result { Record, End, Error };
   // The next record's fields.  End when the input is used up; Error when a
@@ -36,6 +36,7 @@ class CsvReader {
 
   std::istream& in_;
   std::size_t maxRecord_;
+  char separator_;
   int nextLine_ = 1;
   int recordLine_ = 0;
   bool started_ = false;

@@ -205,6 +205,25 @@ WriteResult WriteDataFile(const FT50DATAFILE& doc, const std::string& path) {
   return WriteFileBytes(doc.bytes(), DOC_FILE_SIZE, path);
 }
 
+namespace {
+
+// Whether the user may write the existing file at p.  A file with no
+// write permission for anyone was made read-only on purpose, also when the
+// user is one the system would let write it anyway.
+bool MayWrite(const fs::path& p) {
+  std::error_code ec;
+  const fs::perms perms = fs::status(p, ec).permissions();
+  constexpr fs::perms kWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  if (ec || (perms & kWrite) == fs::perms::none) return false;
+#ifdef _WIN32
+  return true;
+#else
+  return access(p.c_str(), W_OK) == 0;
+#endif
+}
+
+}  // namespace
+
 WriteResult WriteFileBytes(const void* data, std::size_t size, const std::string& path) {
   std::error_code ec;
   fs::path target = path;
@@ -214,6 +233,8 @@ WriteResult WriteFileBytes(const void* data, std::size_t size, const std::string
     fs::path resolved = fs::weakly_canonical(target, ec);
     if (!ec) target = resolved;
   }
+  // A file the user made read-only is not replaced behind their back.
+  if (fs::is_regular_file(target, ec) && !MayWrite(target)) return WriteResult::ReadOnly;
   fs::path tmp;
   std::FILE* f = CreateTemporary(target, tmp);
   if (f == nullptr) return WriteResult::CannotCreate;
@@ -240,6 +261,8 @@ std::string WriteFailureText(WriteResult r, const std::string& path) {
   switch (r) {
     case WriteResult::CannotCreate: return WithArg("Cannot create file:\n%s", path);
     case WriteResult::WriteError: return WithArg("Error writing file:\n%s", path);
+    case WriteResult::ReadOnly:
+      return WithArg("Cannot create file:\n%s", path) + "\n" + std::generic_category().message(EACCES);
     case WriteResult::Ok: break;
   }
   return {};

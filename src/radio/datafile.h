@@ -65,7 +65,7 @@ std::string DataFileResultText(DataFileKind kind, const DataFileResult& result, 
 int LoadRdfFile(MessageHost& host, FT50DATAFILE* doc, const std::string& path);
 int LoadTplFile(MessageHost& host, FT50DATAFILE* doc, const std::string& path);
 
-enum class WriteResult { Ok, CannotCreate, WriteError };
+enum class WriteResult { Ok, CannotCreate, WriteError, ReadOnly };
 // Writes the 9184 bytes to a temporary file beside path, flushes it and
 // renames it over path.  On failure path is untouched and the temporary file
 // is gone.

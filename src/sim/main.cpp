@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "build_info.h"
 #include "radio/datafile.h"
 #include "radio/factory.h"
 #include "sim/pty_radio.h"
@@ -57,6 +58,7 @@ const char* kUsage =
     "  --every-time         apply the faults to every transfer, not just the first\n"
     "\n"
     "  --help               show this text\n"
+    "  --version            show the program's version\n"
     "\n"
     "Exit status: 0 after a good transfer, 2 when a load ended in \"CERR\", 1 on\n"
     "errors, a lost line or --exit-after.\n";
@@ -111,6 +113,9 @@ int main(int argc, char** argv) {
     };
     if (name == "--help") {
       std::cout << kUsage;
+      return 0;
+    } else if (arg == "--version") {
+      std::cout << "ft50sim " << QUORLIN_VERSION << " (" << QUORLIN_BUILD << ")\n";
       return 0;
     } else if (name == "--mode" && value == "send") {
       config.mode = ft50sim::Mode::Send;

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QTemporaryDir>
@@ -24,6 +25,39 @@ TEST(Program, HelpListsEveryOption) {
   EXPECT_TRUE(out.startsWith("Usage: quorlin [OPTION]... [FILE]")) << out.toStdString();
   for (const char* option : {"--port=PATH", "--sim, --simulated-radio", "--profile=FILE", "--help"}) {
     EXPECT_TRUE(out.contains(option)) << option;
+  }
+}
+
+// Every program names itself, the version and the build; the version is
+// the project's.
+TEST(Program, EachProgramTellsItsVersion) {
+  for (const char* name : {"quorlin", "quorlin-cli", "ft50sim"}) {
+    QProcess p;
+    p.start(qEnvironmentVariable("QUORLIN_BIN") + "/" + name, {"--version"});
+    ASSERT_TRUE(p.waitForFinished(10000)) << name;
+    EXPECT_EQ(p.exitCode(), 0) << name;
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    const QRegularExpression line(QString("^%1 %2 \\((commit [0-9a-f]+, |built )\\d{4}-\\d\\d-\\d\\d\\)\n$")
+                                      .arg(QRegularExpression::escape(name), QUORLIN_TEST_VERSION));
+    EXPECT_TRUE(line.match(out).hasMatch()) << name << ": " << out.toStdString();
+  }
+}
+
+// An option the program does not know prints the usage and stops before a
+// window opens; Qt's own options are let through.
+TEST(Program, AnUnknownOptionPrintsTheUsageAndExitsWithTwo) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  for (const char* word : {"--bogus", "-x", "--port", "--profile=", "--version=2"}) {
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(Program(), {"-platform", "offscreen", word});
+    ASSERT_TRUE(p.waitForFinished(10000)) << word;
+    EXPECT_EQ(p.exitCode(), 2) << word;
+    const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+    EXPECT_TRUE(err.startsWith(QString("quorlin: unknown option '%1'\nUsage: quorlin [OPTION]... [FILE]\n").arg(word)))
+        << err.toStdString();
+    EXPECT_TRUE(p.readAllStandardOutput().isEmpty());
   }
 }
 

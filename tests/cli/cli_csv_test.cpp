@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <sstream>
 
 #include "radio/chancsv.h"
 #include "radio/chanedit.h"
@@ -117,7 +119,7 @@ TEST_F(CliCsvTest, ImportReportsEveryRowItLeavesOutAndExitsWithThree) {
   // Every row went in: exit 0.
   const CliRun ok = Run({"import", rdf_, WriteCsv("ok.csv", "Location,Frequency\n7,146.52\n")});
   EXPECT_EQ(ok.exitCode, 0);
-  EXPECT_EQ(ok.out, "Imported 1 channels, skipped 0\n");
+  EXPECT_EQ(ok.out, "Imported 1 channel, skipped 0\n");
 }
 
 TEST_F(CliCsvTest, DryRunAndOutputLeaveTheFileAsItIs) {
@@ -126,7 +128,7 @@ TEST_F(CliCsvTest, DryRunAndOutputLeaveTheFileAsItIs) {
   EXPECT_EQ(r.exitCode, 3);
   EXPECT_EQ(r.out,
             "Line 3, Location 9: left out: Frequency 250 MHz: Receive frequencies between 200MHz and 300MHz are "
-            "not allowed.\nImported 1 channels, skipped 1\n");
+            "not allowed.\nWould import 1 channel, skipped 1\n");
   EXPECT_EQ(Slurp(rdf_), original_);
   EXPECT_EQ(Names(), (std::vector<std::string>{"in.csv", "radio.rdf"}));
 
@@ -157,7 +159,7 @@ TEST_F(CliCsvTest, RefusedFilesChangeNothing) {
       {{}, "", "Cannot import channels from:\n" + path + "\nThe file is empty.\n"},
       {{}, "Location,Frequency\n2,\"146.52\n",
        "Cannot import channels from:\n" + path +
-           "\nThe file cannot be read: the quoted field on line 2 has no closing quote.\n"},
+           "\nThe file cannot be read: the quote opened on line 2 is never closed.\n"},
       {{"--replace"}, "Location,Frequency\n2,146.52\n", std::string(kMsgCsvChannel1) + "\n"},
       {{"--replace"}, "Location,Frequency\n", std::string(kMsgCsvChannel1) + "\n"},
   };
@@ -187,6 +189,12 @@ TEST_F(CliCsvTest, UsageErrors) {
       {{"import", "--force", "a.rdf", "b.csv"}, "quorlin-cli: import: unknown option '--force'\n"},
       {{"import", "--output=", "a.rdf", "b.csv"}, "quorlin-cli: import: --output= needs a file name\n"},
       {{"import", "a.rdf", "b.csv", "c"}, "quorlin-cli: import: unexpected word 'c'\n"},
+      {{"import", "--first=0", "a.rdf", "b.csv"},
+       "quorlin-cli: import: --first= needs a channel from 1 to 110 (or L1 to U5)\n"},
+      {{"import", "--first=111", "a.rdf", "b.csv"},
+       "quorlin-cli: import: --first= needs a channel from 1 to 110 (or L1 to U5)\n"},
+      {{"import", "--first=L6", "a.rdf", "b.csv"},
+       "quorlin-cli: import: --first= needs a channel from 1 to 110 (or L1 to U5)\n"},
       {{"export"}, "quorlin-cli: export: missing FILE\n"},
       {{"export", "a.rdf", "b.csv", "c"}, "quorlin-cli: export: unexpected word 'c'\n"},
   };
@@ -197,10 +205,95 @@ TEST_F(CliCsvTest, UsageErrors) {
   }
   const CliRun help = Run({"--help"});
   for (const char* text : {"quorlin-cli export FILE [OUT.csv]",
-                           "quorlin-cli import [--replace] [--dry-run] [--output=OUT] FILE IN.csv",
+                           "quorlin-cli import [--replace] [--first=N] [--dry-run] [--output=OUT] FILE IN.csv",
                            "3  import: some rows"}) {
     EXPECT_NE(help.out.find(text), std::string::npos) << text;
   }
+}
+
+// A club list (invented for the test, as spreadsheets in much of Europe
+// write them: semicolons, Windows-1252) with 160 rows, Locations up to 160
+// and every sixth one repeated: placed from channel 1 on until the channels run out,
+// every change and refusal said.
+TEST_F(CliCsvTest, AClubListLongerThanTheRadioFillsItFromTheFirstChannel) {
+  const std::string list = std::string(QUORLIN_TEST_SOURCE) + "/tests/cli/fixtures/club-list.csv";
+  const CliRun r = Run({"import", "--first=1", rdf_, list});
+  EXPECT_EQ(r.exitCode, 3);
+  EXPECT_EQ(r.err, "");
+  std::vector<std::string> lines;
+  std::istringstream out(r.out);
+  for (std::string line; std::getline(out, line);) lines.push_back(line);
+  ASSERT_GT(lines.size(), 100u);
+  const std::vector<std::string> head = {
+      "The file is not UTF-8: it was read as Windows-1252.",
+      "Line 2, Location 1: to channel 2",
+      "Line 2, Location 1: Mode \"NFM\" stored as FM: the FT-50 has one FM width",
+      "Line 2, Location 1: Name \"TAC-1\" stored as \"TAC-\"",
+      "Line 3, Location 2: to channel 3",
+      "Line 3, Location 2: Duplex - with no Offset: stored with the band's usual shift, 0.600 MHz",
+      "Line 4, Location 3: to channel 4",
+      "Line 5, Location 4: to channel 6",  // channel 5 holds the file's channel already
+      "Line 6, Location 5: left out: Frequency 250.000 MHz: Receive frequencies between 200MHz and 300MHz are "
+      "not allowed.",
+      "Line 7, Location 6: left out: Offset -0.6 MHz is a negative offset: use Duplex -",
+      "Line 8, Location 3: to channel 7",
+      "Line 8, Location 3: Duplex + with no Offset: stored with the band's usual shift, 5.000 MHz",
+      "Line 9, Location 8: to channel 8",
+      "Line 9, Location 8: Mode \"DV\" is not one the FT-50 receives; FM used",
+  };
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(head.size())), head);
+  const auto stop = std::find(lines.begin(), lines.end(),
+                              "Line 146, Location 141: no free channel is left from channel 1 on; the import "
+                              "stops here");
+  ASSERT_NE(stop, lines.end()) << r.out;
+  EXPECT_EQ(*(stop - 3), "Line 145, Location 144: to channel U5");
+  EXPECT_EQ(*(stop + 1),
+            "Name \"TAC-\" stands for 18 channels: 2, 9, 15, 21, 27, 33, 39, 45, 51, 57, 63, 69, 75, 81, 87, 93, "
+            "99, L3");
+  EXPECT_EQ(lines.back(), "Imported 108 channels, skipped 52");
+
+  // What went in is what the report said.
+  const std::string exported = Run({"export", rdf_}).out;
+  EXPECT_NE(exported.find("\n2,TAC-,145.212500,,0.000000,,88.5,88.5,023,NN,023,,FM,12.5,,5.0W,Tactical 0,,,,\n"),
+            std::string::npos)
+      << exported;
+  EXPECT_NE(exported.find("\n3,RPT1,145.625000,-,0.600000,Tone,88.5,88.5,023,NN,023,,FM,12.5,,5.0W,"
+                          "Relais M\xC3\xBCnchen,,,,\n"),
+            std::string::npos);
+  EXPECT_NE(exported.find(kRow5), std::string::npos);  // the channel in use was kept
+}
+
+// A file the user made read-only is not replaced; one that is replaced
+// keeps its permissions.
+TEST_F(CliCsvTest, AReadOnlyFileIsNotReplaced) {
+  const std::string csv = WriteCsv("in.csv", "Location,Frequency\n7,146.52\n");
+  const std::string made = Path("made.rdf");
+  ASSERT_EQ(Run({"new", made}).exitCode, 0);
+  const std::string madeBytes = Slurp(made);
+  fs::permissions(rdf_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(made, fs::perms::owner_read);
+  struct Case {
+    std::vector<std::string> words;
+    std::string path;
+    std::string before;
+  };
+  const Case cases[] = {
+      {{"import", rdf_, csv}, rdf_, original_},
+      {{"import", "--output=" + made, rdf_, csv}, made, madeBytes},
+      {{"new", made}, made, madeBytes},
+  };
+  for (const Case& c : cases) {
+    const CliRun r = Run(c.words);
+    EXPECT_EQ(r.exitCode, 1) << c.words[0];
+    EXPECT_EQ(r.err, "Cannot create file:\n" + c.path + "\nPermission denied\n") << c.words[0];
+    EXPECT_EQ(Slurp(c.path), c.before);
+  }
+  EXPECT_EQ(Names(), (std::vector<std::string>{"in.csv", "made.rdf", "radio.rdf"}));
+
+  fs::permissions(rdf_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(Run({"import", rdf_, csv}).exitCode, 0);
+  EXPECT_EQ(fs::status(rdf_).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_NE(Slurp(rdf_), original_);
 }
 
 TEST_F(CliCsvTest, ExportedListImportsIntoANewFileUnchanged) {

@@ -4,11 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "common/doc_fixture.h"
+#include "common/small_disk.h"
 #include "common/temp_dir.h"
-
-#include <sys/resource.h>
-
-#include <csignal>
 
 #include <cstring>
 #include <random>
@@ -112,15 +109,10 @@ TEST_F(CliTest, NewReportsAWriteThatStopsHalfWayAndKeepsTheOldFile) {
   // bytes as a full disk would.
   const std::string path = Path("kept.rdf");
   Write(path, "the old file");
-  struct rlimit old;
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-  struct rlimit small = old;
-  small.rlim_cur = 4096;
-  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  SmallDisk disk;
+  ASSERT_TRUE(disk.ok());
   const CliRun r = Run({"new", path});
-  setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, oldHandler);
+  disk.Restore();
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.err, "Error writing file:\n" + path + "\n");
   EXPECT_EQ(Slurp(path), "the old file");
@@ -132,7 +124,7 @@ TEST_F(CliTest, NewReportsAWriteThatStopsHalfWayAndKeepsTheOldFile) {
 TEST_F(CliTest, ListPrintsTheChannelListLines) {
   FT50DATAFILE doc = NewDoc();
   Program(doc, 11, {.rxKHz = 146940, .shiftMode = 1, .shiftKHz = 600, .toneMode = 2, .ctcss = 12,
-                    .paging = 1, .tag = "RPT1", .info = 0x07, .comment = "club"});
+                    .paging = 1, .tag = "RPT1", .info = 0x07, .comment = "club caf\xE9"});
   // Split, DCS, in use and masked.
   Program(doc, 101, {.rxKHz = 146520, .shiftMode = 3, .shiftKHz = 146512, .toneMode = 3, .ctcss = 0,
                      .info = 0x01});
@@ -150,7 +142,8 @@ TEST_F(CliTest, ListPrintsTheChannelListLines) {
                 rule + "\n #    Rx      Tx      CTCSS    Pg S M A/N  Comment\n" + rule +
                 "\n"
                 "1    144.000                               \n"
-                "12   146.940 -       100.0 ED  P  S   RPT1 club\n"
+                // The file's Latin-1 comes out as the terminal's UTF-8.
+                "12   146.940 -       100.0 ED  P  S   RPT1 club caf\xC3\xA9\n"
                 "U1   146.520 /146.512  023   DCS      M      \n");
 }
 

@@ -278,10 +278,9 @@ TEST_F(E2eTest, WriteWantingATemplateThatIsNotThereStopsBeforeSending) {
   Sim sim({"--mode=load"}, dir);
   const CliResult r = Cli({"write", "--port=" + sim.Device(), edited.string()});
   EXPECT_EQ(r.exitCode, 1);
-  EXPECT_NE(r.err.find("No template file specified.\nUse Browse Template to select one\n"
-                       "or Help for create instructions.\n"),
-            std::string::npos)
-      << r.err;
+  EXPECT_EQ(r.err,
+            "No template file chosen.  Name one with --template=FILE (make one from the radio\n"
+            "with \"quorlin-cli template NAME\"), or send the file as it is with --no-template.\n");
 }
 
 TEST_F(E2eTest, WithoutPortOptionThePortChosenInTheProgramIsUsed) {
@@ -301,7 +300,11 @@ TEST_F(E2eTest, ProblemsFoundBeforeTheTransferAreExplained) {
 
   r = Cli({"write", "--port=/dev/no-such-tty", "--no-template", MakeRadioFile("e.rdf", 1).string()});
   EXPECT_EQ(r.exitCode, 1);
-  EXPECT_EQ(r.err, "/dev/no-such-tty: Unsupported device.\n");
+  // A device that is not there is named, with the ports that are.
+  EXPECT_EQ(r.err.rfind("No such port: /dev/no-such-tty\n", 0), 0u) << r.err;
+  EXPECT_TRUE(r.err.find("\nThe serial ports present:\n  /dev/") != std::string::npos ||
+              r.err.find("\nNo serial port is present.\n") != std::string::npos)
+      << r.err;
 
   // A file that cannot be made stops the read before the radio is asked.
   r = Cli({"read", "--port=/dev/no-such-tty", (dir / "no-folder" / "x.rdf").string()});
@@ -316,6 +319,64 @@ TEST_F(E2eTest, ProblemsFoundBeforeTheTransferAreExplained) {
 
   r = Cli({"read", "--port=", "x.rdf"});
   EXPECT_EQ(r.exitCode, 2);
+  EXPECT_FALSE(fs::exists(dir / "x.rdf"));
+}
+
+// Three radios' ports, one of them sending: the read listens on all (and
+// on a device that is not there), takes the one that sends and keeps it as
+// the chosen port; nothing reaches the two that stay silent.
+TEST_F(E2eTest, ReadFindsTheRadioThatSendsByListening) {
+  const fs::path radioFile = MakeRadioFile("radio.rdf", 5);
+  Sim quiet1({"--mode=load"}, dir);
+  Sim sending({"--mode=send", "--image=" + radioFile.string()}, dir);
+  Sim quiet2({"--mode=load"}, dir);
+  ASSERT_FALSE(quiet1.Device().empty() || sending.Device().empty() || quiet2.Device().empty());
+  const std::string missing = (dir / "ttyUSB9").string();
+  const fs::path out = dir / "got.rdf";
+  const CliResult r = Cli({"read", "--no-backup",
+                           "--port=auto:" + quiet1.Device() + "," + missing + "," + sending.Device() + "," +
+                               quiet2.Device(),
+                           out.string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.err.rfind("Skipped: No such port: " + missing + "\n"
+                        "Listening for the radio on " + quiet1.Device() + ", " + sending.Device() + ", " +
+                            quiet2.Device() + "\n"
+                        "waiting for the radio: start SEND on the FT-50 (Ctrl-C to stop)\n"
+                        "Found the radio on " + sending.Device() + "\n",
+                        0),
+            0u)
+      << r.err;
+  EXPECT_NE(r.err.find("Progress: 100%"), std::string::npos) << r.err;
+  EXPECT_TRUE(Load(out).image == Load(radioFile).image);
+  EXPECT_NE(Profile().find("ComDevice=" + sending.Device() + "\n"), std::string::npos) << Profile();
+  std::string printed;
+  EXPECT_EQ(sending.Wait(&printed), 0) << sending.Log();
+  // The silent radios heard nothing: a load that got bytes reports how
+  // its transfer ended.
+  for (Sim* s : {&quiet1, &quiet2}) {
+    s->Wait(&printed, 200);
+    EXPECT_EQ(printed, "");
+  }
+
+  // Nobody sends: a timeout ends the listening.
+  Sim silent({"--mode=load"}, dir);
+  const CliResult none = Cli({"read", "--timeout=1", "--port=auto:" + silent.Device(), out.string()});
+  EXPECT_EQ(none.exitCode, 1);
+  EXPECT_EQ(none.err, "Listening for the radio on " + silent.Device() +
+                          "\nwaiting for the radio: start SEND on the FT-50 (Ctrl-C to stop)\n"
+                          "The radio was not heard within 1 second.\n");
+  const CliResult nothing = Cli({"read", "--port=auto:" + missing, out.string()});
+  EXPECT_EQ(nothing.exitCode, 1);
+  EXPECT_EQ(nothing.err, "Skipped: No such port: " + missing + "\nNo serial port could be opened to listen on.\n");
+}
+
+// Without --port=auto a read waits for the radio as long as --timeout says.
+TEST_F(E2eTest, ReadGivesUpOnASilentLineAfterItsTimeout) {
+  Sim silent({"--mode=load"}, dir);
+  const CliResult r = Cli({"read", "--timeout=1", "--port=" + silent.Device(), (dir / "x.rdf").string()});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err, "waiting for the radio: start SEND on the FT-50 (Ctrl-C to stop)\n"
+                   "No data from the radio within 1 second.\nNothing was saved.\n");
   EXPECT_FALSE(fs::exists(dir / "x.rdf"));
 }
 

@@ -103,7 +103,9 @@ TEST_F(ChannelListsTest, ImportShowsTheReviewThenStoresTheRows) {
                        "Line 3, Location 3: left out: Frequency 223.5 MHz: Receive frequencies between 200MHz and "
                        "300MHz are not allowed.",
                        "Line 4, Location 101 to channel L1: 121.500 MHz, \"AIR\"",
+                       "      Location 101 is the scan limit channel L1",
                        "Line 5, Location 110 to channel U5: 442.4625 MHz, split, transmit 446.0125 MHz",
+                       "      Location 110 is the scan limit channel U5",
                    }));
   EXPECT_EQ(summary, "Channels to import: 3. Rows left out: 1.");
   EXPECT_EQ(focus, D::IDC_ROWS);
@@ -114,6 +116,46 @@ TEST_F(ChannelListsTest, ImportShowsTheReviewThenStoresTheRows) {
   EXPECT_EQ(GetRxFreq(&d.Doc.image.mem[100]), 121500);
   EXPECT_EQ(GetMemChanUsedBit(&d.Doc, 2), 0);
   EXPECT_EQ(GetMemChanUsedBit(&d.Doc, 0), 1);  // not named, kept
+}
+
+// "Place the rows" from a first channel: the file is read again, the rows
+// fill the free channels from there, and the review says where each goes.
+TEST_F(ChannelListsTest, RowsCanBePlacedFromAFirstChannel) {
+  host.choices.push_back({WriteCsv(kList), "list.csv"});
+  std::vector<std::string> placed, cleared;
+  std::string placeFirst, placeLast, placedSummary;
+  Review([&](MemoryFormView& v) {
+    EXPECT_TRUE(v.IsEnabled(D::IDC_PLACE));
+    ASSERT_EQ(v.GetListCount(D::IDC_PLACE), 111);
+    placeFirst = v.GetListItem(D::IDC_PLACE, 0);
+    placeLast = v.GetListItem(D::IDC_PLACE, 110);
+    v.Choose(D::IDC_PLACE, 109);  // from L5 on
+    for (int k = 0; k < v.GetListCount(D::IDC_ROWS); ++k) placed.push_back(v.GetListItem(D::IDC_ROWS, k));
+    placedSummary = v.GetText(D::IDC_SUMMARY);
+    v.Choose(D::IDC_PLACE, 1);  // from channel 1: in use, so from 2 on
+    v.Click(D::IDC_REPLACE);    // now channel 1 is free too
+    for (int k = 0; k < v.GetListCount(D::IDC_ROWS); ++k) cleared.push_back(v.GetListItem(D::IDC_ROWS, k));
+    v.Key(IDOK);
+  });
+  app.OnCommand(CM_MEMIMPORT);
+  EXPECT_EQ(placeFirst, "At the file's Locations");
+  EXPECT_EQ(placeLast, "From channel U5");
+  EXPECT_EQ(placed, (std::vector<std::string>{
+                        "Line 2, Location 2 to channel L5: 146.940 MHz, minus 0.600 MHz, CTCSS tone 100.0 Hz, \"REPE\"",
+                        "      Name \"Repeater\" stored as \"REPE\"",
+                        "Line 3, Location 3: left out: Frequency 223.5 MHz: Receive frequencies between 200MHz and "
+                        "300MHz are not allowed.",
+                        "Line 4, Location 101 to channel U5: 121.500 MHz, \"AIR\"",
+                        "Line 5, Location 110: no free channel is left from channel L5 on; the import stops here",
+                    }));
+  EXPECT_EQ(placedSummary, "Channels to import: 2. Rows left out: 2.");
+  ASSERT_EQ(cleared.size(), 5u);
+  EXPECT_EQ(cleared[0].substr(0, 36), "Line 2, Location 2 to channel 1: 146");
+  const DocState& d = app.doc();
+  EXPECT_EQ(GetRxFreq(&d.Doc.image.mem[0]), 146940);
+  EXPECT_EQ(GetRxFreq(&d.Doc.image.mem[1]), 121500);
+  EXPECT_EQ(GetRxFreq(&d.Doc.image.mem[2]), 442462);
+  EXPECT_EQ(GetMemChanUsedBit(&d.Doc, 100), 0);
 }
 
 TEST_F(ChannelListsTest, CancelAndCloseChangeNothing) {

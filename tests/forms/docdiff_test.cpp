@@ -5,12 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include <cstring>
 
 #include "radio/datafile.h"
 #include "radio/factory.h"
+#include "radio/codemem.h"
+#include "radio/dial.h"
 #include "radio/memchan.h"
 #include "radio/misc.h"
+#include "radio/paging.h"
 
 namespace {
 
@@ -75,7 +81,7 @@ TEST(DocDiffTest, ListsExactlyTheChannelsRecordsAndSettingsThatDiffer) {
       "Channels changed:",
       "  was 5    146.940 -       100.0 ED         RPT1",
       "  now 5    146.940 -        88.5 ED         RPT1",
-      "      12   145.500  (fields the line does not show)",
+      "      12   145.500  (power 0.1 W -> 5.0 W)",
       "VFO and home records changed:",
       "  VFO A 144",
       "Settings changed:",
@@ -85,6 +91,57 @@ TEST(DocDiffTest, ListsExactlyTheChannelsRecordsAndSettingsThatDiffer) {
   };
   EXPECT_EQ(DiffReportLines(d), expected);
   EXPECT_FALSE(d.Empty());
+}
+
+// A channel whose line stays the same names the fields that changed.
+TEST(DocDiffTest, FieldsTheLineDoesNotShowAreNamed) {
+  struct Case {
+    std::function<void(FT50MCHN&, unsigned char&)> change;
+    const char* named;
+  };
+  const Case cases[] = {
+      {[](FT50MCHN& r, unsigned char&) { r.SetLowPower(1); }, "power 0.1 W -> 1.0 W"},
+      {[](FT50MCHN& r, unsigned char&) { r.SetCtcssIndex(12); }, "tone 88.5 -> 100.0"},
+      {[](FT50MCHN& r, unsigned char&) { r.b[1] = static_cast<unsigned char>((r.b[1] & ~7) | 2); },
+       "step 5 kHz -> 12.5 kHz"},
+      {[](FT50MCHN& r, unsigned char&) { r.SetDcsIndex(1); }, "DCS 023 -> 025"},
+      {[](FT50MCHN& r, unsigned char&) { r.SetCodeMem(3); }, "code memory 0 -> 3"},
+      {[](FT50MCHN& r, unsigned char&) {
+         r.SetLowPower(2);
+         r.SetCtcssIndex(0);
+       },
+       "power 0.1 W -> 2.5 W, tone 88.5 -> 67.0"},
+  };
+  for (const Case& c : cases) {
+    FT50DATAFILE a = NewDoc();
+    Program(a, 11, 145500, 0, 0, 8, "");
+    FT50DATAFILE b = a;
+    c.change(b.image.mem[11], b.image.memInfo[11]);
+    const std::vector<std::string> lines = DiffReportLines(CompareDocs(a, b, DiffScope::Image));
+    ASSERT_GE(lines.size(), 2u) << c.named;
+    EXPECT_EQ(lines[1], std::string("      12   145.500  (") + c.named + ")") << c.named;
+  }
+}
+
+// The CW identifier, autodial numbers and code memories by their names.
+TEST(DocDiffTest, PagingMemoriesAndAutodialAreNamed) {
+  const FT50DATAFILE a = NewDoc();
+  FT50DATAFILE b = a;
+  const std::vector<unsigned char> cw = AsciiToCWID("W1AW", FT50_CWID_LEN);
+  std::copy(cw.begin(), cw.begin() + FT50_CWID_LEN, b.image.cwId);  // the encoder's last 0 is not the field's
+  SetAutoDialDigits(&b, 1, "5551234");
+  SetCodeMemString(&b, 1, "123");
+  SetCodeMemString(&b, CODEMEM_PERSONAL_ID, "456");
+  const DocDiff d = CompareDocs(a, b, DiffScope::Image);
+  std::vector<std::string> got;
+  for (const SettingChange& s : d.settings) got.push_back(s.label + ": " + s.before + " -> " + s.after);
+  EXPECT_EQ(got, (std::vector<std::string>{
+                     "CW identifier: \"" + CWIDToAscii(a.image.cwId, FT50_CWID_LEN) + "\" -> \"W1AW\"",
+                     "Autodial 1: \"\" -> \"555-1234\"",
+                     "Page code 2: \"" + GetCodeMemString(&a, 1) + "\" -> \"123\"",
+                     "Personal ID: \"" + GetCodeMemString(&a, CODEMEM_PERSONAL_ID) + "\" -> \"456\"",
+                 }));
+  EXPECT_EQ(d.otherBytes, 0);
 }
 
 TEST(DocDiffTest, ADocumentAgainstItselfIsEmpty) {

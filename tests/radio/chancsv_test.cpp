@@ -230,7 +230,21 @@ TEST(RadioChanCsv, FrequenciesShiftsAndBands) {
       {"5,,146.52,-,0.625", nullptr, "Offset 0.625 MHz: TX Shift must be a multiple of 50 kHz"},
       {"5,,146.52,-,0.6005", nullptr, "Offset 0.6005 MHz: TX Shift must be a multiple of 50 kHz"},
       {"5,,146.52,+,991", nullptr, "Offset 991 MHz: TX Shift must 990 MHz or less"},
-      {"5,,146.52,-,-0.6", nullptr, "Offset -0.6 MHz: TX Shift must 990 MHz or less"},
+      {"5,,146.52,-,-0.6", nullptr, "Offset -0.6 MHz is a negative offset: use Duplex -"},
+      {"5,,146.52,+,-0.6", nullptr, "Offset -0.6 MHz is a negative offset: use Duplex -"},
+      // A repeater row without its Offset gets the band's usual shift.
+      {"5,,146.7,-", "5,,146.700000,-,0.600000,,88.5,88.5,023,NN,023,,FM,5,,5.0W,,,,,",
+       "Duplex - with no Offset: stored with the band's usual shift, 0.600 MHz"},
+      {"5,,442.5,+,", "5,,442.500000,+,5.000000,,88.5,88.5,023,NN,023,,FM,5,,5.0W,,,,,",
+       "Duplex + with no Offset: stored with the band's usual shift, 5.000 MHz"},
+      {"5,,223.96,-", nullptr, "Frequency 223.96 MHz: Receive frequencies between 200MHz and 300MHz are not allowed."},
+      {"5,,160.5,+", "5,,160.500000,+,0.000000,,88.5,88.5,023,NN,023,,FM,5,,5.0W,,,,,",
+       "Duplex + with no Offset: stored with the band's usual shift, 0.000 MHz"},
+      // Locations 101 to 110 are the scan limits.
+      {"101,,146.52", "101,,146.520000,,0.000000,,88.5,88.5,023,NN,023,,FM,5,,5.0W,,,,,",
+       "Location 101 is the scan limit channel L1"},
+      {"110,,146.52", "110,,146.520000,,0.000000,,88.5,88.5,023,NN,023,,FM,5,,5.0W,,,,,",
+       "Location 110 is the scan limit channel U5"},
       {"5,,146.52,+,abc", nullptr, "Offset \"abc\" is not a number of MHz"},
       {"5,,146.52,split,50", nullptr, "Offset (split transmit) 50 MHz: A valid transmit frequency is required"},
       {"5,,146.52,split,146.003", nullptr, "Offset (split transmit) 146.003 MHz: Transmit frequency not valid"},
@@ -281,7 +295,8 @@ TEST(RadioChanCsv, TonesCodesModesStepsAndPower) {
       {"5,,146.52,,,Cross", nullptr, "Tone mode \"Cross\" is not one the FT-50 has"},
       {"5,,146.52,,,TSQL-R", nullptr, "Tone mode \"TSQL-R\" is not one the FT-50 has"},
       {"5,,146.52,,,DTCS-R", nullptr, "Tone mode \"DTCS-R\" is not one the FT-50 has"},
-      {"5,,146.52,,,,,,,,,,NFM", ("5,,146.520000,,0.000000" + tail).c_str(), ""},
+      {"5,,146.52,,,,,,,,,,NFM", ("5,,146.520000,,0.000000" + tail).c_str(),
+       "Mode \"NFM\" stored as FM: the FT-50 has one FM width"},
       {"5,,88.1,,,,,,,,,,WFM", "5,,88.100000,,0.000000,,88.5,88.5,023,NN,023,,WFM,5,,5.0W,,,,,", ""},
       {"5,,146.52,,,,,,,,,,DV", ("5,,146.520000,,0.000000" + tail).c_str(),
        "Mode \"DV\" is not one the FT-50 receives; FM used"},
@@ -331,9 +346,9 @@ TEST(RadioChanCsv, NamesAndComments) {
       {"5,,146.52,,,,,,,,,,,,,,\x01 \xE2\x82\xAC",
        ("5,,146.520000,,0.000000,," + tail + ",,,,").c_str(),
        "Comment: left out what the file cannot hold: U+0001 \xE2\x82\xAC"},
-      {"5,,146.52,,,,,,,,,,,,,,caf\xC3\xA9 \xE2\x82\xAC\x01\xFF",
+      {"5,,146.52,,,,,,,,,,,,,,caf\xC3\xA9 \xE2\x82\xAC\x01",
        ("5,,146.520000,,0.000000,," + tail + "caf\xC3\xA9,,,,").c_str(),
-       "Comment: left out what the file cannot hold: \xE2\x82\xAC U+0001 a byte that is not UTF-8"},
+       "Comment: left out what the file cannot hold: \xE2\x82\xAC U+0001"},
   });
   // The stored name is also the channel's alpha text.
   const CsvImport imp = Import(kHeader + "3,ab,146.52\n");
@@ -376,7 +391,9 @@ TEST(RadioChanCsv, WholeFiles) {
       {"Location,Name\n1,A\n", kMsgCsvNoColumns},
       {"Name,Frequency\nA,146.52\n", kMsgCsvNoColumns},
       {"\x7F" "ELF\x02\x01\x01\0\0\0", kMsgCsvNoColumns},
-      {kHeader + "1,\"open,146.52\n", "The file cannot be read: the quoted field on line 2 has no closing quote."},
+      {kHeader + "1,\"open,146.52\n", "The file cannot be read: the quote opened on line 2 is never closed."},
+      {kHeader + "1,\"two\nlines\",146.52,\"\n\n2,,146.52\n",
+       "The file cannot be read: the quote opened on line 3 is never closed."},
   };
   for (const Refused& r : refused) {
     const CsvImport out = Import(r.text);

@@ -69,9 +69,9 @@ TEST(RadioCsvReader, RecordsAndLineNumbers) {
 }
 
 TEST(RadioCsvReader, UnclosedQuoteAndLongRecordStopTheReader) {
-  ReadOut out = ReadAll("a,b\nx,\"never closed\nmore\n");
+  ReadOut out = ReadAll("a,b\nx,\"two\nlines\",\"never closed\nmore\n");
   EXPECT_EQ(out.records, (Records{{"a", "b"}}));
-  EXPECT_EQ(out.error, "the quoted field on line 2 has no closing quote");
+  EXPECT_EQ(out.error, "the quote opened on line 3 is never closed");
 
   out = ReadAll("a,b\n" + std::string(20, 'x') + "\nc\n", 16);
   EXPECT_EQ(out.records, (Records{{"a", "b"}}));

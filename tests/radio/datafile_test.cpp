@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "common/small_disk.h"
 #include "common/temp_dir.h"
 
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -19,7 +19,6 @@
 #include "common/doc_fixture.h"
 #include "radio/doctext.h"
 #ifndef _WIN32
-#include <sys/resource.h>
 #include <sys/stat.h>
 #endif
 
@@ -427,17 +426,12 @@ TEST_F(DataFileTest, FailedWritesLeaveTheOldFileAndNoTemporary) {
   // write fail after part of it reached the temporary file.
   const std::string path = Path("good.rdf");
   WriteBytes(path, Bytes(9184, 'g'));
-  struct rlimit old;
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-  struct rlimit small = old;
-  small.rlim_cur = 4096;
-  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  SmallDisk disk;
+  ASSERT_TRUE(disk.ok());
   const WriteResult r = WriteDataFile(doc, path);
   host.shown.clear();
   const int saved = SaveDataFile(host, &doc, path);
-  setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, oldHandler);
+  disk.Restore();
   EXPECT_EQ(r, WriteResult::WriteError);
   EXPECT_EQ(saved, 0);
   ASSERT_EQ(host.shown.size(), 1u);

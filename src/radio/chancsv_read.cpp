@@ -1,10 +1,12 @@
-#include "radio/chancsv.h"
-
+// Import: a channel list read row by row through the channel editor's
+// checks, and the accepted rows stored into a document.
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string_view>
 
+#include "radio/chancsv.h"
+#include "radio/chancsv_columns.h"
 #include "radio/chanrules.h"
 #include "radio/csvreader.h"
 #include "radio/decimal.h"
@@ -12,220 +14,9 @@
 #include "radio/memchan.h"
 #include "radio/misc.h"
 
-namespace {
-
-// Column positions in kCsvColumns.
-enum Col {
-  kLocation, kName, kFrequency, kDuplex, kOffset, kTone, kRTone, kCTone, kDtcsCode, kDtcsPolarity,
-  kRxDtcsCode, kCrossMode, kMode, kTStep, kSkip, kPower, kComment,
-};
-
-constexpr int kMhzScale = 6;  // MHz texts are read in Hz
-// Values of kHz far past every limit stand for any larger one, so a huge
-// number in a file stays a number the rules refuse.
-constexpr long long kHugeKhz = 99'999'999;
-constexpr int kDefaultCtcss = 8;  // 88.5 Hz
-constexpr int kCommentMax = DOC_COMMENT_SIZE - 1;
-
-// --- text helpers ---------------------------------------------------------
-
-std::string Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return std::string(s);
-}
-
-bool SameWord(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t k = 0; k < a.size(); ++k) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (lower(a[k]) != lower(b[k])) return false;
-  }
-  return true;
-}
-
-// UTF-8 to code points; a byte that starts no valid sequence is U+FFFD.
-std::u32string DecodeUtf8(std::string_view s) {
-  std::u32string out;
-  for (std::size_t k = 0; k < s.size();) {
-    const auto b = static_cast<unsigned char>(s[k]);
-    int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-    char32_t cp = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
-    bool ok = len > 0 && k + static_cast<std::size_t>(len) <= s.size();
-    for (int j = 1; ok && j < len; ++j) {
-      const auto c = static_cast<unsigned char>(s[k + static_cast<std::size_t>(j)]);
-      ok = (c >> 6) == 2;
-      cp = (cp << 6) | (c & 0x3F);
-    }
-    // Overlong forms, surrogates and values past U+10FFFF are not text.
-    static constexpr char32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (ok && (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) ok = false;
-    if (!ok) {
-      out.push_back(U'\uFFFD');
-      ++k;
-    } else {
-      out.push_back(cp);
-      k += static_cast<std::size_t>(len);
-    }
-  }
-  return out;
-}
-
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out.push_back(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else if (cp < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  }
-}
-
-// A value from the file as a report shows it: control characters as "?",
-// at most 40 characters.
-std::string Shown(std::string_view s) {
-  const std::u32string cps = DecodeUtf8(s);
-  std::string out;
-  std::size_t n = 0;
-  for (char32_t cp : cps) {
-    if (++n > 40) {
-      out += "...";
-      break;
-    }
-    AppendUtf8(out, cp < 0x20 || (cp >= 0x7F && cp < 0xA0) ? U'?' : cp);
-  }
-  return out;
-}
-
-std::string Quoted(std::string_view s) { return "\"" + Shown(s) + "\""; }
-
-// --- the value tables -----------------------------------------------------
-
-struct Word {
-  const char* text;
-  int code;
-};
-
-constexpr Word kDuplexWords[] = {{"", 0}, {"-", 1}, {"+", 2}, {"split", 3}, {"off", -1}};
-constexpr int kDuplexOff = -1;
-constexpr Word kToneWords[] = {{"", 0}, {"Tone", 1}, {"TSQL", 2}, {"DTCS", 3}};
-constexpr Word kModeWords[] = {{"FM", 0}, {"NFM", 0}, {"AM", 1}, {"WFM", 2}, {"", 0}};
-constexpr const char* kDuplexOut[] = {"", "-", "+", "split"};
-constexpr const char* kToneOut[] = {"", "Tone", "TSQL", "DTCS"};
-constexpr const char* kModeOut[] = {"FM", "AM", "WFM"};
-// Steps in tenths of kHz, by step code.
-constexpr int kStepTenths[] = {50, 100, 125, 150, 200, 250, 500};
-constexpr const char* kStepOut[] = {"5", "10", "12.5", "15", "20", "25", "50"};
-// Low power levels in hundredths of a watt, by level; High is written 5.0W.
-constexpr const char* kLowPowerOut[] = {"0.1W", "1.0W", "2.5W"};
-constexpr const char* kHighPowerOut = "5.0W";
-
-template <std::size_t N>
-const Word* FindWord(const Word (&words)[N], std::string_view text) {
-  for (const Word& w : words) {
-    if (SameWord(w.text, text)) return &w;
-  }
-  return nullptr;
-}
-
-// --- export -----------------------------------------------------------------
-
-// A frequency field in MHz with six decimals; a value stored without its
-// half kHz gets it back.
-std::string MhzText(long kHz, bool mayHaveHalf) {
-  long long hz = static_cast<long long>(kHz) * 1000;
-  if (mayHaveHalf && IsHalfKhzRaster(kHz)) hz += 500;
-  return FormatDecimal(hz, kMhzScale);
-}
-
-std::string CsvField(const std::string& s) {
-  if (s.find_first_of(",\"\r\n") == std::string::npos) return s;
-  std::string out = "\"";
-  for (char c : s) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  return out + "\"";
-}
-
-std::string TagText(const FT50MCHN& rec) {
-  std::string tag;
-  for (int k = 0; k < 4; ++k) {
-    const unsigned char code = rec.AlphaField()[k];
-    tag.push_back(code < LEGAL_ALPHA_LEN ? LegalAlpha[code] : '?');
-  }
-  while (!tag.empty() && tag.back() == ' ') tag.pop_back();
-  return tag;
-}
-
-std::string CommentText(const char* field) {
-  std::string out;
-  for (int k = 0; k < kCommentMax && field[k] != '\0'; ++k) {
-    AppendUtf8(out, static_cast<unsigned char>(field[k]));  // the file holds Latin-1
-  }
-  return out;
-}
-
-std::string ToneText(int index) {
-  const int tone = CtcssTable[index < CTCSS_COUNT ? index : kDefaultCtcss];
-  return FormatDecimal(tone, 1);
-}
-
-std::string DcsText(int index) {
-  char buf[8];
-  std::snprintf(buf, sizeof buf, "%03d", DcsTable[index < DCS_COUNT ? index : 0] % 1000);
-  return buf;
-}
-
-}  // namespace
-
-std::string ExportChannelsCsv(const FT50DATAFILE& doc) {
-  std::string out;
-  for (std::size_t c = 0; c < kCsvColumns.size(); ++c) {
-    if (c > 0) out += ',';
-    out += kCsvColumns[c];
-  }
-  out += '\n';
-  for (int i = 0; i < GetNumMemChans(&doc); ++i) {
-    if (!GetMemChanUsedBit(&doc, i)) continue;
-    const FT50MCHN& rec = doc.image.mem[i];
-    const int shiftMode = rec.ShiftMode();
-    std::array<std::string, kCsvColumns.size()> f;
-    f[kLocation] = std::to_string(i + 1);
-    if (rec.AlphaShown()) f[kName] = TagText(rec);
-    f[kFrequency] = MhzText(GetRxFreq(&rec), true);
-    f[kDuplex] = kDuplexOut[shiftMode];
-    f[kOffset] = MhzText(GetShiftFreq(rec.ShiftField()), shiftMode == 3);
-    f[kTone] = kToneOut[rec.ToneMode()];
-    f[kRTone] = f[kCTone] = ToneText(rec.CtcssIndex());
-    f[kDtcsCode] = f[kRxDtcsCode] = DcsText(rec.DcsIndex());
-    f[kDtcsPolarity] = "NN";
-    if (rec.RxMode() < 3) f[kMode] = kModeOut[rec.RxMode()];
-    if (rec.Step() < 7) f[kTStep] = kStepOut[rec.Step()];
-    if (doc.image.memInfo[i] & MEMINFO_SKIP) f[kSkip] = "S";
-    if (rec.HighPower()) f[kPower] = kHighPowerOut;
-    else if (rec.LowPower() < 3) f[kPower] = kLowPowerOut[rec.LowPower()];
-    f[kComment] = CommentText(doc.comments[i]);
-    for (std::size_t c = 0; c < f.size(); ++c) {
-      if (c > 0) out += ',';
-      out += CsvField(f[c]);
-    }
-    out += '\n';
-  }
-  return out;
-}
+using namespace chancsv;
 
 namespace {
-
-// --- import -------------------------------------------------------------------
 
 // A frequency in MHz as the record holds it, in kHz: whole kHz, or a value
 // on the 12.5 kHz raster whose half kHz the record drops.
@@ -347,6 +138,14 @@ std::string RuleReason(const RuleVerdict& v, const Row& row) {
   return v.message;
 }
 
+// The shift repeaters use on the band of rx: 600 kHz on 2 m, 5 MHz on
+// 70 cm, none elsewhere.
+long UsualShiftKhz(long rx) {
+  if (rx >= 144000 && rx <= 148000) return 600;
+  if (rx >= 420000 && rx <= 450000) return 5000;
+  return 0;
+}
+
 // Fills out from one row, or gives the reason the FT-50 cannot hold it.
 std::string ReadRow(const Row& row, int position, CsvChannelRow& out) {
   ChannelFields& f = out.fields;
@@ -368,7 +167,14 @@ std::string ReadRow(const Row& row, int position, CsvChannelRow& out) {
   }
   const bool split = duplex->code == 3;
   long offset = 0;
-  if (!row[kOffset].empty()) {
+  if (row[kOffset].empty() && (duplex->code == 1 || duplex->code == 2)) {
+    // A repeater row without its shift: the band's usual one.
+    offset = UsualShiftKhz(rx);
+    char buf[16];
+    FormatFreq(offset, buf);
+    out.notes.push_back("Duplex " + row[kDuplex] + " with no Offset: stored with the band's usual shift, " + buf +
+                        " MHz");
+  } else if (!row[kOffset].empty()) {
     switch (ReadMhz(row[kOffset], offset, split)) {
       case Freq::Ok: break;
       case Freq::NotANumber: return "Offset " + Quoted(row[kOffset]) + " is not a number of MHz";
@@ -379,6 +185,8 @@ std::string ReadRow(const Row& row, int position, CsvChannelRow& out) {
         return "Offset " + Shown(row[kOffset]) + " MHz: " + kMsgShiftRaster;
     }
   }
+
+  if (!split && offset < 0) return "Offset " + Shown(row[kOffset]) + " MHz is a negative offset: use Duplex -";
 
   const Word* tone = FindWord(kToneWords, row[kTone]);
   if (tone == nullptr) return "Tone mode " + Quoted(row[kTone]) + " is not one the FT-50 has";
@@ -411,6 +219,8 @@ std::string ReadRow(const Row& row, int position, CsvChannelRow& out) {
   if (mode == nullptr) {
     out.notes.push_back("Mode " + Quoted(row[kMode]) + " is not one the FT-50 receives; FM used");
     mode = FindWord(kModeWords, "FM");
+  } else if (SameWord(row[kMode], "NFM")) {
+    out.notes.push_back("Mode \"NFM\" stored as FM: the FT-50 has one FM width");
   }
 
   // The channel editor's checks on OK, on the values its boxes would hold.
@@ -518,18 +328,56 @@ std::string ReadRow(const Row& row, int position, CsvChannelRow& out) {
 
 }  // namespace
 
+CsvPlacement CsvPlaceFrom(int first, const FT50DATAFILE& doc, bool replace) {
+  CsvPlacement p;
+  p.first = first;
+  for (int i = 0; i < GetNumMemChans(&doc); ++i) p.inUse.push_back(!replace && GetMemChanUsedBit(&doc, i));
+  return p;
+}
+
 CsvImport ReadChannelsCsv(std::istream& in, int channels, const std::function<void(const CsvSkippedRow&)>& onSkip,
                           const std::function<void(const CsvChannelRow&)>& onRow) {
-  CsvImport result;
-  CsvReader reader(in);
-  std::vector<std::string> fields;
+  return ReadChannelsCsv(in, channels, CsvPlacement{}, CsvReport{nullptr, onSkip, onRow});
+}
 
-  auto unreadable = [&] {
+CsvImport ReadChannelsCsv(std::istream& in, int channels, const CsvPlacement& placement, const CsvReport& report) {
+  CsvImport result;
+  // The file is looked at whole first (its encoding, its separator, and
+  // whether it reads to the end), so a refusal comes before any row.
+  FileShape shape;
+  const std::streampos start = in.tellg();
+  const bool seekable = start != std::streampos(-1);
+  auto rewind = [&] {
+    in.clear();
+    in.seekg(start);
+  };
+  if (seekable) {
+    shape = LookAtFile(in);
+    rewind();
+  }
+  std::vector<std::string> fields;
+  auto unreadable = [&](const CsvReader& reader) {
     char buf[512];
     std::snprintf(buf, sizeof buf, kMsgCsvUnreadable, reader.error().c_str());
     result = CsvImport{};
     result.refusal = buf;
     return result;
+  };
+  if (seekable) {
+    CsvReader probe(in, CsvReader::kMaxRecordBytes, shape.separator);
+    CsvReader::Result pr;
+    while ((pr = probe.Next(fields)) == CsvReader::Result::Record) {
+    }
+    if (pr == CsvReader::Result::Error) return unreadable(probe);
+    rewind();
+  }
+  CsvReader reader(in, CsvReader::kMaxRecordBytes, shape.separator);
+  auto next = [&] {
+    const CsvReader::Result r = reader.Next(fields);
+    if (!shape.utf8) {
+      for (std::string& f : fields) f = Cp1252ToUtf8(f);
+    }
+    return r;
   };
 
   auto blank = [&] {
@@ -541,9 +389,9 @@ CsvImport ReadChannelsCsv(std::istream& in, int channels, const std::function<vo
   // The header is the first line that is not blank.
   CsvReader::Result r;
   do {
-    r = reader.Next(fields);
+    r = next();
   } while (r == CsvReader::Result::Record && blank());
-  if (r == CsvReader::Result::Error) return unreadable();
+  if (r == CsvReader::Result::Error) return unreadable(reader);
   if (r == CsvReader::Result::End) {
     result.refusal = kMsgCsvEmpty;
     return result;
@@ -556,41 +404,67 @@ CsvImport ReadChannelsCsv(std::istream& in, int channels, const std::function<vo
       if (where[c] < 0 && SameWord(name, kCsvColumns[c])) where[c] = static_cast<int>(k);
     }
   }
-  if (where[kLocation] < 0 || where[kFrequency] < 0) {
+  const bool byLocation = placement.first <= 0;
+  if ((byLocation && where[kLocation] < 0) || where[kFrequency] < 0) {
     result.refusal = kMsgCsvNoColumns;
     return result;
   }
+  if (!shape.utf8) {
+    result.notices.emplace_back("The file is not UTF-8: it was read as Windows-1252.");
+    if (report.onNotice) report.onNotice(result.notices.back());
+  }
 
-  std::vector<int> takenOnLine(static_cast<std::size_t>(channels > 0 ? channels : 0), 0);
+  const std::size_t count = static_cast<std::size_t>(channels > 0 ? channels : 0);
+  std::vector<int> takenOnLine(count, 0);
+  // The next channel to fill when placing from a first channel.
+  std::size_t nextFree = byLocation ? count : static_cast<std::size_t>(placement.first - 1);
+  auto isFree = [&](std::size_t p) { return p >= placement.inUse.size() || !placement.inUse[p]; };
   auto skip = [&](int line, const std::string& location, std::string reason) {
     CsvSkippedRow s{line, location, std::move(reason)};
-    if (onSkip) onSkip(s);
+    if (report.onSkip) report.onSkip(s);
     if (result.skipped.size() < kCsvListedSkips) result.skipped.push_back(std::move(s));
     ++result.skippedCount;
   };
-  while ((r = reader.Next(fields)) == CsvReader::Result::Record) {
+  while ((r = next()) == CsvReader::Result::Record) {
     if (blank()) continue;
     const Row row(fields, where);
     const int line = reader.line();
     const std::string location = Shown(row[kLocation]);
-    long long loc = 0;
-    const DecimalStatus ls = ParseDecimal(row[kLocation], 0, loc);
-    if (ls == DecimalStatus::Empty) {
-      skip(line, location, "no Location");
+    if (!result.stopped.empty()) {
+      ++result.unplacedCount;
       continue;
     }
-    if (ls != DecimalStatus::Ok && ls != DecimalStatus::TooLarge) {
-      skip(line, location, "Location is not a channel number");
-      continue;
-    }
-    if (ls == DecimalStatus::TooLarge || loc < 1 || loc > channels) {
-      skip(line, location, "Location is outside 1 to " + std::to_string(channels));
-      continue;
-    }
-    const auto position = static_cast<int>(loc - 1);
-    if (int first = takenOnLine[static_cast<std::size_t>(position)]; first != 0) {
-      skip(line, location, "Location already given on line " + std::to_string(first));
-      continue;
+    int position = 0;
+    if (byLocation) {
+      long long loc = 0;
+      const DecimalStatus ls = ParseDecimal(row[kLocation], 0, loc);
+      if (ls == DecimalStatus::Empty) {
+        skip(line, location, "no Location");
+        continue;
+      }
+      if (ls != DecimalStatus::Ok && ls != DecimalStatus::TooLarge) {
+        skip(line, location, "Location is not a channel number");
+        continue;
+      }
+      if (ls == DecimalStatus::TooLarge || loc < 1 || loc > channels) {
+        skip(line, location, "Location is outside 1 to " + std::to_string(channels));
+        continue;
+      }
+      position = static_cast<int>(loc - 1);
+      if (int first = takenOnLine[static_cast<std::size_t>(position)]; first != 0) {
+        skip(line, location, "Location already given on line " + std::to_string(first));
+        continue;
+      }
+    } else {
+      while (nextFree < count && !isFree(nextFree)) ++nextFree;
+      if (nextFree >= count) {
+        result.stopped = "Line " + std::to_string(line) + (location.empty() ? "" : ", Location " + location) +
+                         ": no free channel is left from channel " + ChannelName(channels, placement.first) +
+                         " on; the import stops here";
+        ++result.unplacedCount;
+        continue;
+      }
+      position = static_cast<int>(nextFree);
     }
     CsvChannelRow out;
     out.line = line;
@@ -600,11 +474,18 @@ CsvImport ReadChannelsCsv(std::istream& in, int channels, const std::function<vo
       skip(line, location, std::move(reason));
       continue;
     }
+    const std::string name = ChannelName(channels, position + 1);
+    if (!byLocation) {
+      out.placed = true;
+      ++nextFree;
+    } else if (name != std::to_string(position + 1)) {
+      out.notes.push_back("Location " + std::to_string(position + 1) + " is the scan limit channel " + name);
+    }
     takenOnLine[static_cast<std::size_t>(position)] = line;
-    if (onRow) onRow(out);
+    if (report.onRow) report.onRow(out);
     result.rows.push_back(std::move(out));
   }
-  if (r == CsvReader::Result::Error) return unreadable();
+  if (r == CsvReader::Result::Error) return unreadable(reader);
   return result;
 }
 
@@ -622,25 +503,3 @@ bool ApplyChannelsCsv(FT50DATAFILE* doc, const CsvImport& import, bool replace) 
   return true;
 }
 
-std::string CsvSkipLine(const CsvSkippedRow& row) {
-  if (row.location.empty()) return "Line " + std::to_string(row.line) + ": left out: " + row.reason;
-  return "Line " + std::to_string(row.line) + ", Location " + row.location + ": left out: " + row.reason;
-}
-
-std::string CsvNoteLine(const CsvChannelRow& row, const std::string& note) {
-  return "Line " + std::to_string(row.line) + ", Location " + row.location + ": " + note;
-}
-
-std::string CsvSummary(std::size_t imported, long skipped) {
-  return "Imported " + std::to_string(imported) + " channels, skipped " + std::to_string(skipped);
-}
-
-std::string CsvRefusalText(const std::string& path, const std::string& refusal) {
-  return "Cannot import channels from:\n" + path + "\n" + refusal;
-}
-
-std::string CsvTextToLatin1(const std::string& text) {
-  std::string out;
-  for (char32_t cp : DecodeUtf8(text)) out.push_back(cp <= 0xFF ? static_cast<char>(cp) : '?');
-  return out;
-}
