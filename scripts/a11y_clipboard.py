@@ -66,8 +66,8 @@ if selected() != ["20"]:
     sys.exit("line 20 alone is not selected: %r" % selected())
 button(lst, "Paste")
 review, rows = import_review()
-want = ["Line 2, Location 20 to channel 20: 146.940 MHz", "Line 3, Location 21 to channel 21: 147.195 MHz",
-        "Line 4, Location 22 to channel 22: 446.000 MHz"]
+want = ["Line 2, Location 2 to channel 20: 146.940 MHz", "Line 3, Location 3 to channel 21: 147.195 MHz",
+        "Line 4, Location 4 to channel 22: 446.000 MHz"]
 if [r[:len(w)] for r, w in zip(rows, want)] != want or len(rows) != 3:
     sys.exit("unexpected review of the paste:\n  " + "\n  ".join(rows))
 button(review, "Import")

@@ -19,7 +19,6 @@
 
 #include "forms/dlg_import_channels.h"
 #include "fuzz_support.h"
-#include "radio/chanclip.h"
 #include "radio/chancsv.h"
 #include "radio/chanedit.h"
 #include "radio/datafile.h"
@@ -237,22 +236,6 @@ void CheckApply(const CsvImport& imp, bool replace, int channels) {
   }
 }
 
-// The same bytes pasted from the clipboard at a channel of the list: every
-// row that goes in lands on that channel or after it, in the text's order.
-void CheckPaste(const std::uint8_t* data, std::size_t size, int channels) {
-  const int first = static_cast<int>(size % static_cast<std::size_t>(channels));
-  const std::string placed = PlaceChannelsCsv(std::string(reinterpret_cast<const char*>(data), size), first);
-  std::unique_ptr<std::uint8_t[]> exact(new std::uint8_t[placed.size() + 1]);
-  std::memcpy(exact.get(), placed.data(), placed.size());
-  const Read r = ReadCsv(exact.get(), placed.size(), channels);
-  int next = first;
-  for (const CsvChannelRow& row : r.import.rows) {
-    FUZZ_CHECK(row.position >= next);
-    FUZZ_CHECK(row.location == std::to_string(row.position + 1));
-    next = row.position + 1;
-  }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -263,6 +246,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckRead(r, doc.get(), channels);
   CheckApply(r.import, false, channels);
   CheckApply(r.import, true, channels);
-  CheckPaste(data, size, channels);
   return 0;
 }

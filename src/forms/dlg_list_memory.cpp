@@ -134,8 +134,14 @@ void DlgListMemory::Paste(int first) {
     view_->Beep();
     return;
   }
-  std::istringstream in(PlaceChannelsCsv(text, first));
-  const CsvImport import = ReadChannelsCsv(in, Count());
+  // The rows go to the channels from the first selected line on, in order,
+  // whatever they hold and whatever the text's Location column says; text
+  // from a spreadsheet comes separated by tabs, which the reader takes.
+  CsvPlacement placement;
+  placement.first = first + 1;
+  placement.inUse.assign(static_cast<std::size_t>(Count()), false);
+  std::istringstream in(text);
+  const CsvImport import = ReadChannelsCsv(in, Count(), placement, {});
   if (!import.refusal.empty()) {
     view_->ShowMessage(CsvTextToLatin1(kMsgCannotPaste + import.refusal), MsgBoxErrCaption, MsgIcon::Error,
                        MsgButtons::Ok);

@@ -47,7 +47,7 @@ TEST(DlgListMemoryClip, CopyThenPasteAtChannel20PlacesTheChannelsInOrder) {
   l.view.Key(IDC_ML_PASTE);
   EXPECT_EQ(review.runs, 1);
   ASSERT_EQ(review.lines.size(), 3u);
-  EXPECT_EQ(review.lines[0], "Line 2, Location 20 to channel 20: 144.010 MHz");
+  EXPECT_EQ(review.lines[0], "Line 2, Location 3 to channel 20: 144.010 MHz");
   EXPECT_EQ(l.Order(18, 23), "18 2 4 5 22 23");
   EXPECT_EQ(l.Selection(), "19,20,21");
   EXPECT_EQ(l.Line(20), GetMemListLine(&l.ds.EdDoc, 20));
@@ -66,26 +66,29 @@ TEST(DlgListMemoryClip, CutCopiesAndClears) {
 }
 
 TEST(DlgListMemoryClip, EveryKindOfRowTheImportRefusesIsNamedInTheReview) {
-  // Pasted at channel 108 (L5): the fourth row has no channel left.
+  // Pasted at U5: the rows refused take no channel, the first one the
+  // radio can hold goes to U5, and the next one has no channel left.
   const char* text =
       "Location,Frequency,Duplex,Offset,Tone,rToneFreq\n"
       "1,abc,,,,\n"
       "2,250.000,,,,\n"
       "3,146.520,sideways,,,\n"
       "4,146.520,,,Tone,77.7\n"
-      "5,146.52,,,,\n";
+      "5,146.52,,,,\n"
+      "6,146.94,,,,\n";
   OpenList l(FullListDoc());
   Review review;
   review.Attach(l, [](MemoryFormView& v) { v.Key(IDCANCEL); });
   l.clipboard.text = text;
-  l.view.ChooseLines(kList, {106});
+  l.view.ChooseLines(kList, {109});
   l.view.Key(IDC_ML_PASTE);
   const std::vector<std::string> expected = {
-      "Line 2, Location 107: left out: Frequency \"abc\" is not a number of MHz",
-      "Line 3, Location 108: left out: ",
-      "Line 4, Location 109: left out: Duplex \"sideways\" is not one the FT-50 has",
-      "Line 5, Location 110: left out: rToneFreq ",
-      "Line 6, Location 111: left out: Location is outside 1 to 110",
+      "Line 2, Location 1: left out: Frequency \"abc\" is not a number of MHz",
+      "Line 3, Location 2: left out: ",
+      "Line 4, Location 3: left out: Duplex \"sideways\" is not one the FT-50 has",
+      "Line 5, Location 4: left out: rToneFreq ",
+      "Line 6, Location 5 to channel U5: 146.520 MHz",
+      "Line 7, Location 6: no free channel is left from channel U5 on; the import stops here",
   };
   ASSERT_EQ(review.lines.size(), expected.size());
   for (std::size_t k = 0; k < expected.size(); ++k) {
@@ -93,6 +96,18 @@ TEST(DlgListMemoryClip, EveryKindOfRowTheImportRefusesIsNamedInTheReview) {
   }
   // Cancelled: nothing changed.
   EXPECT_TRUE(l.ds.EdDoc == l.ds.Doc);
+}
+
+TEST(DlgListMemoryClip, RowsFromASpreadsheetComeSeparatedByTabs) {
+  OpenList l(FullListDoc());
+  Review review;
+  review.Attach(l, [](MemoryFormView& v) { v.Key(IDOK); });
+  l.clipboard.text = "Frequency\tName\n146.520\tCALL\n446.000\tUHF\n";
+  l.view.ChooseLines(kList, {29});
+  l.view.Key(IDC_ML_PASTE);
+  EXPECT_EQ(GetRxFreq(&l.ds.EdDoc.image.mem[29]), 146520);
+  EXPECT_EQ(GetRxFreq(&l.ds.EdDoc.image.mem[30]), 446000);
+  EXPECT_EQ(l.Order(28, 28) + " " + l.Order(31, 31), "28 31");  // the neighbours stay
 }
 
 TEST(DlgListMemoryClip, ClipboardTextThatIsNoChannelListIsRefusedOrBeeps) {
