@@ -2,11 +2,11 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QLayout>
 #include <QPrintDialog>
 
 #include "app/dialog_table.h"
 #include "app/qt_form_dialog.h"
+#include "app/qt_text.h"
 
 QtDialogPrinter::QtDialogPrinter(QWidget* owner)
     : QtPagePrinter(printer_), owner_(owner), printer_(QPrinter::HighResolution) {
@@ -55,17 +55,7 @@ QtPrintingWindow::~QtPrintingWindow() { Close(); }
 
 void QtPrintingWindow::Open(PrintingForm& form) {
   if (main_) main_->setEnabled(false);
-  dialog_ = std::make_unique<QtFormDialog>(main_, form);
-  FindDialogRow(DialogKind::Printing)->build(*dialog_);
-  // Beside the job, not in front of a loop of its own; only Cancel ends it.
-  dialog_->setWindowModality(Qt::NonModal);
-  dialog_->setWindowFlag(Qt::WindowCloseButtonHint, false);
-  dialog_->layout()->setSizeConstraint(QLayout::SetFixedSize);
-  form.OnInit(dialog_->view());
-  dialog_->adjustSize();
-  CenterPopup(dialog_.get(), main_);
-  dialog_->show();
-  dialog_->activateWindow();
+  dialog_ = ShowQtDialog(main_, form, DialogKind::Printing);
   QCoreApplication::processEvents();
 }
 

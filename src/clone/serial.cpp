@@ -6,6 +6,7 @@
 
 #include "clone/inifile.h"
 #include "clone/timing.h"
+#include "radio/text.h"
 
 namespace {
 
@@ -31,12 +32,7 @@ ClosedPort& TheClosedPort() {
   return port;
 }
 
-std::string Trim(const std::string& s) {
-  const auto b = s.find_first_not_of(" \t");
-  if (b == std::string::npos) return "";
-  const auto e = s.find_last_not_of(" \t");
-  return s.substr(b, e - b + 1);
-}
+std::string Trim(const std::string& s) { return std::string(TrimBlanks(s)); }
 
 }  // namespace
 

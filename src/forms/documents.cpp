@@ -9,6 +9,7 @@
 #include "radio/datafile.h"
 #include "radio/factory.h"
 #include "radio/memchan.h"
+#include "radio/text.h"
 
 namespace fs = std::filesystem;
 
@@ -32,16 +33,6 @@ std::string HelpFilePath(const std::string& modulePath) {
   const size_t sep = modulePath.find_last_of(kPathSeps);
   if (modulePath.empty() || sep == std::string::npos) return pszHelpFileName;
   return modulePath.substr(0, sep + 1) + pszHelpFileName;
-}
-
-bool SameTextIgnoringCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  }
-  return true;
 }
 
 bool SameFolderName(const std::string& a, const std::string& b, NameCase rule) {

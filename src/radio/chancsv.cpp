@@ -11,6 +11,7 @@
 #include "radio/factory.h"
 #include "radio/memchan.h"
 #include "radio/misc.h"
+#include "radio/text.h"
 
 namespace {
 
@@ -29,20 +30,9 @@ constexpr int kCommentMax = DOC_COMMENT_SIZE - 1;
 
 // --- text helpers ---------------------------------------------------------
 
-std::string Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return std::string(s);
-}
+std::string Trim(std::string_view s) { return std::string(TrimBlanks(s)); }
 
-bool SameWord(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t k = 0; k < a.size(); ++k) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (lower(a[k]) != lower(b[k])) return false;
-  }
-  return true;
-}
+bool SameWord(std::string_view a, std::string_view b) { return SameTextIgnoringCase(a, b); }
 
 // UTF-8 to code points; a byte that starts no valid sequence is U+FFFD.
 std::u32string DecodeUtf8(std::string_view s) {
@@ -157,11 +147,9 @@ std::string CsvField(const std::string& s) {
 }
 
 std::string TagText(const FT50MCHN& rec) {
-  std::string tag;
-  for (int k = 0; k < 4; ++k) {
-    const unsigned char code = rec.AlphaField()[k];
-    tag.push_back(code < LEGAL_ALPHA_LEN ? LegalAlpha[code] : '?');
-  }
+  char text[5];
+  FT50ToAscii(text, rec.AlphaField(), 4);
+  std::string tag = text;
   while (!tag.empty() && tag.back() == ' ') tag.pop_back();
   return tag;
 }

@@ -57,10 +57,10 @@ void AsciiToFT50(unsigned char* dst, const char* text, int count) {
   }
 }
 
+char FT50CharOf(unsigned char code) { return code < LEGAL_ALPHA_DECODE_LIMIT ? LegalAlpha[code] : '?'; }
+
 void FT50ToAscii(char* dst, const unsigned char* codes, int count) {
-  for (int k = 0; k < count; ++k) {
-    dst[k] = codes[k] < LEGAL_ALPHA_DECODE_LIMIT ? LegalAlpha[codes[k]] : '?';
-  }
+  for (int k = 0; k < count; ++k) dst[k] = FT50CharOf(codes[k]);
   dst[count] = '\0';
 }
 

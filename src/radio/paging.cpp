@@ -1,6 +1,7 @@
 #include "radio/paging.h"
 
 #include "radio/factory.h"
+#include "radio/misc.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ unsigned char CwIdCode(char ch) {
 std::string CWIDToAscii(const unsigned char* codes, int count) {
   std::string text;
   for (int k = 0; k < count && codes[k] != CWID_EMPTY; ++k) {
-    text.push_back(codes[k] < LEGAL_ALPHA_DECODE_LIMIT ? LegalAlpha[codes[k]] : '?');
+    text.push_back(FT50CharOf(codes[k]));
   }
   return text;
 }
