@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QPrintDialog>
+#include <QTimer>
 
 #include "app/dialog_table.h"
 #include "app/qt_form_dialog.h"
@@ -24,6 +25,17 @@ bool QtDialogPrinter::RunPrintDialog(QPrinter& printer) {
   dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
   dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
   dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, true);
+  // Qt's own dialog on Linux enables its page choices ("Pages from ... to",
+  // the current page, the selection) when it shows itself, whatever the
+  // options say; every page is printed, so they are turned off once the
+  // dialog is up.  (A platform's native
+  // dialog has no such widgets and keeps to the options.)
+  QTimer::singleShot(0, &dialog, [&dialog] {
+    for (const char* name :
+         {"printRange", "from", "to", "pagesRadioButton", "pagesLineEdit", "printCurrentPage", "printSelection"}) {
+      if (auto* w = dialog.findChild<QWidget*>(QLatin1String(name))) w->setEnabled(false);
+    }
+  });
   return dialog.exec() == QDialog::Accepted;
 }
 

@@ -132,6 +132,9 @@ std::string ReadFileForMerge(std::span<const unsigned char> bytes, const std::st
     return kMsgMergeOutOfMemory;
   }
   if (bytes.size() < hdr.size) return kMsgMergeBadFormat;
+  // A common record shorter than the fields read from it would make every
+  // channel read its neighbours' bytes (with a size of 0, all the first one).
+  if (hdr.numChans > 0 && hdr.commonSize < MERGE_COMMON_READ) return kMsgMergeBadFormat;
   // Every table the merge reads must lie inside the file.
   const bool inside =
       TableInside(hdr.commonOfs, hdr.numChans, hdr.commonSize, MERGE_COMMON_READ, hdr.size) &&

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -132,8 +133,14 @@ TEST_F(MergePrintGuiTest, MergeFromAFileThroughTheDialog) {
 TEST_F(MergePrintGuiTest, FilePrintOffersThePrintDialogAndCancellingItPrintsNothing) {
   ModalScript script;
   bool mainEnabled = false;
+  int pageChoices = -1;  // page numbers and ranges still offered
   script.Then([&](QWidget* w) {
     mainEnabled = qt->mainWindow()->isEnabled();
+    // Every page is printed: Qt's dialog offers no page numbers to choose.
+    pageChoices = 0;
+    for (const char* name : {"printRange", "pagesRadioButton", "printCurrentPage", "printSelection"}) {
+      if (auto* c = w->findChild<QWidget*>(QLatin1String(name)); c && c->isEnabled()) ++pageChoices;
+    }
     qobject_cast<QDialog*>(w)->reject();
   });
   Start([&] {
@@ -144,6 +151,7 @@ TEST_F(MergePrintGuiTest, FilePrintOffersThePrintDialogAndCancellingItPrintsNoth
   ASSERT_EQ(script.seen().size(), 1u);
   EXPECT_EQ(script.seen()[0].caption, "Print");
   EXPECT_TRUE(mainEnabled);  // the print dialog comes before the job
+  EXPECT_EQ(pageChoices, 0);
 }
 
 // A job of the real adapters into a PDF file.
@@ -162,6 +170,37 @@ struct PdfJob {
     main.show();
   }
 };
+
+struct SheetPrinter : QtPagePrinter {
+  using QtPagePrinter::QtPagePrinter;
+  bool ChoosePrinter(int& copies) override {
+    copies = 1;
+    return true;
+  }
+};
+
+TEST(PrintGeometry, EveryDeviceIsLaidOutOnTheWholeSheet) {
+  // The print dialog's printer and the command line's PDF writer, each with
+  // the margins it comes with: a page is the whole A4 sheet on both.
+  QTemporaryDir dir;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(dir.filePath("dialog.pdf"));
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  QPdfWriter writer(dir.filePath("cli.pdf"));
+  writer.setPageSize(QPageSize(QPageSize::A4));
+  writer.setPageMargins(QMarginsF(15, 15, 15, 15));
+  SheetPrinter fromDialog(printer);
+  SheetPrinter fromCli(writer);
+  for (SheetPrinter* p : {&fromDialog, &fromCli}) {
+    ASSERT_TRUE(p->StartJob("list"));
+    EXPECT_NEAR(double(p->PageHeight()) / p->DpiY(), 297 / 25.4, 0.01);
+    p->StartPage();
+    p->DrawLine(p->DpiX() / 2, p->DpiY() / 2, "1 146.520");
+    p->EndPage();
+    EXPECT_TRUE(p->EndJob());
+  }
+}
 
 FT50DATAFILE FullDoc() {
   FT50DATAFILE doc = NewDoc();

@@ -59,7 +59,13 @@ TEST(RadioMergeLoad, HostileFilesAreRefusedWithTheirMessage) {
       {"count 65535", put16(56, 65535), kBadFormat},
       {"count 0", put16(56, 0), ""},
       {"count 65535 with strides 0", [&](Bytes& b) {
-         put16(56, 65535)(b); put16(58, 0)(b); put16(60, 0)(b); put16(62, 0)(b); }, ""},
+         put16(56, 65535)(b); put16(58, 0)(b); put16(60, 0)(b); put16(62, 0)(b); }, kBadFormat},
+      // A common record shorter than the 12 bytes the merge reads of it.
+      {"record sizes 0", [&](Bytes& b) { put16(58, 0)(b); put16(60, 0)(b); put16(62, 0)(b); }, kBadFormat},
+      {"record size 1", put16(58, 1), kBadFormat},
+      {"record size 11", put16(58, 11), kBadFormat},
+      {"record size 12", put16(58, 12), ""},
+      {"record size 0 with no channels", [&](Bytes& b) { put16(56, 0)(b); put16(58, 0)(b); }, ""},
       {"record size 65535", put16(58, 65535), kBadFormat},
       {"alpha and comment sizes 0 with tables anywhere", [&](Bytes& b) {
          put16(60, 0)(b); put16(62, 0)(b); put32(68, 0xFFFF)(b); put32(72, 0xFFFF)(b); }, ""},
