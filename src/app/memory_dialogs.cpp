@@ -160,6 +160,8 @@ void BuildEditMemory(QtFormDialog& dlg) {
   QComboBox* ctcss = DropDown(dlg, IDC_EM_CTCSS, 5);
   QComboBox* dcs = DropDown(dlg, IDC_EM_DCS, 4);
   toneGrid->addWidget(Label("Mode", toneMode, tone), 0, 0, 1, 2);
+  // Two boxes are labelled "Mode"; each is named with its group.
+  toneMode->setAccessibleName(QStringLiteral("Tone Squelch Mode"));
   toneGrid->addWidget(toneMode, 1, 0, 1, 2);
   toneGrid->addWidget(Label("CTCSS Tone", ctcss, tone), 2, 0);
   toneGrid->addWidget(Label("DCS Tone", dcs, tone), 2, 1);
@@ -183,6 +185,8 @@ void BuildEditMemory(QtFormDialog& dlg) {
   shift->setMinimumContentsLength(9);
   shift->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   NameAfterGroup(shift, " TX Shift ");
+  // Its edit field is what a screen reader lands on when typing a shift.
+  NameAfterGroup(shift->lineEdit(), " TX Shift ");
   dlg.Bind(IDC_EM_SHIFT, shift);
   shiftBox->addWidget(shift);
 
@@ -206,6 +210,7 @@ void BuildEditMemory(QtFormDialog& dlg) {
   QComboBox* pagingMode = DropDown(dlg, IDC_EM_PAGING, 11);
   QComboBox* codeMem = DropDown(dlg, IDC_EM_CODEMEM, 9);
   pagingBox->addWidget(Label("Mode", pagingMode, paging));
+  pagingMode->setAccessibleName(QStringLiteral("Paging Mode"));
   pagingBox->addWidget(pagingMode);
   pagingBox->addWidget(Label("Code Memory", codeMem, paging));
   pagingBox->addWidget(codeMem);

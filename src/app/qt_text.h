@@ -6,5 +6,10 @@
 
 #include <QString>
 
+// A character the set has no place for becomes kNoByte, a control byte no
+// form takes for a letter, digit or sign, so a form's filter drops it (it
+// would otherwise pass for a "?", which the radio can show).
+inline constexpr char kNoByte = 0x1A;
+
 QString ToQt(const std::string& bytes);
 std::string FromQt(const QString& text);

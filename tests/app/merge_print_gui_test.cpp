@@ -89,6 +89,7 @@ TEST_F(MergePrintGuiTest, MergeFromAFileThroughTheDialog) {
     shown["start"] = start->text().toStdString();
     shown["key name"] = key->accessibleName().toStdString();
     shown["count name"] = available->accessibleName().toStdString();
+    shown["selected name"] = selected->accessibleName().toStdString();
     // The user types a key and ticks "Use Key": the count follows.
     key->setFocus();
     QTest::keyClicks(key, "rpt");
@@ -123,7 +124,9 @@ TEST_F(MergePrintGuiTest, MergeFromAFileThroughTheDialog) {
   EXPECT_EQ(shown["selected"], "1");
   EXPECT_EQ(shown["start"], "2");  // channel 1 of the new document is in use
   EXPECT_EQ(shown["key name"], "Comment key");
-  EXPECT_EQ(shown["count name"], "");  // read as its number
+  // Named for what they count; the number is their text.
+  EXPECT_EQ(shown["count name"], "Available memories");
+  EXPECT_EQ(shown["selected name"], "Selected memories");
   const FT50DATAFILE& doc = qt->app().doc().Doc;
   EXPECT_EQ(GetRxFreq(&doc.image.mem[1]), 146940);
   EXPECT_EQ(GetMemChanUsedBit(&doc, 2), 0);

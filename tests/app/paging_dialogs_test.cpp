@@ -158,8 +158,12 @@ TEST_F(PagingDialogsTest, AutoDialNumberNineIsReadOnlyAndTheBoxSwapsStarForE) {
   bool nineReadOnly = false, nineTabStop = true;
   std::string nineLabel, afterTyping, afterToggle;
   std::vector<std::string> names;
+  int nineWidth = 0, nineDigitsWidth = 0;
   script.Then([&](QWidget* w) {
     auto* nine = Child<QLineEdit>(w, QStringLiteral("edit309"));
+    // Room for its 32 digits, with the field's frame and margins.
+    nineWidth = nine->width();
+    nineDigitsWidth = nine->fontMetrics().horizontalAdvance(QString(32, QLatin1Char('0'))) + 8;
     nineReadOnly = nine->isReadOnly();
     nineTabStop = (nine->focusPolicy() & Qt::TabFocus) != 0;
     QLabel* l = LabelOf(w, nine);
@@ -177,6 +181,7 @@ TEST_F(PagingDialogsTest, AutoDialNumberNineIsReadOnlyAndTheBoxSwapsStarForE) {
   EXPECT_EQ(script.seen()[0].caption, "Auto Dial Memories");
   EXPECT_TRUE(nineReadOnly);
   EXPECT_FALSE(nineTabStop);
+  EXPECT_GE(nineWidth, nineDigitsWidth);
   EXPECT_EQ(nineLabel, "Read Only   9");
   EXPECT_EQ(names, (std::vector<std::string>{"Number 1", "Number 2", "Number 3", "Number 4", "Number 5", "Number 6",
                                              "Number 7", "Number 8"}));
