@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
-#include <QStyleOptionFrame>
 
 #include "app/qt_form_dialog.h"
 #include "app/qt_text.h"
@@ -35,12 +34,10 @@ QLineEdit* Edit(QtFormDialog& dlg, int id, int chars) {
   auto* e = new QLineEdit(&dlg);
   e->setObjectName(QStringLiteral("edit%1").arg(id));
   // The digits, the field's inner margins (2 pixels each side) and its
-  // frame as the style draws it.
+  // frame on both sides.
   const int text = e->fontMetrics().horizontalAdvance(QString(chars, QLatin1Char('0')));
-  QStyleOptionFrame opt;
-  opt.initFrom(e);
-  const QSize frame = e->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, QSize(text + 4, 0), e);
-  e->setMinimumWidth(frame.width());
+  const int frame = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e);
+  e->setMinimumWidth(text + 4 + 2 * frame);
   dlg.Bind(id, e);
   return e;
 }

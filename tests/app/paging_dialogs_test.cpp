@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -161,9 +162,12 @@ TEST_F(PagingDialogsTest, AutoDialNumberNineIsReadOnlyAndTheBoxSwapsStarForE) {
   int nineWidth = 0, nineDigitsWidth = 0;
   script.Then([&](QWidget* w) {
     auto* nine = Child<QLineEdit>(w, QStringLiteral("edit309"));
-    // Room for its 32 digits, with the field's frame and margins.
-    nineWidth = nine->width();
-    nineDigitsWidth = nine->fontMetrics().horizontalAdvance(QString(32, QLatin1Char('0'))) + 8;
+    // It asks for room for its 32 digits, with the field's frame and
+    // margins, whatever room the other rows happen to give it.
+    nineWidth = std::min(nine->width(), nine->minimumWidth());
+    // (A line edit keeps 2 pixels beside its text, inside its frame.)
+    nineDigitsWidth = nine->fontMetrics().horizontalAdvance(QString(32, QLatin1Char('0'))) + 4 +
+                      2 * nine->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, nine);
     nineReadOnly = nine->isReadOnly();
     nineTabStop = (nine->focusPolicy() & Qt::TabFocus) != 0;
     QLabel* l = LabelOf(w, nine);
