@@ -1,6 +1,5 @@
 #include "forms/app_paths.h"
 
-
 #include "forms/app_host.h"
 #include "radio/text.h"
 

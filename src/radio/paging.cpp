@@ -2,11 +2,12 @@
 
 #include "radio/factory.h"
 #include "radio/misc.h"
+#include "radio/text.h"
 
 namespace {
 
 unsigned char CwIdCode(char ch) {
-  if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+  ch = UpperAscii(ch);
   for (int code = 0; code < LEGAL_ALPHA_LEN; ++code) {
     if (LegalAlpha[code] == ch) return static_cast<unsigned char>(code);
   }
