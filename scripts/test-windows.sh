@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The command-line program for Windows, tested here under Wine:
+# The Windows programs, tested here under Wine:
 #   - cross-builds build-win/ (scripts/build-windows.sh) and runs the
-#     standard-library tests' .exe files;
+#     standard-library tests' .exe files, and the tests of the desktop
+#     program's Win32 host on a virtual display (xvfb-run);
 #   - runs quorlin-cli.exe read, write and template against ft50sim on a
 #     pseudo-terminal that a fresh Wine prefix maps to COM5, and the same
 #     commands with the Linux build; exit status, standard output, standard
@@ -34,6 +35,21 @@ if ! command -v wine >/dev/null 2>&1; then
   fi
 fi
 
+# The desktop program's tests make real windows, and Wine binds its
+# desktop to the display it first started on: the whole run has one virtual
+# display of its own.
+if [ -z "${QUORLIN_WINE_DISPLAY:-}" ] && command -v xvfb-run >/dev/null 2>&1; then
+  export QUORLIN_WINE_DISPLAY=1
+  exec xvfb-run -a -s '-screen 0 1280x800x24' "$0" "$@"
+fi
+# A window manager: without one, Wine waits about two seconds on each window
+# it shows for the activation no one gives.
+wm=""
+if [ -n "${QUORLIN_WINE_DISPLAY:-}" ] && command -v openbox >/dev/null 2>&1; then
+  openbox >/dev/null 2>&1 &
+  wm=$!
+fi
+
 scripts/build-windows.sh -DQUORLIN_WERROR=ON
 if [ ! -x "$native/ft50sim" ] || [ ! -x "$native/quorlin-cli" ]; then
   cmake -S . -B build -G Ninja >/dev/null
@@ -44,6 +60,7 @@ work=$(mktemp -d /tmp/quorlin-wine.XXXXXX)
 export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 cleanup() {
   wineserver -k >/dev/null 2>&1 || true
+  [ -z "$wm" ] || kill "$wm" 2>/dev/null || true
   if [ -n "${QUORLIN_KEEP_WINE_WORK:-}" ]; then
     echo "Kept $work" >&2
   else
