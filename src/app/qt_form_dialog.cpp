@@ -6,6 +6,8 @@
 #include <QLayout>
 #include <QPushButton>
 
+#include "app/qt_placement.h"
+
 namespace {
 
 std::vector<QtFormDialog*>& Running() {
@@ -48,20 +50,33 @@ QPushButton* QtFormDialog::AddButton(int id, const QString& text, bool isDefault
   return b;
 }
 
-int QtFormDialog::Run() {
+bool QtFormDialog::Open() {
   // The dialog keeps the size its layout asks for; stretching it would only
   // pull its rows apart.
   if (layout()) layout()->setSizeConstraint(QLayout::SetFixedSize);
   NameControlsByTheirLabels(this);
   Running().push_back(this);
   form_.OnInit(view_);
-  if (!view_.Ended()) {
-    adjustSize();
-    CenterPopup(this, owner_);
-    exec();
-  }
+  if (view_.Ended()) return false;
+  adjustSize();
+  CenterPopup(this, owner_);
+  return true;
+}
+
+int QtFormDialog::Run() {
+  if (Open()) exec();
   std::erase(Running(), this);
   return view_.Ended() ? view_.Result() : -1;
+}
+
+bool QtFormDialog::Show() {
+  // Beside the job, not in front of a loop of its own.
+  setWindowModality(Qt::NonModal);
+  setWindowFlag(Qt::WindowCloseButtonHint, false);
+  if (!Open()) return false;
+  show();
+  activateWindow();
+  return true;
 }
 
 void QtFormDialog::reject() {
