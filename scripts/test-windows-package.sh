@@ -17,8 +17,9 @@ skip() {
   echo "SKIPPED: Windows package test under Wine: $*"
   exit 0
 }
+# shellcheck source=scripts/wine-display.sh
+. scripts/wine-display.sh
 command -v wine >/dev/null 2>&1 || skip "Wine is not installed"
-command -v Xvfb >/dev/null 2>&1 || skip "Xvfb is not installed"
 
 scripts/package-windows.sh
 version=$(sed -nE 's/^project\(Quorlin VERSION ([0-9.]+).*/\1/p' CMakeLists.txt)
@@ -41,35 +42,13 @@ for f in quorlin.exe quorlin-cli.exe quorlin.hlp README.txt; do
 done
 
 work=$(mktemp -d /tmp/quorlin-wine-pkg.XXXXXX)
-export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-xvfbpid=""
 cleanup() {
-  wineserver -k >/dev/null 2>&1 || true
-  [ -n "$xvfbpid" ] && kill "$xvfbpid" 2>/dev/null || true
+  wine_display_stop
   rm -rf "$work"
 }
 trap cleanup EXIT
+wine_display_start "$work" || skip "$wine_display_error"
 
-# A display of our own: the first free number from 140 on.
-for n in $(seq 140 199); do
-  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-  Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfbpid=$!
-  sleep 0.5
-  if kill -0 "$xvfbpid" 2>/dev/null; then
-    export DISPLAY=:$n
-    break
-  fi
-  xvfbpid=""
-done
-[ -n "$xvfbpid" ] || skip "no X display could be started"
-
-mkdir -p "$WINEPREFIX"
-wineserver -p >/dev/null 2>&1 || true
-timeout 180 wine wineboot --init >"$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log" >&2; skip "Wine does not start"; }
-
-winvar() { wine cmd /c echo "%$1%" 2>/dev/null | tr -d '\r'; }
-unixpath() { winepath -u "$1" 2>/dev/null; }
 progfiles=$(unixpath "$(winvar ProgramW6432)")
 instdir=$progfiles/Quorlin
 appdata=$(unixpath "$(winvar APPDATA)")
@@ -115,11 +94,10 @@ if timeout 90 wine "$drive" "timeout 60" "window $main_title"; then
 else
   fail "the installed quorlin.exe showed no window \"$main_title\""
 fi
-for _ in $(seq 200); do
-  kill -0 "$apppid" 2>/dev/null || break
-  sleep 0.1
-done
-kill "$apppid" 2>/dev/null && fail "the installed quorlin.exe did not end when its window was closed"
+if ! wine_wait_gone "$apppid" 20; then
+  fail "the installed quorlin.exe did not end when its window was closed"
+  kill "$apppid" 2>/dev/null || true
+fi
 wait "$apppid" 2>/dev/null || true
 
 echo "== silent uninstall"
