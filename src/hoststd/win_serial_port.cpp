@@ -151,6 +151,7 @@ void WinSerialPort::Close() {
   EscapeCommFunction(H(handle_), CLRRTS);
   EscapeCommFunction(H(handle_), CLRDTR);
   CloseHandle(H(handle_));
+  notify_ = false;
   handle_ = nullptr;
 }
 
@@ -212,5 +213,17 @@ void WinSerialPort::Drain() {
 
 bool WinSerialPort::EnableNotify(bool on) {
   // The dialogs poll the port from their loop: notices need no event here.
-  return !on || (IsOpen() && !lineGone_);
+  const bool ok = !on || (IsOpen() && !lineGone_);
+  notify_ = on && ok;
+  return ok;
+}
+
+bool WinSerialPort::NoticeDue() {
+  if (!notify_ || !IsOpen()) return false;
+  if (lineGone_) return true;
+  DWORD errors = 0;
+  COMSTAT stat{};
+  if (!ClearCommError(H(handle_), &errors, &stat)) return true;
+  if ((errors & kLineErrors) != 0) receiveError_ = true;
+  return stat.cbInQue > 0;
 }

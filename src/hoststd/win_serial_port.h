@@ -37,6 +37,12 @@ class WinSerialPort : public PortDriver, public CommPort {
   bool EnableNotify(bool on) override;
   bool LineGone() const override { return lineGone_; }
 
+  // Whether a notice is due while notices are on: bytes wait in the
+  // driver's queue, or the line went away (a read then tells).  A line
+  // error found on the way is kept for TakeError.  The desktop program polls
+  // this on its own thread.
+  bool NoticeDue();
+
   // The name CreateFile is given for a device: "COM12" becomes "\\.\COM12",
   // which every port number needs above 9 and all accept.
   static std::string FileName(const std::string& device);
@@ -46,6 +52,7 @@ class WinSerialPort : public PortDriver, public CommPort {
   bool controlLines_ = false;  // RTS and DTR are there (a pseudo-terminal has none)
   bool receiveError_ = false;
   bool lineGone_ = false;
+  bool notify_ = false;
   std::string openError_;
 };
 

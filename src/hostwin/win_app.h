@@ -1,0 +1,118 @@
+// The desktop program's host on Win32: the main window with the settings
+// form as its child dialog, the menu and accelerators, the single instance,
+// the file choosers, message boxes, help in the user's browser, printing,
+// and the modal dialogs of the forms, around the same application object the
+// Qt program runs.
+#pragma once
+
+#include "hostwin/win32.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "clone/clock.h"
+#include "clone/clone_view.h"
+#include "forms/app.h"
+#include "forms/program.h"
+#include "hostwin/win_dialogs.h"
+#include "hostwin/win_form_view.h"
+
+class WinPrinter;
+class WinPrintingWindow;
+class WinSerialPort;
+
+struct WinAppOptions {
+  // Words of the command line after the program name.
+  std::vector<std::string> args;
+  // A device to use as the port whatever the profile says (--port=COMn).
+  std::string portOverride;
+  // Tells copies apart for the single-instance check (the profile's path).
+  std::string instanceKey;
+};
+
+// Private messages of the main window.
+constexpr UINT WM_APP_OPENHANDED = WM_APP + 0x31;
+
+class WinApp : public AppHost, public CloneHost {
+ public:
+  WinApp(HINSTANCE instance, Profile& profile, WinSerialPort& serial, MsClock& clock, WinAppOptions options);
+  ~WinApp() override;
+
+  // Start-up, message loop, shut-down; the program's exit code.
+  int Run();
+
+  QuorlinApp& app() { return program_->app; }
+  HWND MainWindow() const { return main_; }
+  HWND MainForm() const { return form_; }
+
+  // --- AppHost ---
+  bool BringRunningInstanceForward() override;
+  std::string ModuleFileName() override;
+  void LoadIniFile(Settings& settings) override;
+  bool RegisterMainClass() override;
+  bool CreateMainWindow() override;
+  FormView* CreateMainForm() override;
+  void ShowMainWindow() override;
+  void RunMessageLoop() override;
+  void SetMainTitle(const std::string& title) override;
+  bool ChooseOpenFile(const FileDialogSpec& request, FileChoice& choice) override;
+  bool ChooseSaveFile(const FileDialogSpec& request, FileChoice& choice) override;
+  void PostMainClose() override;
+  void DestroyMainWindow() override;
+  void HelpContext(const std::string& helpFile, int context) override;
+  void HelpContents(const std::string& helpFile) override;
+  void HelpSearch(const std::string& helpFile) override;
+  void HelpHowToUse() override;
+  void CloseHelp() override {}
+  std::string CurrentDirectory() override;
+  Printer* GetPrinter() override;
+  PrintProgress* GetPrintProgress() override;
+
+  // --- MessageHost: boxes owned by the main window, or by the dialog it
+  // shows ---
+  MsgAnswer ShowMessage(const std::string& text, const std::string& caption, MsgIcon icon,
+                        MsgButtons buttons) override;
+  // --- DialogRunner ---
+  int RunDialog(Form& form, DialogKind kind) override;
+  // --- CloneHost ---
+  bool ChooseTemplateFile(const FileChooserRequest& request, std::string& path) override;
+
+  // The main window's procedure, through the window's pointer to its host.
+  LRESULT MainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+ private:
+  // The window that owns boxes and dialogs now: the main window, or the
+  // dialog in front of it.
+  HWND Owner() const;
+  void OpenHelpAnchor(const std::string& helpFile, const std::string& anchor);
+  bool ChooseFile(const FileDialogSpec& request, FileChoice& choice, bool save, HWND owner);
+  void FitMainWindowToForm();
+  // A second start handed its command line over: open its file.
+  void OpenHandedFile();
+
+  HINSTANCE instance_;
+  Profile& profile_;
+  WinSerialPort& serial_;
+  WinAppOptions options_;
+  WinDialogServices services_;
+  std::unique_ptr<QuorlinProgram> program_;
+  HANDLE instanceMutex_ = nullptr;
+  HWND main_ = nullptr;
+  HWND form_ = nullptr;
+  HACCEL accel_ = nullptr;
+  std::unique_ptr<WinFormView> formView_;
+  std::unique_ptr<WinPrinter> printer_;
+  std::unique_ptr<WinPrintingWindow> printing_;
+  // The folder and words a second start handed over, until opened.
+  std::string handedDir_;
+  std::vector<std::string> handedArgs_;
+  std::string currentDirOverride_;
+};
+
+// The main window's menu built from the program's menu table, for a build
+// whose resources carry none.
+HMENU BuildMainMenu();
+
+// The file URL of path with its fragment: "file:///C:/dir/quorlin.html#ctx-102".
+std::wstring HelpFileUrl(const std::wstring& path, const std::string& anchor);

@@ -1,0 +1,249 @@
+#include "hostwin/win_dialogs.h"
+
+#include <iterator>
+#include <string>
+
+#include "clone/clone_view.h"
+#include "clone/wire.h"
+#include "hostwin/win_text.h"
+
+namespace {
+
+struct TemplateRow {
+  DialogKind kind;
+  const wchar_t* name;
+};
+
+constexpr TemplateRow kTemplates[] = {
+    {DialogKind::About, L"DLGABOUT"},
+    {DialogKind::SetupPort, L"DLGSETUPPORT"},
+    {DialogKind::ReadFT50, L"DLGREADFT50"},
+    {DialogKind::WriteFT50, L"DLGWRITEFT50"},
+    {DialogKind::WriteFT50Done, L"DLGWRITEFT50DONE"},
+    {DialogKind::CreateTemplate, L"DLGCREATETEMPLATE"},
+    {DialogKind::PageOptions, L"DLGPAGEOPTIONS"},
+    {DialogKind::PageCodes, L"DLGPAGECODES"},
+    {DialogKind::AutoDial, L"DLGAUTODIAL"},
+    {DialogKind::ReviewWrite, L"DLGREVIEWWRITE"},
+    {DialogKind::ListMemory, L"DLGLISTMEMORY"},
+    {DialogKind::EditMemory, L"DLGEDITMEMORY"},
+    {DialogKind::ImportChannels, L"DLGIMPORTCHANNELS"},
+    {DialogKind::MergeMem, L"DLGMERGEMEM"},
+    {DialogKind::Printing, L"DLGPRINTING"},
+};
+
+// The timer of the port's notices, apart from the forms' own timer ids.
+constexpr UINT_PTR kPortTimer = 0x5150;
+constexpr UINT kPortTimerMs = 10;
+
+}  // namespace
+
+// One dialog on screen: its form, its view and what it needs around it.
+struct WinModelessDialog::State {
+  const WinDialogServices* services = nullptr;
+  Form* form = nullptr;
+  CloneDialog* transfer = nullptr;
+  bool modal = true;
+  bool inPortNotice = false;
+  std::unique_ptr<WinFormView> view;
+};
+
+namespace {
+
+using DialogState = WinModelessDialog::State;
+
+void HearPort(DialogState& st) {
+  if (!st.transfer || st.inPortNotice || st.view->Ended() || st.view->Busy()) return;
+  if (!st.services->portHasBytes || !st.services->portHasBytes()) return;
+  st.inPortNotice = true;
+  st.transfer->OnCommNotify(CN_RECEIVE);
+  st.inPortNotice = false;
+}
+
+INT_PTR CALLBACK FormDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* st = reinterpret_cast<DialogState*>(GetWindowLongPtrW(hwnd, DWLP_USER));
+  if (message == WM_INITDIALOG) {
+    st = reinterpret_cast<DialogState*>(lParam);
+    SetWindowLongPtrW(hwnd, DWLP_USER, lParam);
+    st->view = std::make_unique<WinFormView>(hwnd, st->modal);
+    WinFormView& v = *st->view;
+    Form* form = st->form;
+    const WinDialogServices* services = st->services;
+    v.command = [form](int id) { form->OnCommand(id); };
+    v.notify = [form](int id, Notice n) { form->OnNotify(id, n); };
+    v.timer = [form](int id) { form->OnTimer(id); };
+    v.close = [form] { form->OnClose(); };
+    v.help = services->help;
+    v.runner = [services](HWND owner, Form& f, DialogKind kind) { return RunWinDialog(*services, owner, f, kind); };
+    CenterWinPopup(hwnd, GetWindow(hwnd, GW_OWNER));
+    st->transfer = dynamic_cast<CloneDialog*>(st->form);
+    if (st->transfer) SetTimer(hwnd, kPortTimer, kPortTimerMs, nullptr);
+    const bool focused = form->OnInit(v);
+    return focused ? FALSE : TRUE;
+  }
+  if (!st || !st->view) return FALSE;
+  WinFormView& v = *st->view;
+  switch (message) {
+    case WM_COMMAND:
+      return v.HandleCommand(wParam, lParam) ? TRUE : FALSE;
+    case WM_TIMER:
+      if (wParam == kPortTimer) {
+        HearPort(*st);
+      } else {
+        v.HandleTimer(wParam);
+      }
+      return TRUE;
+    case WM_APP_FOCUSIN:
+    case WM_APP_FOCUSOUT:
+      v.HandleFocusMessage(message, wParam);
+      return TRUE;
+    case WM_CLOSE:
+      v.UserClose();
+      return TRUE;
+    case WM_HELP:
+      // F1 is the Help button, where the dialog has one.
+      if (HWND help = GetDlgItem(hwnd, IDHELP); help && IsWindowEnabled(help)) v.UserCommand(IDHELP);
+      return TRUE;
+    case WM_DRAWITEM: {
+      auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (!item || wParam != IDC_PCBAR || !st->transfer) return FALSE;
+      DrawPcBar(item->hDC, item->rcItem, &st->transfer->Bar());
+      // Screen readers read the bar's text, as they read a standard
+      // progress bar's value.
+      const PcBar& bar = st->transfer->Bar();
+      const std::wstring text = WidenLatin1(bar.IsOpen() ? bar.Text() : std::string("0%"));
+      wchar_t now[16] = {};
+      GetWindowTextW(item->hwndItem, now, 15);
+      if (text != now) SetWindowTextW(item->hwndItem, text.c_str());
+      return TRUE;
+    }
+    case WM_DESTROY:
+      KillTimer(hwnd, kPortTimer);
+      return FALSE;
+    default:
+      return FALSE;
+  }
+}
+
+}  // namespace
+
+const wchar_t* DialogTemplateName(DialogKind kind) {
+  for (const TemplateRow& row : kTemplates) {
+    if (row.kind == kind) return row.name;
+  }
+  return nullptr;
+}
+
+int RunWinDialog(const WinDialogServices& services, HWND owner, Form& form, DialogKind kind) {
+  const wchar_t* name = DialogTemplateName(kind);
+  if (!name) return -1;
+  DialogState st;
+  st.services = &services;
+  st.form = &form;
+  st.modal = true;
+  const INT_PTR r = DialogBoxParamW(services.instance, name, owner, FormDialogProc, reinterpret_cast<LPARAM>(&st));
+  if (!st.view) return -1;  // the template could not be made
+  (void)r;
+  return st.view->Ended() ? st.view->Result() : -1;
+}
+
+void DrawPcBar(HDC dc, const RECT& client, const PcBar* bar) {
+  const int w = client.right - client.left;
+  const int h = client.bottom - client.top;
+  if (w <= 0 || h <= 0) return;
+  const bool open = bar && bar->IsOpen();
+  const bool picture = !open || bar->HasPicture();
+  const int percent = open ? bar->Percent() : 0;
+  const int fill = open ? bar->Fill() : 0;
+
+  // Drawn off screen first, so the bar does not flicker while it grows.
+  HDC mem = CreateCompatibleDC(dc);
+  HBITMAP bits = CreateCompatibleBitmap(dc, w, h);
+  HGDIOBJ oldBits = SelectObject(mem, bits);
+  HGDIOBJ oldFont = SelectObject(mem, reinterpret_cast<HGDIOBJ>(SendMessageW(WindowFromDC(dc), WM_GETFONT, 0, 0)));
+  const COLORREF blue = RGB(0, 0, 255);
+  const COLORREF white = RGB(255, 255, 255);
+
+  RECT all{0, 0, w, h};
+  HBRUSH face = GetSysColorBrush(COLOR_BTNFACE);
+  FillRect(mem, &all, face);
+  // Outline through (0,0), (w-1,0), (w-1,h-1), (0,h-1).
+  HBRUSH black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+  FrameRect(mem, &all, black);
+  RECT inner{1, 1, w - 1, h - 1};
+  if (picture && inner.right > inner.left && inner.bottom > inner.top) {
+    const std::wstring text = std::to_wstring(percent) + L"%";
+    HBRUSH whiteBrush = CreateSolidBrush(white);
+    HBRUSH blueBrush = CreateSolidBrush(blue);
+    FillRect(mem, &inner, whiteBrush);
+    SetBkMode(mem, TRANSPARENT);
+    SetTextColor(mem, blue);
+    RECT t = inner;
+    DrawTextW(mem, text.c_str(), -1, &t, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    if (fill > 0) {
+      RECT strip{1, 1, 1 + (fill < inner.right - 1 ? fill : inner.right - 1), h - 1};
+      HRGN clip = CreateRectRgnIndirect(&strip);
+      SelectClipRgn(mem, clip);
+      FillRect(mem, &strip, blueBrush);
+      SetTextColor(mem, white);
+      t = inner;
+      DrawTextW(mem, text.c_str(), -1, &t, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+      SelectClipRgn(mem, nullptr);
+      DeleteObject(clip);
+    }
+    DeleteObject(whiteBrush);
+    DeleteObject(blueBrush);
+  }
+  BitBlt(dc, client.left, client.top, w, h, mem, 0, 0, SRCCOPY);
+  SelectObject(mem, oldFont);
+  SelectObject(mem, oldBits);
+  DeleteObject(bits);
+  DeleteDC(mem);
+}
+
+// ---------------------------------------------------------------- modeless
+
+WinModelessDialog::WinModelessDialog(const WinDialogServices& services, HWND owner)
+    : services_(services), owner_(owner) {}
+
+WinModelessDialog::~WinModelessDialog() { Close(); }
+
+bool WinModelessDialog::Open(Form& form, DialogKind kind) {
+  Close();
+  const wchar_t* name = DialogTemplateName(kind);
+  if (!name) return false;
+  state_ = std::make_unique<State>();
+  state_->services = &services_;
+  state_->form = &form;
+  state_->modal = false;
+  window_ = CreateDialogParamW(services_.instance, name, owner_, FormDialogProc,
+                               reinterpret_cast<LPARAM>(state_.get()));
+  if (!window_) {
+    state_.reset();
+    return false;
+  }
+  ShowWindow(window_, SW_SHOW);
+  UpdateWindow(window_);
+  return true;
+}
+
+WinFormView* WinModelessDialog::View() { return state_ ? state_->view.get() : nullptr; }
+
+void WinModelessDialog::Pump() {
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(msg.wParam));
+      return;
+    }
+    if (window_ && IsDialogMessageW(window_, &msg)) continue;
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+}
+
+void WinModelessDialog::Close() {
+  if (window_) DestroyWindow(window_);
+  window_ = nullptr;
+  state_.reset();
+}

@@ -1,0 +1,475 @@
+#include "hostwin/win_form_view.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "forms/geometry.h"
+#include "hostwin/win_text.h"
+
+namespace {
+
+// Counts a form's own change (or a handler at work) while it lasts.
+struct Quiet {
+  explicit Quiet(int& n) : n_(n) { ++n_; }
+  ~Quiet() { --n_; }
+  Quiet(const Quiet&) = delete;
+  Quiet& operator=(const Quiet&) = delete;
+  int& n_;
+};
+
+std::wstring ClassOf(HWND w) {
+  wchar_t name[64] = {};
+  GetClassNameW(w, name, 63);
+  return name;
+}
+
+bool IsClass(const std::wstring& name, const wchar_t* wanted) { return lstrcmpiW(name.c_str(), wanted) == 0; }
+
+std::wstring WindowText(HWND w) {
+  const int n = GetWindowTextLengthW(w);
+  std::wstring out(static_cast<size_t>(n > 0 ? n : 0) + 1, L'\0');
+  const int got = GetWindowTextW(w, out.data(), n + 1);
+  out.resize(static_cast<size_t>(got > 0 ? got : 0));
+  return out;
+}
+
+bool IsCombo(WinControlKind k) { return k == WinControlKind::DropList || k == WinControlKind::EditCombo; }
+bool IsList(WinControlKind k) { return IsCombo(k) || k == WinControlKind::ListBox; }
+
+}  // namespace
+
+WinControlKind ControlKindOf(HWND c) {
+  if (!c) return WinControlKind::Missing;
+  const std::wstring cls = ClassOf(c);
+  const LONG style = static_cast<LONG>(GetWindowLongPtrW(c, GWL_STYLE));
+  if (IsClass(cls, L"Edit")) return WinControlKind::Edit;
+  if (IsClass(cls, L"ListBox")) return WinControlKind::ListBox;
+  if (IsClass(cls, L"ComboBox")) {
+    return (style & 3) == CBS_DROPDOWNLIST ? WinControlKind::DropList : WinControlKind::EditCombo;
+  }
+  if (IsClass(cls, L"Static")) {
+    return (style & SS_TYPEMASK) == SS_OWNERDRAW ? WinControlKind::OwnerDraw : WinControlKind::Static;
+  }
+  if (IsClass(cls, L"Button")) {
+    switch (style & BS_TYPEMASK) {
+      case BS_PUSHBUTTON:
+      case BS_DEFPUSHBUTTON:
+        return WinControlKind::PushButton;
+      case BS_CHECKBOX:
+      case BS_AUTOCHECKBOX:
+      case BS_3STATE:
+      case BS_AUTO3STATE:
+        return WinControlKind::Check;
+      case BS_RADIOBUTTON:
+      case BS_AUTORADIOBUTTON:
+        return WinControlKind::Radio;
+      case BS_GROUPBOX:
+        return WinControlKind::Group;
+      case BS_OWNERDRAW:
+        return WinControlKind::OwnerDraw;
+      default:
+        return WinControlKind::PushButton;
+    }
+  }
+  return WinControlKind::Other;
+}
+
+MsgAnswer ShowWinMessage(HWND owner, const std::string& text, const std::string& caption, MsgIcon icon,
+                         MsgButtons buttons) {
+  UINT flags = 0;
+  switch (icon) {
+    case MsgIcon::Error: flags |= MB_ICONHAND; break;
+    case MsgIcon::Question: flags |= MB_ICONQUESTION; break;
+    case MsgIcon::Information: flags |= MB_ICONINFORMATION; break;
+    case MsgIcon::None: break;
+  }
+  switch (buttons) {
+    case MsgButtons::Ok: flags |= MB_OK; break;
+    case MsgButtons::YesNo: flags |= MB_YESNO; break;
+    case MsgButtons::YesNoCancel: flags |= MB_YESNOCANCEL; break;
+    case MsgButtons::RetryCancel: flags |= MB_RETRYCANCEL; break;
+  }
+  // A box with no window of the program to own it stays in front of it.
+  if (!owner || !IsWindowVisible(owner)) flags |= MB_TASKMODAL | MB_SETFOREGROUND;
+  const std::wstring wtext = WidenLatin1(text);
+  const std::wstring wcaption = WidenLatin1(caption.empty() ? DefaultCaption : caption);
+  switch (MessageBoxW(owner, wtext.c_str(), wcaption.c_str(), flags)) {
+    case IDYES: return MsgAnswer::Yes;
+    case IDNO: return MsgAnswer::No;
+    case IDRETRY: return MsgAnswer::Retry;
+    case IDOK: return MsgAnswer::Ok;
+    default: break;
+  }
+  if (buttons == MsgButtons::Ok) return MsgAnswer::Ok;
+  if (buttons == MsgButtons::YesNo) return MsgAnswer::No;
+  return MsgAnswer::Cancel;
+}
+
+void CenterWinPopup(HWND window, HWND owner) {
+  RECT w{};
+  if (!window || !GetWindowRect(window, &w)) return;
+  RECT area{};
+  if (owner && IsWindowVisible(owner) && !IsIconic(owner)) {
+    GetClientRect(owner, &area);
+    MapWindowPoints(owner, nullptr, reinterpret_cast<POINT*>(&area), 2);
+  } else {
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+  }
+  const PopupPos p = CenterPopupPos(w.right - w.left, w.bottom - w.top, area.left, area.top,
+                                    area.right - area.left, area.bottom - area.top);
+  SetWindowPos(window, nullptr, p.x, p.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// ---------------------------------------------------------------- the view
+
+WinFormView::WinFormView(HWND window, bool modal) : window_(window), modal_(modal) {}
+
+HWND WinFormView::Control(int id) const {
+  HWND c = GetDlgItem(window_, id);
+  if (!c) {
+    // A form asking for a control its template lacks is a fault of the
+    // template; the operation does nothing rather than end the program.
+    wchar_t line[64];
+    wsprintfW(line, L"quorlin: control %d has no window\n", id);
+    OutputDebugStringW(line);
+  }
+  return c;
+}
+
+int WinFormView::ControlIdOf(HWND w) const {
+  while (w && GetParent(w) != window_) {
+    if (w == window_) return 0;
+    w = GetParent(w);
+  }
+  return w ? GetDlgCtrlID(w) : 0;
+}
+
+std::string WinFormView::GetText(int id) {
+  HWND c = Control(id);
+  if (ControlKindOf(c) == WinControlKind::DropList) return GetListItem(id, GetListSel(id));
+  if (ControlKindOf(c) == WinControlKind::ListBox) return GetListItem(id, GetListSel(id));
+  return c ? NarrowLatin1(WindowText(c)) : std::string();
+}
+
+void WinFormView::SetText(int id, const std::string& text) {
+  HWND c = Control(id);
+  if (!c) return;
+  Quiet q(quiet_);
+  std::string held = text;
+  auto limit = limits_.find(id);
+  if (limit != limits_.end() && limit->second > 0 && held.size() > static_cast<size_t>(limit->second)) {
+    held.resize(static_cast<size_t>(limit->second));
+  }
+  SetWindowTextW(c, WidenLatin1(held).c_str());
+}
+
+void WinFormView::SetTextLimit(int id, int chars) {
+  HWND c = Control(id);
+  if (!c) return;
+  limits_[id] = chars;
+  const WinControlKind k = ControlKindOf(c);
+  if (k == WinControlKind::Edit) SendMessageW(c, EM_SETLIMITTEXT, chars > 0 ? chars : 0, 0);
+  if (k == WinControlKind::EditCombo) SendMessageW(c, CB_LIMITTEXT, chars > 0 ? chars : 0, 0);
+}
+
+void WinFormView::SelectAllText(int id) {
+  HWND c = Control(id);
+  const WinControlKind k = ControlKindOf(c);
+  if (k == WinControlKind::Edit) SendMessageW(c, EM_SETSEL, 0, -1);
+  if (k == WinControlKind::EditCombo) SendMessageW(c, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
+}
+
+int WinFormView::GetCheck(int id) {
+  HWND c = Control(id);
+  const WinControlKind k = ControlKindOf(c);
+  if (k != WinControlKind::Check && k != WinControlKind::Radio) return 0;
+  return SendMessageW(c, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
+}
+
+void WinFormView::SetCheck(int id, int checked) {
+  HWND c = Control(id);
+  const WinControlKind k = ControlKindOf(c);
+  if (k != WinControlKind::Check && k != WinControlKind::Radio) return;
+  Quiet q(quiet_);
+  SendMessageW(c, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+void WinFormView::ClearList(int id) {
+  HWND c = Control(id);
+  const WinControlKind k = ControlKindOf(c);
+  Quiet q(quiet_);
+  if (IsCombo(k)) SendMessageW(c, CB_RESETCONTENT, 0, 0);
+  if (k == WinControlKind::ListBox) SendMessageW(c, LB_RESETCONTENT, 0, 0);
+}
+
+void WinFormView::AddListItem(int id, const std::string& text) { InsertAt(id, -1, text); }
+
+void WinFormView::InsertListItem(int id, int index, const std::string& text) { InsertAt(id, index, text); }
+
+void WinFormView::InsertAt(int id, int index, const std::string& text) {
+  HWND c = Control(id);
+  const WinControlKind k = ControlKindOf(c);
+  if (!IsList(k)) return;
+  Quiet q(quiet_);
+  const int count = GetListCount(id);
+  if (index < 0 || index > count) index = count;
+  const int sel = GetListSel(id);
+  const std::wstring w = WidenLatin1(text);
+  const LPARAM p = reinterpret_cast<LPARAM>(w.c_str());
+  SendMessageW(c, IsCombo(k) ? CB_INSERTSTRING : LB_INSERTSTRING, static_cast<WPARAM>(index), p);
+  // The selected line keeps its selection when a line goes in above it.
+  if (sel >= 0) SelectLine(c, k, index <= sel ? sel + 1 : sel);
+}
+
+void WinFormView::DeleteListItem(int id, int index) {
+  HWND c = Control(id);
+  const WinControlKind k = ControlKindOf(c);
+  if (!IsList(k) || index < 0 || index >= GetListCount(id)) return;
+  Quiet q(quiet_);
+  const int sel = GetListSel(id);
+  SendMessageW(c, IsCombo(k) ? CB_DELETESTRING : LB_DELETESTRING, static_cast<WPARAM>(index), 0);
+  if (sel >= 0) SelectLine(c, k, sel == index ? -1 : (index < sel ? sel - 1 : sel));
+}
+
+void WinFormView::SelectLine(HWND c, WinControlKind k, int index) {
+  SendMessageW(c, IsCombo(k) ? CB_SETCURSEL : LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+}
+
+int WinFormView::GetListCount(int id) {
+  HWND c = Control(id);
+  const WinControlKind k = ControlKindOf(c);
+  if (!IsList(k)) return 0;
+  const LRESULT n = SendMessageW(c, IsCombo(k) ? CB_GETCOUNT : LB_GETCOUNT, 0, 0);
+  return n < 0 ? 0 : static_cast<int>(n);
+}
+
+std::string WinFormView::GetListItem(int id, int index) {
+  HWND c = Control(id);
+  const WinControlKind k = ControlKindOf(c);
+  if (!IsList(k) || index < 0 || index >= GetListCount(id)) return {};
+  const bool combo = IsCombo(k);
+  const LRESULT n = SendMessageW(c, combo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
+  if (n <= 0) return {};
+  std::wstring w(static_cast<size_t>(n) + 1, L'\0');
+  const LRESULT got = SendMessageW(c, combo ? CB_GETLBTEXT : LB_GETTEXT, static_cast<WPARAM>(index),
+                                   reinterpret_cast<LPARAM>(w.data()));
+  w.resize(got > 0 ? static_cast<size_t>(got) : 0);
+  return NarrowLatin1(w);
+}
+
+int WinFormView::GetListSel(int id) {
+  HWND c = Control(id);
+  const WinControlKind k = ControlKindOf(c);
+  if (!IsList(k)) return -1;
+  const LRESULT s = SendMessageW(c, IsCombo(k) ? CB_GETCURSEL : LB_GETCURSEL, 0, 0);
+  return s < 0 ? -1 : static_cast<int>(s);
+}
+
+void WinFormView::SetListSel(int id, int index) {
+  HWND c = Control(id);
+  const WinControlKind k = ControlKindOf(c);
+  if (!IsList(k)) return;
+  Quiet q(quiet_);
+  SelectLine(c, k, index >= 0 && index < GetListCount(id) ? index : -1);
+}
+
+int WinFormView::GetListTop(int id) {
+  HWND c = Control(id);
+  const WinControlKind k = ControlKindOf(c);
+  if (!IsList(k)) return 0;
+  const LRESULT t = SendMessageW(c, IsCombo(k) ? CB_GETTOPINDEX : LB_GETTOPINDEX, 0, 0);
+  return t < 0 ? 0 : static_cast<int>(t);
+}
+
+void WinFormView::SetListTop(int id, int index) {
+  HWND c = Control(id);
+  const WinControlKind k = ControlKindOf(c);
+  if (!IsList(k)) return;
+  Quiet q(quiet_);
+  const int count = GetListCount(id);
+  if (count == 0) return;
+  index = std::clamp(index, 0, count - 1);
+  SendMessageW(c, IsCombo(k) ? CB_SETTOPINDEX : LB_SETTOPINDEX, static_cast<WPARAM>(index), 0);
+}
+
+void WinFormView::SetRedraw(int id, bool on) {
+  HWND c = Control(id);
+  if (!c) return;
+  SendMessageW(c, WM_SETREDRAW, on ? TRUE : FALSE, 0);
+  if (on) InvalidateRect(c, nullptr, TRUE);
+}
+
+void WinFormView::SetTabStops(int id, const std::vector<int>& stops) {
+  HWND c = Control(id);
+  if (ControlKindOf(c) != WinControlKind::ListBox) return;
+  std::vector<INT> units(stops.begin(), stops.end());
+  SendMessageW(c, LB_SETTABSTOPS, units.size(), reinterpret_cast<LPARAM>(units.empty() ? nullptr : units.data()));
+  InvalidateRect(c, nullptr, TRUE);
+}
+
+void WinFormView::Enable(int id, bool on) {
+  HWND c = Control(id);
+  if (!c) return;
+  const bool hadFocus = !on && ControlIdOf(::GetFocus()) == id;
+  EnableWindow(c, on ? TRUE : FALSE);
+  // A disabled control cannot keep the focus: it goes to the next control
+  // that can take it.
+  if (hadFocus) {
+    HWND next = GetNextDlgTabItem(window_, c, FALSE);
+    ::SetFocus(next && next != c ? next : window_);
+  }
+}
+
+bool WinFormView::IsEnabled(int id) {
+  HWND c = Control(id);
+  return c && IsWindowEnabled(c);
+}
+
+void WinFormView::SetFocus(int id) {
+  HWND c = Control(id);
+  if (!c) return;
+  Quiet q(quiet_);
+  ::SetFocus(c);
+}
+
+int WinFormView::GetFocus() { return ControlIdOf(::GetFocus()); }
+
+void WinFormView::Beep() { MessageBeep(MB_OK); }
+
+void WinFormView::EndDialog(int result) {
+  if (ended_) return;
+  ended_ = true;
+  result_ = result;
+  if (modal_) ::EndDialog(window_, result);
+}
+
+void WinFormView::OpenHelp(int context) {
+  if (help) help(context);
+}
+
+void WinFormView::StartTimer(int id, unsigned periodMs) { SetTimer(window_, static_cast<UINT_PTR>(id), periodMs, nullptr); }
+
+void WinFormView::StopTimer(int id) { KillTimer(window_, static_cast<UINT_PTR>(id)); }
+
+void WinFormView::GetClientSize(int id, int& width, int& height) {
+  width = height = 0;
+  RECT r{};
+  if (HWND c = Control(id); c && GetClientRect(c, &r)) {
+    width = r.right - r.left;
+    height = r.bottom - r.top;
+  }
+}
+
+void WinFormView::Repaint(int id) {
+  if (HWND c = Control(id)) InvalidateRect(c, nullptr, FALSE);
+}
+
+MsgAnswer WinFormView::ShowMessage(const std::string& text, const std::string& caption, MsgIcon icon,
+                                   MsgButtons buttons) {
+  return ShowWinMessage(window_, text, caption, icon, buttons);
+}
+
+int WinFormView::RunDialog(Form& form, DialogKind kind) { return runner ? runner(window_, form, kind) : -1; }
+
+// ---------------------------------------------------------------- the user
+
+void WinFormView::UserCommand(int id) {
+  if (quiet_ || ended_ || !command) return;
+  Quiet q(quiet_);
+  command(id);
+}
+
+void WinFormView::UserNotice(int id, Notice notice) {
+  if (quiet_ || ended_ || !notify) return;
+  Quiet q(quiet_);
+  notify(id, notice);
+}
+
+void WinFormView::UserClose() {
+  if (quiet_ || ended_ || !close) return;
+  Quiet q(quiet_);
+  close();
+}
+
+void WinFormView::HandleEscape() {
+  if (ended_) return;
+  // Escape is the Cancel button, and does nothing while that is disabled
+  // (a transfer is running); a dialog without one closes.
+  if (HWND cancel = GetDlgItem(window_, IDCANCEL)) {
+    if (IsWindowEnabled(cancel)) UserCommand(IDCANCEL);
+    return;
+  }
+  UserClose();
+}
+
+bool WinFormView::HandleCommand(WPARAM wParam, LPARAM lParam) {
+  const int id = LOWORD(wParam);
+  const UINT code = HIWORD(wParam);
+  HWND from = reinterpret_cast<HWND>(lParam);
+  if (!from) {
+    // The keyboard through the dialog manager: Escape, Enter.
+    if (id == IDCANCEL) {
+      HandleEscape();
+      return true;
+    }
+    HWND c = GetDlgItem(window_, id);
+    if (c && IsWindowEnabled(c) && ControlKindOf(c) == WinControlKind::PushButton) UserCommand(id);
+    return true;
+  }
+  switch (ControlKindOf(from)) {
+    case WinControlKind::PushButton:
+      if (code == BN_CLICKED) UserCommand(id);
+      return true;
+    case WinControlKind::Check:
+    case WinControlKind::Radio: {
+      if (code != BN_CLICKED || quiet_ || ended_) return true;
+      // A plain (not automatic) check box is checked by its click, as the
+      // automatic ones are.
+      const LONG style = static_cast<LONG>(GetWindowLongPtrW(from, GWL_STYLE)) & BS_TYPEMASK;
+      if (style == BS_CHECKBOX || style == BS_3STATE) {
+        const bool on = SendMessageW(from, BM_GETCHECK, 0, 0) == BST_CHECKED;
+        SendMessageW(from, BM_SETCHECK, on ? BST_UNCHECKED : BST_CHECKED, 0);
+      } else if (style == BS_RADIOBUTTON) {
+        SendMessageW(from, BM_SETCHECK, BST_CHECKED, 0);
+      }
+      UserNotice(id, Notice::Clicked);
+      return true;
+    }
+    case WinControlKind::Edit:
+      if (code == EN_CHANGE) UserNotice(id, Notice::EditChanged);
+      if (code == EN_SETFOCUS) PostMessageW(window_, WM_APP_FOCUSIN, static_cast<WPARAM>(id), 0);
+      if (code == EN_KILLFOCUS) PostMessageW(window_, WM_APP_FOCUSOUT, static_cast<WPARAM>(id), 0);
+      return true;
+    case WinControlKind::DropList:
+    case WinControlKind::EditCombo:
+      if (code == CBN_SELCHANGE) UserNotice(id, Notice::SelChanged);
+      if (code == CBN_EDITCHANGE) UserNotice(id, Notice::EditChanged);
+      if (code == CBN_SETFOCUS) PostMessageW(window_, WM_APP_FOCUSIN, static_cast<WPARAM>(id), 0);
+      if (code == CBN_KILLFOCUS) PostMessageW(window_, WM_APP_FOCUSOUT, static_cast<WPARAM>(id), 0);
+      return true;
+    case WinControlKind::ListBox:
+      if (code == LBN_SELCHANGE) UserNotice(id, Notice::SelChanged);
+      if (code == LBN_DBLCLK) UserNotice(id, Notice::DoubleClicked);
+      if (code == LBN_SETFOCUS) PostMessageW(window_, WM_APP_FOCUSIN, static_cast<WPARAM>(id), 0);
+      if (code == LBN_KILLFOCUS) PostMessageW(window_, WM_APP_FOCUSOUT, static_cast<WPARAM>(id), 0);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void WinFormView::HandleFocusMessage(UINT message, WPARAM wid) {
+  // Focus moves are told once the move is over, in the order they happened:
+  // a control lost the focus only when another control of this dialog has
+  // it now (not a box the program opened), and gained it only when it still
+  // holds it (a check of the control left may have sent the focus back).
+  const int id = static_cast<int>(wid);
+  const int now = GetFocus();
+  if (message == WM_APP_FOCUSOUT && now != 0 && now != id) UserNotice(id, Notice::FocusOut);
+  if (message == WM_APP_FOCUSIN && now == id) UserNotice(id, Notice::FocusIn);
+}
+
+void WinFormView::HandleTimer(UINT_PTR id) {
+  if (ended_ || !timer) return;
+  timer(static_cast<int>(id));
+}

@@ -1,0 +1,142 @@
+// The Win32 face of a form: the controls of a dialog window, addressed by
+// their ids as the form addresses them.  The dialog comes from a template
+// (or, in the tests, from controls made one by one); the view finds each
+// control's kind from its window class and style, so every operation means
+// the same on every kind as it does in the Qt view and the in-memory view.
+//
+// Text crosses as the forms' 8-bit bytes, widened to UTF-16 and back in
+// win_text.h only, and only the wide functions are called.
+#pragma once
+
+#include "hostwin/win32.h"
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "ui/form_view.h"
+
+// What a control is, as far as the forms care.
+enum class WinControlKind {
+  Missing,    // no control of that id
+  Other,      // enabling, focus, size and repaint only
+  Edit,
+  Static,
+  PushButton,
+  Check,      // a check box (automatic or not)
+  Radio,      // a radio button (automatic or not)
+  Group,      // a group box
+  OwnerDraw,  // an owner-drawn button or static (the progress bar)
+  DropList,   // a drop-down list without typing
+  EditCombo,  // a combo box with an edit field
+  ListBox,
+};
+WinControlKind ControlKindOf(HWND control);
+
+// Shows a message box owned by owner with the caption, icon and buttons
+// asked for; every box of the program goes through here.
+MsgAnswer ShowWinMessage(HWND owner, const std::string& text, const std::string& caption, MsgIcon icon,
+                         MsgButtons buttons);
+
+// Places window so its centre lies on the centre of owner's client area
+// (on the work area of the screen when there is no visible owner), never
+// off the top left.
+void CenterWinPopup(HWND window, HWND owner);
+
+// Private messages of the views.
+constexpr UINT WM_APP_FOCUSIN = WM_APP + 0x21;
+constexpr UINT WM_APP_FOCUSOUT = WM_APP + 0x22;
+
+class WinFormView : public FormView {
+ public:
+  using Runner = std::function<int(HWND owner, Form& form, DialogKind kind)>;
+
+  // window: the dialog; modal: EndDialog ends it with ::EndDialog.
+  WinFormView(HWND window, bool modal);
+  ~WinFormView() override = default;
+  WinFormView(const WinFormView&) = delete;
+  WinFormView& operator=(const WinFormView&) = delete;
+
+  HWND Window() const { return window_; }
+  HWND Control(int id) const;
+
+  // Where the user's actions go: push buttons to command, everything else
+  // to notify, timer periods to timer.  Notices come only for what the user
+  // does, never for the form's own Set... calls, and not while another
+  // notice is being handled.
+  std::function<void(int id)> command;
+  std::function<void(int id, Notice notice)> notify;
+  std::function<void(int id)> timer;
+  // Help buttons, nested dialogs.
+  std::function<void(int context)> help;
+  Runner runner;
+
+  bool Ended() const { return ended_; }
+  int Result() const { return result_; }
+  // Whether a form's handler runs now (the view is quiet).
+  bool Busy() const { return quiet_ != 0; }
+
+  // The dialog procedure hands its messages here: WM_COMMAND, WM_TIMER and
+  // the private focus messages.  True when the message was the view's.
+  bool HandleCommand(WPARAM wParam, LPARAM lParam);
+  void HandleTimer(UINT_PTR id);
+  void HandleFocusMessage(UINT message, WPARAM id);
+  // Escape, and the Cancel button's id from the keyboard: the Cancel
+  // button while it is enabled; without one, the close.
+  void HandleEscape();
+  // The close box.
+  void UserClose();
+  std::function<void()> close;
+
+  // Called for a user's action.
+  void UserCommand(int id);
+  void UserNotice(int id, Notice notice);
+
+  // FormView
+  std::string GetText(int id) override;
+  void SetText(int id, const std::string& text) override;
+  void SetTextLimit(int id, int chars) override;
+  void SelectAllText(int id) override;
+  int GetCheck(int id) override;
+  void SetCheck(int id, int checked) override;
+  void ClearList(int id) override;
+  void AddListItem(int id, const std::string& text) override;
+  void InsertListItem(int id, int index, const std::string& text) override;
+  void DeleteListItem(int id, int index) override;
+  int GetListCount(int id) override;
+  std::string GetListItem(int id, int index) override;
+  int GetListSel(int id) override;
+  void SetListSel(int id, int index) override;
+  int GetListTop(int id) override;
+  void SetListTop(int id, int index) override;
+  void SetRedraw(int id, bool on) override;
+  void SetTabStops(int id, const std::vector<int>& stops) override;
+  void Enable(int id, bool on) override;
+  bool IsEnabled(int id) override;
+  void SetFocus(int id) override;
+  int GetFocus() override;
+  void Beep() override;
+  void EndDialog(int result) override;
+  void OpenHelp(int context) override;
+  void StartTimer(int id, unsigned periodMs) override;
+  void StopTimer(int id) override;
+  void GetClientSize(int id, int& width, int& height) override;
+  void Repaint(int id) override;
+  MsgAnswer ShowMessage(const std::string& text, const std::string& caption, MsgIcon icon,
+                        MsgButtons buttons) override;
+  int RunDialog(Form& form, DialogKind kind) override;
+
+ private:
+  // The id of the dialog's control that holds window (or a child of it), 0
+  // when none does.
+  int ControlIdOf(HWND window) const;
+  void InsertAt(int id, int index, const std::string& text);
+  void SelectLine(HWND c, WinControlKind kind, int index);
+
+  HWND window_;
+  bool modal_;
+  std::map<int, int> limits_;
+  int quiet_ = 0;
+  bool ended_ = false;
+  int result_ = -1;
+};
