@@ -15,13 +15,14 @@
 #      in load mode: the radio must get the file's image.
 # Needs the Windows cross build (build-win/) and the Linux programs
 # ft50sim and quorlin-cli (build/bin/); builds what is missing.  Says
-# "SKIPPED:" and exits 0 where Wine or Xvfb cannot run.
+# "SKIPPED:" and exits 0 where Wine or Xvfb cannot run.  QUORLIN_WIN_BIN
+# names another folder to take quorlin.exe from.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 native=$root/build/bin
 wbin=$root/build-win/bin
-app=$wbin/quorlin.exe
+app=${QUORLIN_WIN_BIN:-$wbin}/quorlin.exe
 drive=$wbin/wmdrive.exe
 
 skip() {
@@ -153,6 +154,11 @@ cp "$files/edit.rdf" "$work/edit-before.rdf"
 sed '2s/^1,\([^,]*\),[^,]*,/1,\1,146.520000,/' "$work/all.csv" >"$work/one.csv"
 cp "$files/edit.rdf" "$work/edit-expected.rdf"
 "$native/quorlin-cli" import "$work/edit-expected.rdf" "$work/one.csv" >/dev/null 2>&1
+# The import takes the empty name for no alpha tag; the editor keeps the
+# four blanks it showed: a byte of the record's alpha tag (file offset 1544)
+# and the channel's alpha text (5114-5117).
+dd if="$work/edit-before.rdf" of="$work/edit-expected.rdf" bs=1 skip=1544 seek=1544 count=1 conv=notrunc status=none
+printf '    ' | dd of="$work/edit-expected.rdf" bs=1 seek=5114 conv=notrunc status=none
 profile
 start_app edit.rdf
 main="Quorlin - edit.rdf"
@@ -169,8 +175,9 @@ listsel 101 0
 click 1
 window Edit Memory Channel 1
 expect 101 144.000
+focus 101
 settext 101 146.520
-focus 102
+focus 118
 expect 102 146.520
 click 1
 gone Edit Memory Channel 1
