@@ -77,8 +77,9 @@ profile() {
     for e in "$@"; do printf '%s\r\n' "$e"; done; } >"$appdata/Quorlin/quorlin.ini"
 }
 
-# drive NAME: runs the commands on standard input with wmdrive; a failure
-# is reported with the windows open at the time.
+# drive NAME: runs the commands on standard input with wmdrive and prints
+# what they print; a failure is counted and the test goes on with the next
+# step (stop_app ends a program left in a dialog).
 drive() {
   local name=$1
   cat >"$work/$name.wmd"
@@ -104,6 +105,9 @@ EOF2
   if ! wine_wait_gone "$apppid" 30; then
     fail "quorlin.exe did not end after File > Exit"
     kill "$apppid" 2>/dev/null || true
+    # What it left open goes with it.
+    wineserver -k >/dev/null 2>&1 || true
+    wineserver -p >/dev/null 2>&1 || true
   fi
   wait "$apppid" 2>/dev/null || true
   apppid=""
@@ -130,7 +134,7 @@ start_sim() {
     [ -n "$dev" ] && break
     sleep 0.05
   done
-  [ -n "$dev" ] || { fail "ft50sim did not start: $(cat "$work/sim.err")"; return 1; }
+  [ -n "$dev" ] || { fail "ft50sim did not start: $(cat "$work/sim.err")"; return 0; }
   rm -f "$WINEPREFIX/dosdevices/com5"
   ln -s "$dev" "$WINEPREFIX/dosdevices/com5"
 }
@@ -162,13 +166,13 @@ printf '    ' | dd of="$work/edit-expected.rdf" bs=1 seek=5114 conv=notrunc stat
 profile
 start_app edit.rdf
 main="Quorlin - edit.rdf"
-drive wait-main <<EOF2 >/dev/null
+drive wait-main <<EOF2 >/dev/null || true
 timeout 60
 window $main
 EOF2
 # Memory > View... from the keyboard.
-keys "$main" alt+m v
-drive edit <<EOF2 >"$work/edit.lines"
+keys "$main" alt+m v || true
+drive edit <<EOF2 >"$work/edit.lines" || true
 timeout 20
 window Memory Channels
 listsel 101 0
@@ -214,7 +218,7 @@ profile
 rm -rf "$backups"
 start_app
 main="Quorlin - NONAME.RDF"
-drive read <<EOF2 >/dev/null
+drive read <<EOF2 >/dev/null || true
 timeout 60
 window $main
 timeout 30
@@ -254,7 +258,7 @@ start_sim --mode=load --save=radio-got.rdf
 profile Com=5
 start_app got.rdf
 main="Quorlin - got.rdf"
-drive write <<EOF2 >/dev/null
+drive write <<EOF2 >/dev/null || true
 timeout 60
 window $main
 timeout 30
