@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# The command-line program for Windows, tested here under Wine:
+# The Windows programs, tested here under Wine:
 #   - cross-builds build-win/ (scripts/build-windows.sh) and runs the
-#     standard-library tests' .exe files;
+#     standard-library tests' .exe files, and the tests of the desktop
+#     program's Win32 host on a virtual display (xvfb-run);
 #   - the desktop program end to end (scripts/test-windows-gui.sh) and the
-#     packages (scripts/test-windows-package.sh);
+#     packages (scripts/test-windows-package.sh), each in a Wine prefix and
+#     on a display of its own;
 #   - runs quorlin-cli.exe read, write and template against ft50sim on a
 #     pseudo-terminal that a fresh Wine prefix maps to COM5, and the same
 #     commands with the Linux build; exit status, standard output, standard
@@ -34,6 +36,14 @@ if ! command -v wine >/dev/null 2>&1; then
   then
     skip "Wine is not installed and could not be installed"
   fi
+fi
+
+# The desktop program's tests make real windows, and Wine binds its
+# desktop to the display it first started on: the whole run has one virtual
+# display of its own.
+if [ -z "${QUORLIN_WINE_DISPLAY:-}" ] && command -v xvfb-run >/dev/null 2>&1; then
+  export QUORLIN_WINE_DISPLAY=1
+  exec xvfb-run -a -s '-screen 0 1280x800x24' "$0" "$@"
 fi
 
 scripts/build-windows.sh -DQUORLIN_WERROR=ON

@@ -95,7 +95,7 @@ INT_PTR CALLBACK FormDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
       return TRUE;
     case WM_APP_FOCUSIN:
     case WM_APP_FOCUSOUT:
-      v.HandleFocusMessage(message, wParam);
+      v.HandleFocusMessage(message, wParam, lParam);
       return TRUE;
     case WM_CLOSE:
       v.UserClose();
@@ -209,9 +209,12 @@ WinModelessDialog::WinModelessDialog(const WinDialogServices& services, HWND own
 WinModelessDialog::~WinModelessDialog() { Close(); }
 
 bool WinModelessDialog::Open(Form& form, DialogKind kind) {
-  Close();
   const wchar_t* name = DialogTemplateName(kind);
-  if (!name) return false;
+  return name && Open(form, name);
+}
+
+bool WinModelessDialog::Open(Form& form, const wchar_t* name) {
+  Close();
   state_ = std::make_unique<State>();
   state_->services = &services_;
   state_->form = &form;

@@ -45,6 +45,8 @@ class WinModelessDialog {
   WinModelessDialog& operator=(const WinModelessDialog&) = delete;
 
   bool Open(Form& form, DialogKind kind);
+  // The same from the template of that name in instance's resources.
+  bool Open(Form& form, const wchar_t* templateName);
   WinFormView* View();
   void Pump();
   void Close();

@@ -213,12 +213,10 @@ void WinFormView::InsertAt(int id, int index, const std::string& text) {
   Quiet q(quiet_);
   const int count = GetListCount(id);
   if (index < 0 || index > count) index = count;
-  const int sel = GetListSel(id);
+  // The controls move a selection with its line as lines go in and out.
   const std::wstring w = WidenLatin1(text);
   const LPARAM p = reinterpret_cast<LPARAM>(w.c_str());
   SendMessageW(c, IsCombo(k) ? CB_INSERTSTRING : LB_INSERTSTRING, static_cast<WPARAM>(index), p);
-  // The selected line keeps its selection when a line goes in above it.
-  if (sel >= 0) SelectLine(c, k, index <= sel ? sel + 1 : sel);
 }
 
 void WinFormView::DeleteListItem(int id, int index) {
@@ -226,9 +224,7 @@ void WinFormView::DeleteListItem(int id, int index) {
   const WinControlKind k = ControlKindOf(c);
   if (!IsList(k) || index < 0 || index >= GetListCount(id)) return;
   Quiet q(quiet_);
-  const int sel = GetListSel(id);
   SendMessageW(c, IsCombo(k) ? CB_DELETESTRING : LB_DELETESTRING, static_cast<WPARAM>(index), 0);
-  if (sel >= 0) SelectLine(c, k, sel == index ? -1 : (index < sel ? sel - 1 : sel));
 }
 
 void WinFormView::SelectLine(HWND c, WinControlKind k, int index) {
@@ -437,28 +433,35 @@ bool WinFormView::HandleCommand(WPARAM wParam, LPARAM lParam) {
     }
     case WinControlKind::Edit:
       if (code == EN_CHANGE) UserNotice(id, Notice::EditChanged);
-      if (code == EN_SETFOCUS) PostMessageW(window_, WM_APP_FOCUSIN, static_cast<WPARAM>(id), 0);
-      if (code == EN_KILLFOCUS) PostMessageW(window_, WM_APP_FOCUSOUT, static_cast<WPARAM>(id), 0);
+      if (code == EN_SETFOCUS) PostFocus(WM_APP_FOCUSIN, id);
+      if (code == EN_KILLFOCUS) PostFocus(WM_APP_FOCUSOUT, id);
       return true;
     case WinControlKind::DropList:
     case WinControlKind::EditCombo:
       if (code == CBN_SELCHANGE) UserNotice(id, Notice::SelChanged);
       if (code == CBN_EDITCHANGE) UserNotice(id, Notice::EditChanged);
-      if (code == CBN_SETFOCUS) PostMessageW(window_, WM_APP_FOCUSIN, static_cast<WPARAM>(id), 0);
-      if (code == CBN_KILLFOCUS) PostMessageW(window_, WM_APP_FOCUSOUT, static_cast<WPARAM>(id), 0);
+      if (code == CBN_SETFOCUS) PostFocus(WM_APP_FOCUSIN, id);
+      if (code == CBN_KILLFOCUS) PostFocus(WM_APP_FOCUSOUT, id);
       return true;
     case WinControlKind::ListBox:
       if (code == LBN_SELCHANGE) UserNotice(id, Notice::SelChanged);
       if (code == LBN_DBLCLK) UserNotice(id, Notice::DoubleClicked);
-      if (code == LBN_SETFOCUS) PostMessageW(window_, WM_APP_FOCUSIN, static_cast<WPARAM>(id), 0);
-      if (code == LBN_KILLFOCUS) PostMessageW(window_, WM_APP_FOCUSOUT, static_cast<WPARAM>(id), 0);
+      if (code == LBN_SETFOCUS) PostFocus(WM_APP_FOCUSIN, id);
+      if (code == LBN_KILLFOCUS) PostFocus(WM_APP_FOCUSOUT, id);
       return true;
     default:
       return false;
   }
 }
 
-void WinFormView::HandleFocusMessage(UINT message, WPARAM wid) {
+void WinFormView::PostFocus(UINT message, int id) {
+  // A move the form made itself (or one while a handler of the form runs,
+  // such as a box it opened) is marked, and not told.
+  PostMessageW(window_, message, static_cast<WPARAM>(id), quiet_ ? 1 : 0);
+}
+
+void WinFormView::HandleFocusMessage(UINT message, WPARAM wid, LPARAM quiet) {
+  if (quiet) return;
   // Focus moves are told once the move is over, in the order they happened:
   // a control lost the focus only when another control of this dialog has
   // it now (not a box the program opened), and gained it only when it still

@@ -80,7 +80,7 @@ class WinFormView : public FormView {
   // the private focus messages.  True when the message was the view's.
   bool HandleCommand(WPARAM wParam, LPARAM lParam);
   void HandleTimer(UINT_PTR id);
-  void HandleFocusMessage(UINT message, WPARAM id);
+  void HandleFocusMessage(UINT message, WPARAM id, LPARAM quiet);
   // Escape, and the Cancel button's id from the keyboard: the Cancel
   // button while it is enabled; without one, the close.
   void HandleEscape();
@@ -131,6 +131,7 @@ class WinFormView : public FormView {
   // when none does.
   int ControlIdOf(HWND window) const;
   void InsertAt(int id, int index, const std::string& text);
+  void PostFocus(UINT message, int id);
   void SelectLine(HWND c, WinControlKind kind, int index);
 
   HWND window_;

@@ -1,8 +1,7 @@
-// The contract every form relies on, checked against both views the forms
-// run on: the Qt view (offscreen, real widgets) and the in-memory view the
-// tests and the command line use.  Each row is a widget kind and an
-// operation; both views must give the row's result, so a fake can no longer
-// pass what Qt would not.
+// The contract every form relies on (common/form_view_contract.h), checked
+// against the Qt view (offscreen, real widgets) and the in-memory view the
+// tests and the command line use; the Win32 view runs the same table under
+// Wine (tests/hostwin).
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -24,12 +23,12 @@
 #include <string>
 
 #include "app/qt_form_view.h"
+#include "common/form_view_contract.h"
 #include "common/memory_view.h"
 
 namespace {
 
-// Control ids by widget kind.
-enum : int { kEdit = 10, kLabel, kCheck, kButton, kDropList, kEditCombo, kListBox, kGroup };
+using namespace contract;
 
 // The Qt view over one widget of every kind, in a shown dialog.
 struct QtViews {
@@ -57,168 +56,6 @@ struct QtViews {
   QDialog dialog;
   QtFormView view;
 };
-
-struct Row {
-  const char* name;
-  int id;
-  // Runs the operation and returns what it observed, as text.
-  std::function<std::string(FormView&)> run;
-  std::string expected;
-};
-
-void PrintTo(const Row& row, std::ostream* os) { *os << row.name << " (control " << row.id << ")"; }
-
-std::string Items(FormView& v, int id) {
-  std::string out;
-  for (int i = 0; i < v.GetListCount(id); ++i) out += v.GetListItem(id, i) + "|";
-  return out + "sel=" + std::to_string(v.GetListSel(id));
-}
-
-// 8-bit text as the radio's files hold it: a plus-minus sign and an a-umlaut.
-const std::string kBytes = "146.520\xB1 \xE4";
-
-std::vector<Row> Rows() {
-  std::vector<Row> rows;
-  for (int id : {kEdit, kLabel, kCheck, kButton, kEditCombo, kGroup}) {
-    rows.push_back({"text round trip, 8-bit bytes kept", id,
-                    [id](FormView& v) {
-                      v.SetText(id, kBytes);
-                      return v.GetText(id);
-                    },
-                    kBytes});
-  }
-  for (int id : {kDropList, kEditCombo, kListBox}) {
-    rows.push_back({"lines added select nothing", id,
-                    [id](FormView& v) {
-                      v.AddListItem(id, "a");
-                      v.AddListItem(id, "b\xB1");
-                      return Items(v, id);
-                    },
-                    "a|b\xB1|sel=-1"});
-    rows.push_back({"insert before, at the end and past the end", id,
-                    [id](FormView& v) {
-                      v.AddListItem(id, "b");
-                      v.InsertListItem(id, 0, "a");
-                      v.InsertListItem(id, 2, "c");
-                      v.InsertListItem(id, 9, "d");
-                      v.InsertListItem(id, -1, "e");
-                      return Items(v, id);
-                    },
-                    "a|b|c|d|e|sel=-1"});
-    rows.push_back({"a selection outside the lines selects nothing", id,
-                    [id](FormView& v) {
-                      v.AddListItem(id, "a");
-                      v.SetListSel(id, 0);
-                      v.SetListSel(id, 5);
-                      return Items(v, id);
-                    },
-                    "a|sel=-1"});
-    rows.push_back({"a line inserted above moves the selection with its line", id,
-                    [id](FormView& v) {
-                      v.AddListItem(id, "a");
-                      v.AddListItem(id, "b");
-                      v.SetListSel(id, 1);
-                      v.InsertListItem(id, 0, "z");
-                      return Items(v, id);
-                    },
-                    "z|a|b|sel=2"});
-    rows.push_back({"deleting the selected line clears the selection", id,
-                    [id](FormView& v) {
-                      for (const char* t : {"a", "b", "c"}) v.AddListItem(id, t);
-                      v.SetListSel(id, 1);
-                      v.DeleteListItem(id, 1);
-                      v.DeleteListItem(id, 7);
-                      return Items(v, id);
-                    },
-                    "a|c|sel=-1"});
-    rows.push_back({"deleting a line above moves the selection up", id,
-                    [id](FormView& v) {
-                      for (const char* t : {"a", "b", "c"}) v.AddListItem(id, t);
-                      v.SetListSel(id, 2);
-                      v.DeleteListItem(id, 0);
-                      return Items(v, id) + " item9=[" + v.GetListItem(id, 9) + "]";
-                    },
-                    "b|c|sel=1 item9=[]"});
-    rows.push_back({"clearing empties the list", id,
-                    [id](FormView& v) {
-                      v.AddListItem(id, "a");
-                      v.SetListSel(id, 0);
-                      v.ClearList(id);
-                      return Items(v, id);
-                    },
-                    "sel=-1"});
-  }
-  rows.push_back({"an editable combo box's text is its edit field", kEditCombo,
-                  [](FormView& v) {
-                    v.AddListItem(kEditCombo, "600");
-                    v.SetText(kEditCombo, "1.6 MHz");
-                    const std::string typed = v.GetText(kEditCombo);
-                    v.SetListSel(kEditCombo, 0);
-                    return typed + "/" + v.GetText(kEditCombo);
-                  },
-                  "1.6 MHz/600"});
-  rows.push_back({"a drop-down list's text is its chosen line", kDropList,
-                  [](FormView& v) {
-                    v.AddListItem(kDropList, "Off");
-                    v.AddListItem(kDropList, "On");
-                    v.SetListSel(kDropList, 1);
-                    return v.GetText(kDropList);
-                  },
-                  "On"});
-  rows.push_back({"a text set by the program is held to the limit", kEdit,
-                  [](FormView& v) {
-                    v.SetTextLimit(kEdit, 4);
-                    v.SetText(kEdit, "123456");
-                    return v.GetText(kEdit);
-                  },
-                  "1234"});
-  for (int id : {kCheck}) {
-    rows.push_back({"check state", id,
-                    [id](FormView& v) {
-                      v.SetCheck(id, 1);
-                      const int on = v.GetCheck(id);
-                      v.SetCheck(id, 0);
-                      return std::to_string(on) + std::to_string(v.GetCheck(id));
-                    },
-                    "10"});
-  }
-  for (int id : {kEdit, kCheck, kButton, kDropList, kListBox}) {
-    rows.push_back({"enabling", id,
-                    [id](FormView& v) {
-                      v.Enable(id, false);
-                      const bool off = v.IsEnabled(id);
-                      v.Enable(id, true);
-                      return std::to_string(off) + std::to_string(v.IsEnabled(id));
-                    },
-                    "01"});
-  }
-  for (int id : {kEdit, kCheck, kDropList, kEditCombo, kListBox}) {
-    rows.push_back({"focus", id,
-                    [id](FormView& v) {
-                      v.SetFocus(kButton);
-                      v.SetFocus(id);
-                      return std::to_string(v.GetFocus() == id);
-                    },
-                    "1"});
-  }
-  rows.push_back({"a disabled control gives up the focus", kEdit,
-                  [](FormView& v) {
-                    v.SetFocus(kEdit);
-                    v.Enable(kEdit, false);
-                    const bool kept = v.GetFocus() == kEdit;
-                    v.Enable(kEdit, true);
-                    return std::to_string(kept);
-                  },
-                  "0"});
-  rows.push_back({"the top line of a list box", kListBox,
-                  [](FormView& v) {
-                    for (int i = 0; i < 30; ++i) v.AddListItem(kListBox, std::to_string(i));
-                    v.SetListTop(kListBox, 7);
-                    return std::to_string(v.GetListTop(kListBox));
-                  },
-                  "7"});
-  return rows;
-}
 
 class FormViewContract : public ::testing::TestWithParam<Row> {};
 

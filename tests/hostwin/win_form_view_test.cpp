@@ -1,0 +1,246 @@
+// The Win32 view of the forms under Wine: the contract's table of widget
+// kind and operation on real controls, the rule that only the user's own
+// actions reach the form, the focus notices, Escape, the progress bar's
+// drawing, and a template in the program's resources for every dialog.
+#include <gtest/gtest.h>
+
+#include "hostwin/win32.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "clone/clone_view.h"
+#include "clone/progress.h"
+#include "common/form_view_contract.h"
+#include "hostwin/win_dialogs.h"
+#include "hostwin/win_text.h"
+
+namespace {
+
+using namespace contract;
+
+void Pump() {
+  MSG msg;
+  for (int round = 0; round < 3; ++round) {
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+    }
+    Sleep(5);
+  }
+}
+
+// What the form heard, in order.
+struct LogForm : Form {
+  std::vector<std::string> log;
+  std::function<void(int, Notice)> onNotice;
+  bool OnInit(FormView&) override { return false; }
+  void OnCommand(int id) override { log.push_back("command " + std::to_string(id)); }
+  void OnClose() override { log.push_back("close"); }
+  void OnNotify(int id, Notice n) override {
+    static const char* names[] = {"clicked", "double", "sel", "edit", "in", "out"};
+    log.push_back(std::string(names[static_cast<int>(n)]) + " " + std::to_string(id));
+    if (onNotice) onNotice(id, n);
+  }
+};
+
+// The test dialog, shown, with the view the forms would get.
+struct WinViews {
+  WinViews() : dialog(services, nullptr) {
+    services.instance = GetModuleHandleW(nullptr);
+    EXPECT_TRUE(dialog.Open(form, L"CONTRACTTEST"));
+    SetForegroundWindow(window());
+    Pump();
+    form.log.clear();  // the first control took the focus as the dialog opened
+  }
+  HWND window() { return dialog.View() ? dialog.View()->Window() : nullptr; }
+  HWND control(int id) { return GetDlgItem(window(), id); }
+  WinFormView& view() { return *dialog.View(); }
+  // A notice as the control sends it when the user acts on it.
+  void Notify(int id, UINT code) {
+    SendMessageW(window(), WM_COMMAND, MAKEWPARAM(id, code), reinterpret_cast<LPARAM>(control(id)));
+  }
+  WinDialogServices services;
+  LogForm form;
+  WinModelessDialog dialog;
+};
+
+class WinFormViewContract : public ::testing::TestWithParam<Row> {};
+
+TEST_P(WinFormViewContract, TheWin32ViewKeepsTheContract) {
+  const Row& row = GetParam();
+  WinViews win;
+  ASSERT_NE(win.window(), nullptr);
+  EXPECT_EQ(row.run(win.view()), row.expected) << "Win32 view: " << row.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, WinFormViewContract, ::testing::ValuesIn(Rows()),
+                         [](const ::testing::TestParamInfo<Row>& info) {
+                           return "row" + std::to_string(info.index);
+                         });
+
+TEST(WinText, LatinOneBytesCrossTheEdgeUnchanged) {
+  std::string all;
+  for (int c = 1; c < 256; ++c) all.push_back(static_cast<char>(c));
+  const std::wstring wide = WidenLatin1(all);
+  EXPECT_EQ(wide[0xB1 - 1], L'\u00B1');
+  EXPECT_EQ(NarrowLatin1(wide), all);
+  EXPECT_EQ(NarrowLatin1(L"\u20AC5"), "?5");  // outside the set the file holds
+}
+
+TEST(WinFormViewNotices, OnlyTheUsersActionsAreHeard) {
+  WinViews win;
+  WinFormView& v = win.view();
+  v.SetText(kEdit, "x");
+  v.SetCheck(kCheck, 1);
+  v.AddListItem(kListBox, "a");
+  v.AddListItem(kListBox, "b");
+  v.SetListSel(kListBox, 1);
+  v.AddListItem(kDropList, "a");
+  v.SetListSel(kDropList, 0);
+  v.SetText(kEditCombo, "typed");
+  v.SetFocus(kEditCombo);
+  v.SetFocus(kEdit);
+  Pump();
+  EXPECT_TRUE(win.form.log.empty()) << win.form.log.front();
+
+  SendMessageW(win.control(kEdit), WM_CHAR, '7', 0);
+  SendMessageW(win.control(kCheck), BM_CLICK, 0, 0);
+  SendMessageW(win.control(kButton), BM_CLICK, 0, 0);
+  SendMessageW(win.control(kListBox), LB_SETCURSEL, 0, 0);
+  win.Notify(kListBox, LBN_SELCHANGE);
+  win.Notify(kListBox, LBN_DBLCLK);
+  SendMessageW(win.control(kDropList), CB_SETCURSEL, 0, 0);
+  win.Notify(kDropList, CBN_SELCHANGE);
+  Pump();
+  std::vector<std::string> heard;
+  for (const std::string& s : win.form.log) {
+    if (s.rfind("in ", 0) != 0 && s.rfind("out ", 0) != 0) heard.push_back(s);
+  }
+  EXPECT_EQ(heard, (std::vector<std::string>{"edit 10", "clicked 12", "command 13", "sel 16", "double 16", "sel 14"}));
+  EXPECT_EQ(v.GetCheck(kCheck), 0) << "the click unchecked the box the form had checked";
+}
+
+TEST(WinFormViewNotices, FocusLeftIsToldBeforeFocusGainedAndACheckCanSendItBack) {
+  WinViews win;
+  WinFormView& v = win.view();
+  v.SetFocus(kEdit);
+  Pump();
+  win.form.log.clear();
+  int checks = 0;
+  win.form.onNotice = [&](int id, Notice n) {
+    if (n == Notice::FocusOut && id == kEdit) {
+      ++checks;
+      v.SetFocus(kEdit);  // the check refuses and puts the focus back
+    }
+  };
+  SetFocus(win.control(kEditCombo));  // as Tab would
+  Pump();
+  EXPECT_EQ(checks, 1);
+  ASSERT_FALSE(win.form.log.empty());
+  EXPECT_EQ(win.form.log.front(), "out 10");
+  EXPECT_EQ(v.GetFocus(), kEdit);
+  for (const std::string& s : win.form.log) EXPECT_NE(s, "in 15") << "the combo box never kept the focus";
+}
+
+TEST(WinFormViewNotices, FocusGoneToAnotherWindowIsNotALeavingOfTheControl) {
+  // A box the program opens takes the focus away from the dialog: the check
+  // of the control left must not run for that.
+  WinViews win;
+  win.view().SetFocus(kEdit);
+  Pump();
+  win.form.log.clear();
+  HWND other = CreateWindowExW(0, L"Edit", L"", WS_POPUP | WS_VISIBLE, 300, 300, 80, 20, nullptr, nullptr,
+                               GetModuleHandleW(nullptr), nullptr);
+  SetActiveWindow(other);
+  SetFocus(other);
+  Pump();
+  EXPECT_TRUE(win.form.log.empty()) << win.form.log.front();
+  DestroyWindow(other);
+}
+
+TEST(WinFormViewNotices, EscapeIsTheCancelButtonWhileItIsEnabled) {
+  WinViews win;
+  SendMessageW(win.window(), WM_COMMAND, IDCANCEL, 0);  // what the dialog manager sends for Escape
+  win.view().Enable(IDCANCEL, false);
+  SendMessageW(win.window(), WM_COMMAND, IDCANCEL, 0);
+  SendMessageW(win.window(), WM_CLOSE, 0, 0);  // the close box
+  EXPECT_EQ(win.form.log, (std::vector<std::string>{"command 2", "close"}));
+}
+
+TEST(WinFormViewNotices, NothingReachesTheFormAfterItEnded) {
+  WinViews win;
+  win.view().EndDialog(0);
+  SendMessageW(win.control(kButton), BM_CLICK, 0, 0);
+  SendMessageW(win.window(), WM_CLOSE, 0, 0);
+  EXPECT_TRUE(win.form.log.empty());
+  EXPECT_TRUE(win.view().Ended());
+  EXPECT_EQ(win.view().Result(), 0);
+}
+
+// ---------------------------------------------------------------- the bar
+
+struct BarPixels {
+  explicit BarPixels(const PcBar* bar) {
+    HDC screen = GetDC(nullptr);
+    dc = CreateCompatibleDC(screen);
+    bits = CreateCompatibleBitmap(screen, 100, 20);
+    ReleaseDC(nullptr, screen);
+    old = SelectObject(dc, bits);
+    RECT r{0, 0, 100, 20};
+    DrawPcBar(dc, r, bar);
+  }
+  ~BarPixels() {
+    SelectObject(dc, old);
+    DeleteObject(bits);
+    DeleteDC(dc);
+  }
+  COLORREF at(int x, int y) const { return GetPixel(dc, x, y); }
+  HDC dc;
+  HBITMAP bits;
+  HGDIOBJ old;
+};
+
+struct FixedWindow : PcBarWindow {
+  void PcBarClientSize(int& w, int& h) override {
+    w = 100;
+    h = 20;
+  }
+  void PcBarRepaint() override {}
+};
+
+TEST(WinPcBar, TheFilledStripIsBlueTheRestWhiteInsideABlackOutline) {
+  FixedWindow window;
+  PcBar bar;
+  bar.PcBarInit(&window, 100);
+  bar.PcBarNewDone(40);
+  BarPixels p(&bar);
+  ASSERT_GT(bar.Fill(), 10);
+  EXPECT_EQ(p.at(0, 0), RGB(0, 0, 0));
+  EXPECT_EQ(p.at(99, 19), RGB(0, 0, 0));
+  EXPECT_EQ(p.at(3, 3), RGB(0, 0, 255)) << "inside the strip";
+  EXPECT_EQ(p.at(96, 3), RGB(255, 255, 255)) << "past the strip";
+  EXPECT_EQ(p.at(1 + bar.Fill() + 1, 3), RGB(255, 255, 255)) << "the strip is as wide as the model says";
+  EXPECT_EQ(p.at(1 + bar.Fill() - 2, 3), RGB(0, 0, 255));
+}
+
+TEST(WinPcBar, ABarNotYetStartedIsEmpty) {
+  BarPixels p(nullptr);
+  EXPECT_EQ(p.at(3, 3), RGB(255, 255, 255));
+  EXPECT_EQ(p.at(0, 10), RGB(0, 0, 0));
+}
+
+// ---------------------------------------------------------------- templates
+
+TEST(WinDialogTemplates, EveryDialogHasItsTemplateInTheProgramsResources) {
+  for (int k = 0; k <= static_cast<int>(DialogKind::Printing); ++k) {
+    const wchar_t* name = DialogTemplateName(static_cast<DialogKind>(k));
+    ASSERT_NE(name, nullptr) << "kind " << k;
+    EXPECT_NE(FindResourceW(GetModuleHandleW(nullptr), name, reinterpret_cast<LPCWSTR>(RT_DIALOG)), nullptr)
+        << NarrowLatin1(name);
+  }
+  EXPECT_NE(FindResourceW(GetModuleHandleW(nullptr), L"DLGMAIN", reinterpret_cast<LPCWSTR>(RT_DIALOG)), nullptr);
+}
+
+}  // namespace
