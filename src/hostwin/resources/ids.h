@@ -5,7 +5,7 @@
    The forms keep their own constants for the control and command ids (as
    constexpr, which the resource compiler cannot read); these names carry an
    ID_ or IDM_ prefix so the two sets can be included together, and
-   tests/hostwin/ids_check.h asserts that each pair is equal.
+   tests/hostwin/resources/ids_check.h asserts that each pair is equal.
 
    Templates, the menu and the accelerator table are named resources:
    DLGMAIN, DLGABOUT, ..., MAINMENU, MAINACCEL, looked up by name (FindResource

@@ -1,0 +1,528 @@
+// The compiled resources of the Windows program, loaded as the program
+// loads them: every dialog template is created (hidden) from its name and
+// checked for the controls its form addresses, their window classes,
+// styles and texts, its keyboard use (tab stops, labels before their
+// controls, mnemonics), that nothing is cut off or overlaps, and that it
+// fits a 1024 x 768 screen; the menu is the forms' menu table; the icon,
+// accelerators, version and manifest are there.  Runs under Wine.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <set>
+#include <string>
+
+#include "forms/menu.h"
+#include "template_table.h"
+#include "hostwin/resources/ids.h"
+
+#ifndef UNICODE
+#define UNICODE
+#endif
+#include <windows.h>
+#include <commctrl.h>
+
+namespace {
+
+std::wstring Wide(const std::string& latin1) {
+  std::wstring w;
+  for (unsigned char c : latin1) w += static_cast<wchar_t>(c);
+  return w;
+}
+
+std::string Narrow(const std::wstring& w) {
+  std::string s;
+  for (wchar_t c : w) s += c < 0x100 ? static_cast<char>(c) : '?';
+  return s;
+}
+
+std::string TextOf(HWND w) {
+  wchar_t buf[512] = {};
+  GetWindowTextW(w, buf, 512);
+  return Narrow(buf);
+}
+
+std::string ClassOf(HWND w) {
+  wchar_t buf[64] = {};
+  GetClassNameW(w, buf, 64);
+  std::string s = Narrow(buf);
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return s;
+}
+
+const char* ClassFor(CtlKind k) {
+  switch (k) {
+    case CtlKind::Static:
+    case CtlKind::Label:
+    case CtlKind::OwnerDraw:
+      return "static";
+    case CtlKind::Edit:
+      return "edit";
+    case CtlKind::DropList:
+    case CtlKind::DropDown:
+      return "combobox";
+    case CtlKind::ChannelList:
+      return "listbox";
+    default:
+      return "button";
+  }
+}
+
+LONG StyleOf(HWND w) { return GetWindowLongW(w, GWL_STYLE); }
+
+bool IsGroupBox(HWND w) { return ClassOf(w) == "button" && (StyleOf(w) & BS_TYPEMASK) == BS_GROUPBOX; }
+bool IsLabel(HWND w) {
+  return ClassOf(w) == "static" && (StyleOf(w) & SS_TYPEMASK) != SS_OWNERDRAW && !TextOf(w).empty();
+}
+// A control the user types into or chooses from.
+bool TakesInput(HWND w) {
+  const std::string c = ClassOf(w);
+  return c == "edit" || c == "combobox" || c == "listbox";
+}
+
+// The styles the template gives its controls, by id, read from the
+// resource itself: a combo box or list box moves WS_VSCROLL from its own
+// window to its list, or shows it only while there is something to
+// scroll, so the created windows do not tell.
+std::map<int, DWORD> TemplateStyles(const std::string& name) {
+  std::map<int, DWORD> styles;
+  HMODULE self = GetModuleHandleW(nullptr);
+  HRSRC res = FindResourceW(self, Wide(name).c_str(), MAKEINTRESOURCEW(5));
+  if (!res) return styles;
+  const BYTE* p = static_cast<const BYTE*>(LockResource(LoadResource(self, res)));
+  auto word = [&p] {
+    WORD w;
+    std::memcpy(&w, p, 2);
+    p += 2;
+    return w;
+  };
+  auto dword = [&p] {
+    DWORD d;
+    std::memcpy(&d, p, 4);
+    p += 4;
+    return d;
+  };
+  // A string, or 0xFFFF and an ordinal.
+  auto skipSzOrOrd = [&] {
+    const WORD first = word();
+    if (first == 0xFFFF) {
+      word();
+    } else if (first != 0) {
+      while (word() != 0) {
+      }
+    }
+  };
+  const BYTE* start = p;
+  auto align = [&](int n) { p = start + ((p - start + n - 1) / n) * n; };
+  word();                // version
+  if (word() != 0xFFFF) return styles;  // not DIALOGEX
+  dword();               // help id
+  dword();               // extended style
+  const DWORD style = dword();
+  const WORD count = word();
+  for (int k = 0; k < 4; ++k) word();  // x, y, cx, cy
+  skipSzOrOrd();  // menu
+  skipSzOrOrd();  // class
+  skipSzOrOrd();  // title
+  if (style & (DS_SETFONT | DS_SHELLFONT)) {
+    word();  // point size
+    word();  // weight
+    word();  // italic, charset
+    skipSzOrOrd();
+  }
+  for (WORD k = 0; k < count; ++k) {
+    align(4);
+    dword();  // help id
+    dword();  // extended style
+    const DWORD itemStyle = dword();
+    for (int c = 0; c < 4; ++c) word();
+    const int id = static_cast<int>(dword());
+    skipSzOrOrd();  // class
+    skipSzOrOrd();  // title
+    const WORD extra = word();
+    p += extra;
+    styles[id] = itemStyle;
+  }
+  return styles;
+}
+
+INT_PTR CALLBACK QuietProc(HWND, UINT msg, WPARAM, LPARAM) { return msg == WM_INITDIALOG; }
+
+// A hidden frame for the settings form, which is a child window.
+HWND Frame() {
+  static HWND frame = [] {
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"ResourceTestFrame";
+    RegisterClassW(&wc);
+    return CreateWindowW(L"ResourceTestFrame", L"frame", WS_OVERLAPPEDWINDOW, 0, 0, 800, 600, nullptr, nullptr,
+                         wc.hInstance, nullptr);
+  }();
+  return frame;
+}
+
+struct Dialog {
+  HWND hwnd = nullptr;
+  explicit Dialog(const TemplateSpec& t) {
+    hwnd = CreateDialogParamW(GetModuleHandleW(nullptr), Wide(t.name).c_str(), t.child ? Frame() : nullptr, QuietProc, 0);
+  }
+  ~Dialog() {
+    if (hwnd) DestroyWindow(hwnd);
+  }
+  HWND Item(int id) const { return GetDlgItem(hwnd, id); }
+};
+
+std::vector<HWND> Children(HWND dlg) {
+  std::vector<HWND> all;
+  for (HWND c = GetWindow(dlg, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) all.push_back(c);
+  return all;
+}
+
+// The width of text in the control's font, in pixels (prefix "&" not counted).
+int TextWidth(HWND ctl, const std::string& latin1, bool prefix) {
+  std::wstring w = Wide(latin1);
+  if (prefix) {
+    std::wstring shown;
+    for (size_t i = 0; i < w.size(); ++i) {
+      if (w[i] == L'&' && i + 1 < w.size()) ++i;
+      shown += w[i];
+    }
+    w = shown;
+  }
+  HDC dc = GetDC(ctl);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(ctl, WM_GETFONT, 0, 0)));
+  SIZE size{};
+  GetTextExtentPoint32W(dc, w.c_str(), static_cast<int>(w.size()), &size);
+  SelectObject(dc, old);
+  ReleaseDC(ctl, dc);
+  return size.cx;
+}
+
+RECT ClientRectIn(HWND ctl, HWND dlg) {
+  RECT r;
+  GetWindowRect(ctl, &r);
+  MapWindowPoints(nullptr, dlg, reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
+class Template : public ::testing::TestWithParam<size_t> {
+ protected:
+  const TemplateSpec& spec() const { return Templates()[GetParam()]; }
+};
+
+TEST_P(Template, LoadsByItsNameWithItsCaption) {
+  Dialog d(spec());
+  ASSERT_TRUE(d.hwnd) << spec().name << ": no template (error " << GetLastError() << ")";
+  const LONG style = StyleOf(d.hwnd);
+  EXPECT_FALSE(style & WS_VISIBLE) << "the host shows the dialog itself";
+  if (spec().child) {
+    EXPECT_TRUE(style & WS_CHILD);
+    EXPECT_FALSE(style & WS_CAPTION);
+    EXPECT_TRUE(GetWindowLongW(d.hwnd, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) << "DS_CONTROL: Tab runs through it";
+  } else {
+    EXPECT_TRUE(style & WS_POPUP);
+    EXPECT_EQ((style & WS_CAPTION), WS_CAPTION);
+    EXPECT_TRUE(style & WS_SYSMENU);
+    EXPECT_EQ(TextOf(d.hwnd), spec().caption);
+  }
+}
+
+TEST_P(Template, HoldsEveryControlItsFormAddresses) {
+  Dialog d(spec());
+  ASSERT_TRUE(d.hwnd);
+  const std::map<int, DWORD> styles = TemplateStyles(spec().name);
+  for (const CtlSpec& c : spec().controls) {
+    SCOPED_TRACE(spec().name + " control " + std::to_string(c.id));
+    HWND w = d.Item(c.id);
+    ASSERT_TRUE(w) << "missing";
+    EXPECT_EQ(ClassOf(w), ClassFor(c.kind));
+    ASSERT_TRUE(styles.count(c.id));
+    const LONG style = static_cast<LONG>(styles.at(c.id));
+    switch (c.kind) {
+      case CtlKind::OwnerDraw:
+        EXPECT_EQ(style & SS_TYPEMASK, SS_OWNERDRAW);
+        break;
+      case CtlKind::Static:
+        EXPECT_NE(style & SS_TYPEMASK, SS_OWNERDRAW);
+        EXPECT_TRUE(style & SS_NOPREFIX) << "filled by the form: its text shows as it stands";
+        break;
+      case CtlKind::Label:
+        EXPECT_FALSE(style & SS_NOPREFIX) << "its mnemonic reaches the control after it";
+        break;
+      case CtlKind::Group:
+        EXPECT_EQ(style & BS_TYPEMASK, BS_GROUPBOX);
+        break;
+      case CtlKind::Push:
+        EXPECT_EQ(style & BS_TYPEMASK, BS_PUSHBUTTON);
+        break;
+      case CtlKind::DefPush:
+        EXPECT_EQ(style & BS_TYPEMASK, BS_DEFPUSHBUTTON);
+        break;
+      case CtlKind::Check:
+        EXPECT_EQ(style & BS_TYPEMASK, BS_AUTOCHECKBOX);
+        break;
+      case CtlKind::Edit:
+        EXPECT_TRUE(style & ES_AUTOHSCROLL);
+        break;
+      case CtlKind::DropList:
+        EXPECT_EQ(style & 3, CBS_DROPDOWNLIST);
+        EXPECT_TRUE(style & WS_VSCROLL);
+        EXPECT_FALSE(style & CBS_SORT) << "an entry's position is the stored code";
+        break;
+      case CtlKind::DropDown:
+        EXPECT_EQ(style & 3, CBS_DROPDOWN);
+        EXPECT_TRUE(style & WS_VSCROLL);
+        EXPECT_FALSE(style & CBS_SORT) << "an entry's position is the stored code";
+        break;
+      case CtlKind::ChannelList:
+        EXPECT_TRUE(style & LBS_USETABSTOPS);
+        EXPECT_TRUE(style & LBS_NOTIFY);
+        EXPECT_TRUE(style & WS_VSCROLL);
+        EXPECT_FALSE(style & LBS_SORT) << "a line's position is its channel";
+        break;
+    }
+    // A text the form fills starts as the template's (empty, or the first
+    // value the form shows).
+    if (!c.text.empty() || c.kind == CtlKind::Static) {
+      EXPECT_EQ(TextOf(w), c.text);
+    }
+    const bool input = c.kind != CtlKind::Static && c.kind != CtlKind::Label && c.kind != CtlKind::OwnerDraw &&
+                       c.kind != CtlKind::Group;
+    if (input) {
+      EXPECT_EQ(static_cast<bool>(style & WS_TABSTOP), c.tabStop) << "Tab reaches it";
+    }
+  }
+}
+
+TEST_P(Template, FitsTheScreenWithNothingCutOffOrOverlapping) {
+  Dialog d(spec());
+  ASSERT_TRUE(d.hwnd);
+  RECT outer;
+  GetWindowRect(d.hwnd, &outer);
+  int width = outer.right - outer.left, height = outer.bottom - outer.top;
+  // The settings form fills the main window under its caption and menu bar.
+  if (spec().child) height += GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU);
+  EXPECT_LE(width, 1024) << spec().name;
+  EXPECT_LE(height, 768) << spec().name;
+
+  RECT client;
+  GetClientRect(d.hwnd, &client);
+  const std::vector<HWND> kids = Children(d.hwnd);
+  for (HWND w : kids) {
+    const RECT r = ClientRectIn(w, d.hwnd);
+    const std::string what = spec().name + " " + ClassOf(w) + " " + std::to_string(GetDlgCtrlID(w)) + " \"" + TextOf(w) + "\"";
+    EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= client.right && r.bottom <= client.bottom)
+        << what << " reaches outside the dialog";
+    // Controls stand side by side; only group boxes hold others.
+    if (IsGroupBox(w)) continue;
+    for (HWND v : kids) {
+      if (v == w || IsGroupBox(v)) continue;
+      const RECT s = ClientRectIn(v, d.hwnd);
+      RECT both;
+      if (w < v && IntersectRect(&both, &r, &s)) {
+        ADD_FAILURE() << what << " overlaps " << ClassOf(v) << " " << GetDlgCtrlID(v) << " \"" << TextOf(v) << "\"";
+      }
+    }
+    // Its own text, in its own font, within its width.
+    const std::string cls = ClassOf(w);
+    const LONG style = StyleOf(w);
+    const int inner = r.right - r.left;
+    if (cls == "static" && (style & SS_TYPEMASK) != SS_OWNERDRAW && !(style & SS_ENDELLIPSIS) &&
+        r.bottom - r.top < 16) {
+      EXPECT_LE(TextWidth(w, TextOf(w), !(style & SS_NOPREFIX)), inner) << what << " is cut off";
+    } else if (cls == "button") {
+      const LONG type = style & BS_TYPEMASK;
+      const int room = type == BS_AUTOCHECKBOX ? inner - GetSystemMetrics(SM_CXMENUCHECK) - 4
+                       : type == BS_GROUPBOX  ? inner - 12
+                                              : inner - 6;
+      EXPECT_LE(TextWidth(w, TextOf(w), true), room) << what << " is cut off";
+    }
+  }
+  // What the form puts into its boxes and lists fits them too.
+  for (const CtlSpec& c : spec().controls) {
+    if (c.sample.empty()) continue;
+    HWND w = d.Item(c.id);
+    ASSERT_TRUE(w);
+    RECT r;
+    GetClientRect(w, &r);
+    int room = r.right - 4;
+    if (c.kind == CtlKind::DropList || c.kind == CtlKind::DropDown) room -= GetSystemMetrics(SM_CXVSCROLL) + 2;
+    // A text that ends in an ellipsis or wraps onto more lines needs no width.
+    if (c.kind == CtlKind::Static && ((StyleOf(w) & SS_ENDELLIPSIS) || r.bottom >= 16)) continue;
+    EXPECT_LE(TextWidth(w, c.sample, false), room) << spec().name << " " << c.id << " cuts off \"" << c.sample << "\"";
+  }
+}
+
+TEST_P(Template, WorksFromTheKeyboardAndNamesItsControls) {
+  Dialog d(spec());
+  ASSERT_TRUE(d.hwnd);
+  const std::vector<HWND> kids = Children(d.hwnd);
+  std::map<wchar_t, std::string> mnemonics;
+  // Alt and a letter of the menu bar must still open its menu.
+  if (spec().child) {
+    for (wchar_t m : std::wstring(L"FRMPAH")) mnemonics[m] = "the menu bar";
+  }
+  int defaults = 0;
+  for (size_t i = 0; i < kids.size(); ++i) {
+    HWND w = kids[i];
+    const std::string what = spec().name + " " + ClassOf(w) + " " + std::to_string(GetDlgCtrlID(w)) + " \"" + TextOf(w) + "\"";
+    if (ClassOf(w) == "button" && (StyleOf(w) & BS_TYPEMASK) == BS_DEFPUSHBUTTON) ++defaults;
+    // A box or list is named by the label or group box right before it,
+    // as a screen reader names it.
+    if (TakesInput(w)) {
+      ASSERT_GT(i, 0u) << what;
+      EXPECT_TRUE(IsLabel(kids[i - 1]) || (IsGroupBox(kids[i - 1]) && !TextOf(kids[i - 1]).empty()))
+          << what << " has no label before it";
+    }
+    const bool prefixed = ClassOf(w) == "button" || (ClassOf(w) == "static" && !(StyleOf(w) & SS_NOPREFIX));
+    if (!prefixed) continue;
+    const std::wstring t = Wide(TextOf(w));
+    for (size_t k = 0; k + 1 < t.size(); ++k) {
+      if (t[k] != L'&') continue;
+      if (t[k + 1] == L'&') {
+        ++k;
+        continue;
+      }
+      const wchar_t m = static_cast<wchar_t>(std::towupper(t[k + 1]));
+      auto [it, fresh] = mnemonics.emplace(m, what);
+      EXPECT_TRUE(fresh) << what << " and " << it->second << " share the mnemonic " << static_cast<char>(m);
+      // A label's mnemonic moves to the control after it.
+      if (ClassOf(w) == "static") {
+        ASSERT_LT(i + 1, kids.size()) << what;
+        EXPECT_TRUE(StyleOf(kids[i + 1]) & WS_TABSTOP) << what << " is not followed by its control";
+      }
+      break;
+    }
+  }
+  EXPECT_LE(defaults, 1) << spec().name << ": Enter presses one default button";
+}
+
+INSTANTIATE_TEST_SUITE_P(AllDialogs, Template, ::testing::Range<size_t>(0, Templates().size()),
+                         [](const ::testing::TestParamInfo<size_t>& p) { return Templates()[p.param].name; });
+
+// ----------------------------------------------------------------- menu
+std::string MenuText(HMENU menu, UINT pos, MENUITEMINFOW& info) {
+  wchar_t buf[128] = {};
+  info = {};
+  info.cbSize = sizeof info;
+  info.fMask = MIIM_FTYPE | MIIM_ID | MIIM_STRING | MIIM_SUBMENU | MIIM_STATE;
+  info.dwTypeData = buf;
+  info.cch = 128;
+  GetMenuItemInfoW(menu, pos, TRUE, &info);
+  return Narrow(buf);
+}
+
+void CompareMenu(HMENU menu, const std::vector<MenuEntry>& entries, const std::string& path) {
+  ASSERT_EQ(GetMenuItemCount(menu), static_cast<int>(entries.size())) << path;
+  for (size_t k = 0; k < entries.size(); ++k) {
+    const MenuEntry& e = entries[k];
+    MENUITEMINFOW info;
+    const std::string text = MenuText(menu, static_cast<UINT>(k), info);
+    const std::string where = path + " > " + (e.text ? e.text : "separator");
+    switch (e.kind) {
+      case MenuEntry::Separator:
+        EXPECT_TRUE(info.fType & MFT_SEPARATOR) << where;
+        break;
+      case MenuEntry::Submenu:
+        EXPECT_EQ(text, e.text) << where;
+        ASSERT_TRUE(info.hSubMenu) << where;
+        CompareMenu(info.hSubMenu, e.children, where);
+        break;
+      case MenuEntry::Item:
+        EXPECT_EQ(text, e.text) << where;
+        EXPECT_EQ(info.wID, static_cast<UINT>(e.id)) << where;
+        EXPECT_FALSE(info.hSubMenu) << where;
+        EXPECT_EQ(static_cast<bool>(info.fState & MFS_GRAYED), !e.built) << where;
+        break;
+    }
+  }
+}
+
+TEST(ResourceMenu, IsTheFormsMenuTable) {
+  HMENU bar = LoadMenuW(GetModuleHandleW(nullptr), L"MainMenu");
+  ASSERT_TRUE(bar);
+  const std::vector<MenuDef>& defs = MainMenu();
+  ASSERT_EQ(GetMenuItemCount(bar), static_cast<int>(defs.size()));
+  for (size_t k = 0; k < defs.size(); ++k) {
+    MENUITEMINFOW info;
+    EXPECT_EQ(MenuText(bar, static_cast<UINT>(k), info), defs[k].title);
+    EXPECT_EQ(static_cast<bool>(info.fType & MFT_RIGHTJUSTIFY), defs[k].rightAligned) << defs[k].title;
+    ASSERT_TRUE(info.hSubMenu) << defs[k].title;
+    CompareMenu(info.hSubMenu, defs[k].entries, defs[k].title);
+  }
+  DestroyMenu(bar);
+}
+
+TEST(ResourceMenu, AcceleratorsGiveMenuCommands) {
+  HACCEL accel = LoadAcceleratorsW(GetModuleHandleW(nullptr), L"MainAccel");
+  ASSERT_TRUE(accel);
+  ACCEL keys[32];
+  const int n = CopyAcceleratorTableW(accel, keys, 32);
+  ASSERT_GT(n, 0);
+  for (int k = 0; k < n; ++k) EXPECT_TRUE(IsCommandBuilt(keys[k].cmd)) << "key for command " << keys[k].cmd;
+}
+
+// ------------------------------------------------- icon, version, manifest
+TEST(ResourceFiles, IconHasTheFourSizes) {
+  HMODULE self = GetModuleHandleW(nullptr);
+  const wchar_t* const names[] = {MAKEINTRESOURCEW(IDI_QUORLIN), L"Quorlin", L"Ft50Icon"};
+  for (const wchar_t* name : names) {
+    HRSRC res = FindResourceW(self, name, RT_GROUP_ICON);
+    ASSERT_TRUE(res);
+    const BYTE* dir = static_cast<const BYTE*>(LockResource(LoadResource(self, res)));
+    ASSERT_TRUE(dir);
+    WORD count;
+    std::memcpy(&count, dir + 4, 2);
+    std::set<int> sizes;
+    for (WORD k = 0; k < count; ++k) sizes.insert(dir[6 + 14 * k] == 0 ? 256 : dir[6 + 14 * k]);
+    EXPECT_EQ(sizes, (std::set<int>{16, 32, 48, 256}));
+  }
+  HICON small = static_cast<HICON>(LoadImageW(self, MAKEINTRESOURCEW(IDI_QUORLIN), IMAGE_ICON, 16, 16, 0));
+  EXPECT_TRUE(small);
+  if (small) DestroyIcon(small);
+}
+
+TEST(ResourceFiles, VersionIsTheProjects) {
+  wchar_t path[MAX_PATH];
+  GetModuleFileNameW(nullptr, path, MAX_PATH);
+  DWORD handle = 0;
+  const DWORD size = GetFileVersionInfoSizeW(path, &handle);
+  ASSERT_GT(size, 0u);
+  std::vector<BYTE> data(size);
+  ASSERT_TRUE(GetFileVersionInfoW(path, 0, size, data.data()));
+  VS_FIXEDFILEINFO* fixed = nullptr;
+  UINT len = 0;
+  ASSERT_TRUE(VerQueryValueW(data.data(), L"\\", reinterpret_cast<void**>(&fixed), &len));
+  const std::string version = QUORLIN_PROJECT_VERSION;  // "1.07"
+  const int major = std::stoi(version.substr(0, version.find('.')));
+  const int minor = std::stoi(version.substr(version.find('.') + 1));
+  EXPECT_EQ(HIWORD(fixed->dwFileVersionMS), major);
+  EXPECT_EQ(LOWORD(fixed->dwFileVersionMS), minor);
+  wchar_t* text = nullptr;
+  ASSERT_TRUE(VerQueryValueW(data.data(), L"\\StringFileInfo\\040904B0\\ProductVersion", reinterpret_cast<void**>(&text), &len));
+  EXPECT_EQ(Narrow(text), version);
+}
+
+TEST(ResourceFiles, ManifestAsksForCommonControls6AndPerMonitorDpi) {
+  HMODULE self = GetModuleHandleW(nullptr);
+  HRSRC res = FindResourceW(self, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
+  ASSERT_TRUE(res);
+  const std::string xml(static_cast<const char*>(LockResource(LoadResource(self, res))), SizeofResource(self, res));
+  EXPECT_NE(xml.find("Microsoft.Windows.Common-Controls"), std::string::npos);
+  EXPECT_NE(xml.find("version=\"6.0.0.0\""), std::string::npos);
+  EXPECT_NE(xml.find("PerMonitorV2, System"), std::string::npos);
+  EXPECT_NE(xml.find("level=\"asInvoker\""), std::string::npos);
+  EXPECT_EQ(xml.find("activeCodePage"), std::string::npos) << "the program needs no UTF-8 code page";
+  // And Windows took it: the dialogs' buttons are those of the common
+  // controls' version 6, which knows its ideal size (the system's own
+  // button class does not).
+  InitCommonControls();
+  Dialog about(Templates()[1]);
+  ASSERT_TRUE(about.hwnd);
+  SIZE ideal{};
+  EXPECT_TRUE(SendMessageW(about.Item(IDOK), BCM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(&ideal)));
+}
+
+}  // namespace
