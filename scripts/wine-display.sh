@@ -9,8 +9,7 @@
 #   winvar NAME               a Windows environment variable of the prefix
 #   unixpath WINPATH          the Linux path of a Windows path
 #   wine_wait_gone PID SECS   waits for a process to end; 1 if it did not
-# The caller sets WINEPREFIX's parent up and traps EXIT to call
-# wine_display_stop.
+# The caller makes WORK and traps EXIT to call wine_display_stop.
 
 wine_display_xvfb=""
 wine_display_error=""
