@@ -6,13 +6,14 @@
 #                                     Start-menu entry, .rdf and .tpl opened
 #                                     with quorlin.exe, an uninstaller
 # Cross-builds build-win/ first when its programs are missing
-# (scripts/build-windows.sh).  Installs nsis and zip when they are missing.
+# (scripts/build-windows.sh).  Installs nsis, zip and unzip (for the
+# package test) when they are missing.
 # QUORLIN_WIN_BIN names another folder to take the .exe files from.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 
-pkgs=(nsis zip)
+pkgs=(nsis zip unzip)
 missing=()
 for p in "${pkgs[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$'; then

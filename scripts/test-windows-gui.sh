@@ -32,7 +32,7 @@ skip() {
 # shellcheck source=scripts/wine-display.sh
 . scripts/wine-display.sh
 command -v wine >/dev/null 2>&1 || skip "Wine is not installed"
-command -v xdotool >/dev/null 2>&1 || skip "xdotool is not installed"
+command -v xdotool >/dev/null 2>&1 || { echo "FAILED: xdotool is needed (scripts/deps.sh installs it)" >&2; exit 1; }
 
 [ -f "$app" ] && [ -f "$drive" ] || scripts/build-windows.sh -DQUORLIN_WERROR=ON
 [ -f "$app" ] || { echo "FAILED: no $app was built" >&2; exit 1; }
