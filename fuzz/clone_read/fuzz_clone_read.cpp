@@ -5,7 +5,7 @@
 //   bit 7     a pause follows: the next byte counts passes of 50 ms in which
 //             nothing arrives (up to 12.75 s, beyond the receive timeout).
 // Message boxes take their answer from the next input byte (FuzzMessages).
-// The read runs through the headless runner on a fake clock.  It must end in
+// The read machine runs through the headless runner on a fake clock.  It must end in
 // success or a message, or still be waiting for the first block; it never
 // reads or writes outside its image, whose heap block is exactly its size.
 
@@ -60,17 +60,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzClock clock;
   FuzzPort port;
   FuzzMessages messages(in, port,
-                        {kCannotAccessPort, DlgReadFT50::kReceiveTimeout, DlgReadFT50::kAcknowledgeError,
-                         DlgReadFT50::kCksumError, DlgReadFT50::kBadReceiveData});
+                        {kCannotAccessPort, CloneReader::kReceiveTimeout, CloneReader::kAcknowledgeError,
+                         CloneReader::kCksumError, CloneReader::kBadReceiveData});
   // Each verdict of the read agrees with what the line carried.
   messages.onMessage = [&](const std::string& text) {
     const Session session = Judge(port.consumed);
-    if (text == DlgReadFT50::kCksumError) FUZZ_CHECK(session.complete && session.echoesOk && !session.checksumMatches);
-    if (text == DlgReadFT50::kAcknowledgeError) FUZZ_CHECK(!port.consumed.empty() && port.consumed.back() != CLONE_ACK);
+    if (text == CloneReader::kCksumError) FUZZ_CHECK(session.complete && session.echoesOk && !session.checksumMatches);
+    if (text == CloneReader::kAcknowledgeError) FUZZ_CHECK(!port.consumed.empty() && port.consumed.back() != CLONE_ACK);
   };
   auto image = std::make_unique<FT50DATA>();
-  DlgReadFT50 dlg(port, clock, image.get());
-  MemoryView view(messages);
+  CloneReader dlg(port, clock, image.get());
+  HeadlessObserver view(messages);
 
   constexpr unsigned kPassMs = 50;
   constexpr int kIdlePassesAtEnd = 30000 / kPassMs;  // 30 s of silence after the input
@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   options.pollMs = kPassMs;
   options.stop = &stop;
   options.eachPass = [&] {
-    FUZZ_CHECK(dlg.State() >= 0 && dlg.State() <= DlgReadFT50::kStateChecksum);
+    FUZZ_CHECK(dlg.State() >= 0 && dlg.State() <= CloneReader::kStateChecksum);
     FUZZ_CHECK(dlg.Total() >= 0 && dlg.Total() <= CLONE_STREAM_SIZE);
     FUZZ_CHECK(dlg.Bar().Done() <= CLONE_STREAM_SIZE);
     if (pauseLeft > 0) {

@@ -1,12 +1,12 @@
 // The clone write's echo and acknowledgement handling fed with arbitrary
 // replies.  The first input byte chooses whether the line echoes every byte
 // sent (bit 0, as the one-wire clone cable does), the template choice the
-// dialog opens with (bit 1) and the template file (bits 2-3: none, which is
+// write starts with (bit 1) and the template file (bits 2-3: none, which is
 // refused with its message; a template named "USA.tpl"; one named
 // "Other.tpl"; a file that is not there).  Then records, each starting with
 // a control byte:
 //   bits 0-5  the number of reply bytes that follow and arrive together;
-//   bit 6     OK is pressed (again) after them;
+//   bit 6     the user starts the write (OK, again) after them;
 //   bit 7     a pause follows: the next byte counts passes of 50 ms in which
 //             nothing arrives (up to 12.75 s, beyond the reply timeout).
 // Message boxes take their answer from the next input byte (FuzzMessages).
@@ -31,30 +31,11 @@
 
 namespace {
 
-class NoProfile : public Profile {
- public:
-  std::optional<std::string> Get(const std::string&) override { return std::nullopt; }
-  void Set(const std::string&, const std::string&) override {}
-};
-
 class NullMessages : public MessageHost {
  public:
   MsgAnswer ShowMessage(const std::string&, const std::string&, MsgIcon, MsgButtons) override {
     return MsgAnswer::Ok;
   }
-};
-
-// A host for the write dialog alone: nothing else is run, no file is chosen.
-class WriteHost : public CloneHost {
- public:
-  explicit WriteHost(MessageHost& m) : messages(m) {}
-  MessageHost& messages;
-  MsgAnswer ShowMessage(const std::string& text, const std::string& caption, MsgIcon icon,
-                        MsgButtons buttons) override {
-    return messages.ShowMessage(text, caption, icon, buttons);
-  }
-  int RunDialog(Form&, DialogKind) override { return -1; }
-  bool ChooseTemplateFile(const FileChooserRequest&, std::string&) override { return false; }
 };
 
 // The 3722 stream bytes of image and the checksum, as they must go out.
@@ -118,15 +99,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   port.echo = (mode & 1) != 0;
   const Templates& templates = TheTemplates();
   FuzzMessages messages(in, port,
-                        {kCannotAccessPort, DlgWriteFT50::kNoTemplate, DlgWriteFT50::kTimeout, DlgWriteFT50::kNak,
+                        {kCannotAccessPort, CloneWriter::kNoTemplate, CloneWriter::kTimeout, CloneWriter::kNak,
                          "Cannot open file:\n" + templates.missing});
-  WriteHost host(messages);
   Settings settings;
   settings.bUseTemplate = (mode & 2) != 0;
   settings.pszTemplateFile = templates.Path((mode >> 2) & 3);
-  NoProfile profile;
-  DocState doc;
-  CloneEnv env{port, clock, settings, profile, doc};
 
   auto image = std::make_unique<FT50DATA>();
   SetFactory(image.get());
@@ -140,8 +117,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ApplyFT50Template(&overlaid, &tpl.image, settings.pszTemplateFile);
   }
   const std::vector<std::uint8_t> expected = StreamOf(overlaid);
-  DlgWriteFT50 dlg(env, host, image.get());
-  MemoryView view(messages);
+  CloneWriter dlg(port, clock, image.get());
+  HeadlessObserver view(messages);
 
   constexpr unsigned kPassMs = 50;
   constexpr int kIdlePassesAtEnd = 30000 / kPassMs;
@@ -154,11 +131,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto pressOk = [&] {
     const int before = dlg.State();
     const std::size_t written = port.written.size();
-    dlg.OnCommand(IDOK);
-    if (before != DlgWriteFT50::kIdle) {
+    dlg.Start(settings.bUseTemplate != 0, settings.pszTemplateFile);
+    if (before != CloneWriter::kIdle) {
       // OK does nothing while blocks are moving.
       FUZZ_CHECK(port.written.size() == written);
-    } else if (dlg.State() != DlgWriteFT50::kIdle) {
+    } else if (dlg.State() != CloneWriter::kIdle) {
       sentAtOk = written;
     }
   };
@@ -167,7 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   options.stop = &stop;
   options.afterOpen = pressOk;
   options.eachPass = [&] {
-    FUZZ_CHECK(dlg.State() >= DlgWriteFT50::kIdle && dlg.State() <= DlgWriteFT50::kAck);
+    FUZZ_CHECK(dlg.State() >= CloneWriter::kIdle && dlg.State() <= CloneWriter::kAck);
     FUZZ_CHECK(dlg.BlockIndex() >= 0 && dlg.BlockIndex() < CLONE_NUM_BLOCKS);
     FUZZ_CHECK(dlg.Total() >= 0 && dlg.Total() <= CLONE_STREAM_SIZE);
     if (pauseLeft > 0) {
@@ -198,7 +175,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(dlg.Ended());
   if (closedByUs) {
     // After 30 s without a reply an attempt has been given up.
-    FUZZ_CHECK(stateAtClose == DlgWriteFT50::kIdle);
+    FUZZ_CHECK(stateAtClose == CloneWriter::kIdle);
   } else if (result == 0) {
     const std::vector<std::uint8_t> sent(port.written.begin() + static_cast<std::ptrdiff_t>(sentAtOk),
                                          port.written.end());

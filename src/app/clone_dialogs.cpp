@@ -10,10 +10,10 @@
 #include "app/dialog_builders.h"
 #include "app/pcbar_widget.h"
 #include "app/qt_form_dialog.h"
-#include "clone/clone_read.h"
-#include "clone/clone_write.h"
 #include "forms/dlg_create_template.h"
+#include "forms/dlg_read_ft50.h"
 #include "forms/dlg_write_done.h"
+#include "forms/dlg_write_ft50.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <QObject>
 #include <QPointer>
 
-#include "clone/clone_view.h"
+#include "forms/clone_dialog.h"
 #include "clone/serial.h"
 #include "forms/app.h"
 

@@ -6,7 +6,7 @@
 // puts a real radio in its clone mode.
 #pragma once
 
-#include "clone/clone_view.h"
+#include "forms/clone_dialog.h"
 #include "clone/serial.h"
 #include "forms/app.h"
 

@@ -4,15 +4,17 @@
 #include <ctime>
 #include <cstdio>
 
+#include <memory>
+
 #include "clone/clone_read.h"
 #include "clone/clone_write.h"
 #include "clone/inifile.h"
 #include "clone/line_trace.h"
-#include "radio/backups.h"
 #include "clone/templates.h"
 #include "clone/timing.h"
+#include "forms/dlg_create_template.h"
 #include "forms/dlg_write_done.h"
-#include "forms/transfers.h"
+#include "radio/backups.h"
 #include "radio/datafile.h"
 #include "radio/factory.h"
 #include "radio/memchan.h"
@@ -84,104 +86,77 @@ void CliRadioMessages::EndProgress() {
   lineOpen_ = false;
 }
 
-// ---------------------------------------------------------------- dialogs
+// ---------------------------------------------------------------- transfers
 
-CliCloneHost::CliCloneHost(CliRadioMessages& messages, MsClock& clock, const std::atomic<bool>* stop)
-    : messages_(messages), clock_(clock), stop_(stop) {}
+CliTransferObserver::CliTransferObserver(CliRadioMessages& messages, int leaveOut)
+    : HeadlessObserver(messages), leaveOut_(leaveOut) {}
 
-MsgAnswer CliCloneHost::ShowMessage(const std::string& text, const std::string& caption, MsgIcon icon,
-                                    MsgButtons buttons) {
-  return messages_.ShowMessage(text, caption, icon, buttons);
+void CliTransferObserver::TransferSteps(const char* heading, const char* const* steps, int count) {
+  std::printf("%s\n", heading);
+  PrintLines(steps, count - leaveOut_);
 }
 
-int CliCloneHost::RunDialog(Form& form, DialogKind kind) {
-  switch (kind) {
-    case DialogKind::ReadFT50: return RunRead(static_cast<DlgReadFT50&>(form));
-    case DialogKind::WriteFT50: return RunWrite(static_cast<DlgWriteFT50&>(form));
-    case DialogKind::WriteFT50Done: return RunWriteDone();
-    case DialogKind::CreateTemplate: return RunCreateTemplate(static_cast<DlgCreateTemplate&>(form));
-    default: return -1;
-  }
-}
-
-int CliCloneHost::RunRead(DlgReadFT50& dlg) {
-  std::printf("%s\n%s\n", DlgReadFT50::kCaption, DlgReadFT50::kHeading);
-  PrintLines(DlgReadFT50::kSteps, 4);
-  MemoryView view(messages_);
-  view.onRepaint = [&](int id) {
-    if (id == IDC_PCBAR) messages_.Progress(dlg.Bar().Percent());
-  };
+int CliRadioSession::ReadRadio(CloneEnv& e, FT50DATA* image) {
+  std::printf("%s\n", CloneReader::kCaption);
+  CloneReader reader(e.port, e.clock, image);
+  CliTransferObserver observer(messages);
+  observer.onRepaint = [&] { messages.Progress(reader.Bar().Percent()); };
   HeadlessOptions options;
-  options.stop = stop_;
-  const int result = RunHeadless(dlg, view, clock_, options);
-  messages_.EndProgress();
-  return result;
+  options.stop = &g_cliInterrupted;
+  const int result = RunHeadless(reader, observer, e.clock, options);
+  reader.Bar().PcBarClose();
+  messages.EndProgress();
+  return result == 0 ? 1 : 0;
 }
 
-int CliCloneHost::RunWrite(DlgWriteFT50& dlg) {
-  std::printf("%s\n%s\n", DlgWriteFT50::kCaption, DlgWriteFT50::kHeading);
+int CliRadioSession::WriteRadio(CloneEnv& e, const FT50DATA* image) {
+  std::printf("%s\n", CloneWriter::kCaption);
+  // The radio gets a copy, with the template laid over it.
+  std::unique_ptr<FT50DATA> copy(new FT50DATA(*image));
+  CloneWriter writer(e.port, e.clock, copy.get());
   // Step 7 ("Click the OK button") is what the command does itself.
-  PrintLines(DlgWriteFT50::kSteps, 5);
-  MemoryView view(messages_);
-  view.onRepaint = [&](int id) {
-    if (id == IDC_PCBAR) messages_.Progress(dlg.Bar().Percent());
+  CliTransferObserver observer(messages, 1);
+  observer.onRepaint = [&] { messages.Progress(writer.Bar().Percent()); };
+  auto start = [&] {
+    writer.Start(settings.bUseTemplate != 0, settings.pszTemplateFile);
+    // Refused (no template, a template that does not load): the message
+    // has been shown and there is nothing to retry.
+    if (!writer.Ended() && writer.State() == CloneWriter::kIdle) writer.Close();
   };
   bool moving = false;
   HeadlessOptions options;
-  options.stop = stop_;
-  options.afterOpen = [&] {
-    dlg.OnCommand(IDOK);
-    // OK refused (no template, a template that does not load): the message
-    // has been shown and there is nothing to retry.
-    if (!view.Ended() && dlg.State() == DlgWriteFT50::kIdle) dlg.OnClose();
-  };
+  options.stop = &g_cliInterrupted;
+  options.afterOpen = start;
   options.eachPass = [&] {
-    if (view.Ended()) return;
-    if (dlg.State() != DlgWriteFT50::kIdle) {
+    if (writer.Ended()) return;
+    if (writer.State() != CloneWriter::kIdle) {
       moving = true;
       return;
     }
     if (!moving) return;
-    // The attempt was given up (its message is out) and the dialog waits
-    // for OK again: that is the Retry of the command line.
+    // The attempt was given up (its message is out) and the write waits
+    // for its start again: that is the Retry of the command line.
     moving = false;
-    if (!messages_.Interactive()) {
-      dlg.OnClose();
+    if (!messages.Interactive()) {
+      writer.Close();
       return;
     }
-    const MsgAnswer a = messages_.ShowMessage("Put the FT-50 back into clone load mode to try again.",
-                                              CommErrCaption, MsgIcon::None, MsgButtons::RetryCancel);
+    const MsgAnswer a = messages.ShowMessage("Put the FT-50 back into clone load mode to try again.",
+                                             CommErrCaption, MsgIcon::None, MsgButtons::RetryCancel);
     if (a == MsgAnswer::Retry) {
-      dlg.OnCommand(IDOK);
-      if (!view.Ended() && dlg.State() == DlgWriteFT50::kIdle) dlg.OnClose();
+      start();
     } else {
-      dlg.OnClose();
+      writer.Close();
     }
   };
-  const int result = RunHeadless(dlg, view, clock_, options);
-  messages_.EndProgress();
-  return result;
-}
-
-int CliCloneHost::RunWriteDone() {
+  const int result = RunHeadless(writer, observer, e.clock, options);
+  writer.Bar().PcBarClose();
+  messages.EndProgress();
+  if (result != 0) return 0;
   std::printf("%s\n", DlgWriteFT50Done::kCaption);
   PrintLines(DlgWriteFT50Done::kLines, 5);
-  return 0;
+  return 1;
 }
-
-int CliCloneHost::RunCreateTemplate(DlgCreateTemplate& dlg) {
-  MemoryView view(messages_);
-  dlg.OnInit(view);
-  view.SetText(IDC_TPL_NAME, templateName);
-  dlg.OnCommand(IDC_TPL_SAVE);
-  // A failed save leaves the dialog open for another name; here that is
-  // the end.
-  if (!view.Ended()) dlg.OnClose();
-  templateResult = view.Result();
-  return templateResult;
-}
-
-bool CliCloneHost::ChooseTemplateFile(const FileChooserRequest&, std::string&) { return false; }
 
 // ---------------------------------------------------------------- session
 
@@ -200,7 +175,6 @@ CliRadioSession::CliRadioSession()
 #endif
       port(settings, profile, driver),
       messages(CliIsTerminal(0)),
-      host(messages, SystemClock(), &g_cliInterrupted),
       env{driver, SystemClock(), settings, profile, doc} {
   settings.fallbackDataDir = HostFallbackDataDir();
   settings.backupDir = HostBackupDir();
@@ -271,7 +245,13 @@ bool CliRadioSession::GetData(bool asTemplate) {
   doc.bDocNeedSaveAs = 1;
   doc.EdDoc = doc.Doc;
   const int ok = Transfer([&](CloneEnv& e) {
-    return asTemplate ? CreateTemplate(host, e, &doc.EdDoc.image) : ReadFT50(host, e, &doc.EdDoc.image);
+    if (!ReadRadio(e, &doc.EdDoc.image)) return 0;
+    if (asTemplate) {
+      templateSaved = SaveTemplateFile(e, messages, templateName) != 0;
+      if (templateSaved) profile.Set(pszIniTemplateFile, settings.pszTemplateFile);
+      e.port.EnableNotify(false);  // the notices the read left on
+    }
+    return 1;
   });
   if (!ok) return false;
   doc.Doc = doc.EdDoc;

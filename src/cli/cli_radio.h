@@ -1,8 +1,8 @@
 // What the radio commands of quorlin-cli share: the profile, the serial port
-// (--port=PATH or the profile's choice), the document, and a host that runs
-// the clone dialogs on the terminal: their steps on standard output,
-// progress and messages on standard error, Retry asked only when standard
-// input is a terminal.
+// (--port=PATH or the profile's choice), the document, and the clone
+// transfers run on the terminal without a view: their steps on standard
+// output, progress and messages on standard error, Retry asked only when
+// standard input is a terminal.
 #pragma once
 
 #include <atomic>
@@ -14,12 +14,9 @@
 #include "cli/cli.h"
 #include "cli/cli_host.h"
 #include "cli/cli_platform.h"
-#include "clone/clone_view.h"
 #include "clone/headless.h"
 #include "clone/serial.h"
-#include "clone/clone_read.h"
-#include "clone/clone_write.h"
-#include "forms/dlg_create_template.h"
+#include "clone/transfer.h"
 #include "radio/document.h"
 
 // Shown when no port is known.
@@ -45,30 +42,16 @@ class CliRadioMessages : public MessageHost {
   bool lineOpen_ = false;
 };
 
-class CliCloneHost : public CloneHost {
+// A transfer shown on the terminal: its heading and steps on standard
+// output (but the last leaveOut steps, which the command does itself), its
+// progress and messages through messages.
+class CliTransferObserver : public HeadlessObserver {
  public:
-  CliCloneHost(CliRadioMessages& messages, MsClock& clock, const std::atomic<bool>* stop);
-
-  MsgAnswer ShowMessage(const std::string& text, const std::string& caption, MsgIcon icon,
-                        MsgButtons buttons) override;
-  // The transfer dialogs on the terminal; other dialogs are not run here.
-  int RunDialog(Form& form, DialogKind kind) override;
-  bool ChooseTemplateFile(const FileChooserRequest& request, std::string& path) override;
-
-  // The name "Create template" saves under.
-  std::string templateName;
-  // Result of the last "DlgCreateTemplate": 0 when the file was saved.
-  int templateResult = -1;
+  explicit CliTransferObserver(CliRadioMessages& messages, int leaveOut = 0);
+  void TransferSteps(const char* heading, const char* const* steps, int count) override;
 
  private:
-  int RunRead(DlgReadFT50& dlg);
-  int RunWrite(DlgWriteFT50& dlg);
-  int RunWriteDone();
-  int RunCreateTemplate(DlgCreateTemplate& dlg);
-
-  CliRadioMessages& messages_;
-  MsClock& clock_;
-  const std::atomic<bool>* stop_;
+  int leaveOut_;
 };
 
 // Everything a radio command works with, loaded as the program loads it at
@@ -92,9 +75,16 @@ struct CliRadioSession {
   // working copy as the document with its alpha texts rebuilt, and then a
   // backup of it unless noBackup.
   bool GetData(bool asTemplate);
+  // The clone read into image and the clone write of a copy of image (with
+  // the closing advice after success), on the terminal; 1 on success.
+  int ReadRadio(CloneEnv& e, FT50DATA* image);
+  int WriteRadio(CloneEnv& e, const FT50DATA* image);
 
   std::string traceFile;
   bool noBackup = false;
+  // The name "Create template" saves under, and whether it was saved.
+  std::string templateName;
+  bool templateSaved = false;
 
 #ifndef QUORLIN_CLI_WIN32
   std::unique_ptr<QCoreApplication> qapp;
@@ -105,7 +95,6 @@ struct CliRadioSession {
   PortState port;
   DocState doc;
   CliRadioMessages messages;
-  CliCloneHost host;
   CloneEnv env;
 };
 

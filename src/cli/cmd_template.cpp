@@ -31,12 +31,12 @@ int RunTemplate(const CliCommand& self, const std::vector<std::string>& args) {
   }
   if (!session.OpenPort()) return CLI_EXIT_FAILED;
   CatchInterrupt();
-  session.host.templateName = w.words.front();
+  session.templateName = w.words.front();
   if (!session.GetData(true)) {
     std::fprintf(stderr, "Nothing was saved.\n");
     return CLI_EXIT_FAILED;
   }
-  if (session.host.templateResult != 0) return CLI_EXIT_FAILED;
+  if (!session.templateSaved) return CLI_EXIT_FAILED;
   std::printf("Template saved as %s\n", session.settings.pszTemplateFile.c_str());
   return CLI_EXIT_OK;
 }

@@ -5,8 +5,7 @@
 
 #include "cli/cli.h"
 #include "cli/cli_radio.h"
-#include "clone/clone_write.h"
-#include "forms/transfers.h"
+
 #include "radio/datafile.h"
 
 namespace {
@@ -47,7 +46,7 @@ int RunWrite(const CliCommand& self, const std::vector<std::string>& args) {
   if (!session.OpenPort()) return CLI_EXIT_FAILED;
   CatchInterrupt();
   session.doc.EdDoc = session.doc.Doc;
-  const int ok = session.Transfer([&](CloneEnv& e) { return WriteFT50(session.host, e, &session.doc.EdDoc.image); });
+  const int ok = session.Transfer([&](CloneEnv& e) { return session.WriteRadio(e, &session.doc.EdDoc.image); });
   return ok ? CLI_EXIT_OK : CLI_EXIT_FAILED;
 }
 

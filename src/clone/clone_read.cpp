@@ -5,33 +5,19 @@
 #include "clone/comm_notify.h"
 #include "clone/timing.h"
 
-DlgReadFT50::DlgReadFT50(CommPort& port, MsClock& clock, FT50DATA* image)
+CloneReader::CloneReader(CommPort& port, MsClock& clock, FT50DATA* image)
     : port_(port), clock_(clock), image_(image) {}
 
-bool DlgReadFT50::OnInit(FormView& view) {
-  view_ = &view;
-  barWindow_.view = &view;
-  ended_ = false;
-  result_ = -1;
-  bar_.PcBarInit(&barWindow_, CLONE_STREAM_SIZE);
+void CloneReader::Open(TransferObserver& observer) {
+  Begin(observer);
+  observer.TransferSteps(kHeading, kSteps, 4);
+  bar_.PcBarInit(&observer, CLONE_STREAM_SIZE);
   std::memset(image_->bytes(), 0, FT50_IMAGE_SIZE);
   ResetCounters();
-  if (!StartCommNotify(view, port_, bar_)) {
-    End(-1);
-    return true;
-  }
-  view.SetFocus(IDCANCEL);
-  return true;
+  if (!StartCommNotify(observer, port_, bar_)) End(-1);
 }
 
-void DlgReadFT50::End(int result) {
-  if (ended_) return;
-  ended_ = true;
-  result_ = result;
-  view_->EndDialog(result);
-}
-
-void DlgReadFT50::ResetCounters() {
+void CloneReader::ResetCounters() {
   state_ = 0;
   blockIndex_ = 0;
   received_ = 0;
@@ -40,50 +26,41 @@ void DlgReadFT50::ResetCounters() {
   checksumBytes_ = 0;
 }
 
-void DlgReadFT50::OnCommNotify(unsigned bits) {
-  if (ended_ || !(bits & CN_RECEIVE)) return;
+void CloneReader::OnCommNotify(unsigned bits) {
+  if (Ended() || !observer_ || !(bits & CN_RECEIVE)) return;
   ReceiveStep();
-  if (!ended_) ErrorCheck();
+  if (!Ended()) ErrorCheck();
 }
 
-void DlgReadFT50::OnTimer(int id) {
-  if (ended_ || id != CLONE_TIMER_ID) return;
+void CloneReader::OnTimer() {
+  if (Ended() || !observer_) return;
   TimeoutCountdown();
-  if (ended_) return;
+  if (Ended()) return;
   ReceiveStep();
-  if (!ended_) ErrorCheck();
+  if (!Ended()) ErrorCheck();
 }
 
-void DlgReadFT50::OnCommand(int id) {
-  if (ended_) return;
-  switch (id) {
-    case IDCANCEL:
-      ResetCounters();
-      StopCommNotify(*view_, port_, nullptr, 0);
-      End(-1);
-      break;
-    case IDHELP:
-      view_->OpenHelp(HELP_CLONE_READ);
-      break;
-    default:
-      break;
-  }
-}
-
-void DlgReadFT50::OnClose() {
-  if (ended_) return;
-  StopCommNotify(*view_, port_, nullptr, 0);
+void CloneReader::Cancel() {
+  if (Ended() || !observer_) return;
+  ResetCounters();
+  StopCommNotify(*observer_, port_, nullptr, 0);
   End(-1);
 }
 
-void DlgReadFT50::TimeoutCountdown() {
+void CloneReader::Close() {
+  if (Ended() || !observer_) return;
+  StopCommNotify(*observer_, port_, nullptr, 0);
+  End(-1);
+}
+
+void CloneReader::TimeoutCountdown() {
   // Waiting for the first block has no time limit: the user may take a
   // while to start the radio.  Every later state, the checksum included,
   // is counted down so a read never waits for ever once it has begun.
   if (state_ < 1 || state_ > kStateChecksum) return;
   const short left = timeout_--;
   if (left != 0) return;
-  if (StopCommNotify(*view_, port_, kReceiveTimeout, 1) && StartCommNotify(*view_, port_, bar_)) {
+  if (StopCommNotify(*observer_, port_, kReceiveTimeout, 1) && StartCommNotify(*observer_, port_, bar_)) {
     ResetCounters();
     DelayMilliSecs(clock_, 20);
   } else {
@@ -91,16 +68,16 @@ void DlgReadFT50::TimeoutCountdown() {
   }
 }
 
-void DlgReadFT50::RetryOrFail(const char* text) {
+void CloneReader::RetryOrFail(const char* text) {
   ResetCounters();
-  if (StopCommNotify(*view_, port_, text, 1) && StartCommNotify(*view_, port_, bar_)) {
+  if (StopCommNotify(*observer_, port_, text, 1) && StartCommNotify(*observer_, port_, bar_)) {
     ResetCounters();
   } else {
     End(-1);
   }
 }
 
-void DlgReadFT50::ReceiveStep() {
+void CloneReader::ReceiveStep() {
   if (state_ <= 6) {
     ReceiveBlock();
   } else if (state_ == kStateEcho) {
@@ -110,7 +87,7 @@ void DlgReadFT50::ReceiveStep() {
   }
 }
 
-void DlgReadFT50::ReceiveBlock() {
+void CloneReader::ReceiveBlock() {
   const int block = state_;
   const int size = BlockSize[block];
   unsigned char* place;
@@ -149,7 +126,7 @@ void DlgReadFT50::ReceiveBlock() {
   checksumBytes_ = 0;
 }
 
-void DlgReadFT50::ReceiveEcho() {
+void CloneReader::ReceiveEcho() {
   unsigned char byte = 0;
   if (port_.Read(&byte, 1) <= 0) return;
   if (byte != CLONE_ACK) {
@@ -162,7 +139,7 @@ void DlgReadFT50::ReceiveEcho() {
   state_ = blockIndex_ < blockCount_ ? blockIndex_ : 0;
 }
 
-void DlgReadFT50::ReceiveChecksum() {
+void CloneReader::ReceiveChecksum() {
   // Two bytes are due after the last block, in either order: the echo of
   // our acknowledgement (0x06) and the radio's checksum.  The checksum is
   // the one that is not 0x06, or the second when both are.
@@ -177,7 +154,7 @@ void DlgReadFT50::ReceiveChecksum() {
   RetryOrFail(kCksumError);
 }
 
-void DlgReadFT50::ErrorCheck() {
+void CloneReader::ErrorCheck() {
   const bool error = port_.TakeError();
   const bool gone = port_.LineGone();
   if (!error && !gone) return;
@@ -185,11 +162,4 @@ void DlgReadFT50::ErrorCheck() {
   // has gone away is, or the read would wait for a radio it cannot hear.
   if (state_ == 0 && !gone) return;
   RetryOrFail(kBadReceiveData);
-}
-
-int ReadFT50(CloneHost& host, CloneEnv& env, FT50DATA* image) {
-  DlgReadFT50 dlg(env.port, env.clock, image);
-  const int result = host.RunDialog(dlg, DialogKind::ReadFT50);
-  dlg.Bar().PcBarClose();
-  return result == 0 && dlg.Result() == 0 ? 1 : 0;
 }

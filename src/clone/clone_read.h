@@ -1,14 +1,13 @@
 // Receiving the radio's image while the radio is in its clone send mode: the
-// dialog "DlgReadFT50" as an event-driven state machine, and ReadFT50 that
-// runs it.
+// read as an event-driven state machine.  The dialog "DlgReadFT50" and the
+// command line's read run it.
 #pragma once
 
-#include "clone/clone_view.h"
-#include "clone/progress.h"
+#include "clone/transfer.h"
 #include "clone/wire.h"
 #include "radio/ft50.h"
 
-class DlgReadFT50 : public CloneDialog {
+class CloneReader : public CloneTransfer {
  public:
   static constexpr const char* kCaption = "Read FT-50";
   static constexpr const char* kHeading = "Start the FT-50 \"SEND\" mode:";
@@ -30,23 +29,20 @@ class DlgReadFT50 : public CloneDialog {
   // 8 the checksum byte.
   enum { kStateEcho = 7, kStateChecksum = 8 };
 
-  // Receives into image (zeroed when the dialog opens).
-  DlgReadFT50(CommPort& port, MsClock& clock, FT50DATA* image);
+  // Receives into image (zeroed when the read opens).
+  CloneReader(CommPort& port, MsClock& clock, FT50DATA* image);
 
-  bool OnInit(FormView& view) override;
+  // Zeroes the image and listens for block 0.
+  void Open(TransferObserver& observer) override;
   void OnCommNotify(unsigned bits) override;
-  void OnTimer(int id) override;
-  void OnCommand(int id) override;  // IDCANCEL, IDHELP
-  void OnClose() override;
+  void OnTimer() override;
+  void Cancel() override;
+  void Close() override;
 
-  PcBar& Bar() override { return bar_; }
   int State() const { return state_; }
   long Total() const { return total_; }
-  bool Ended() const { return ended_; }
-  int Result() const { return result_; }
 
  private:
-
   void ReceiveStep();
   void ReceiveBlock();
   void ReceiveEcho();
@@ -54,19 +50,13 @@ class DlgReadFT50 : public CloneDialog {
   void ErrorCheck();
   void TimeoutCountdown();
   // Shows text with Retry/Cancel; on Retry with the notices back listens for
-  // block 0 again, else ends the dialog with -1.
+  // block 0 again, else ends with -1.
   void RetryOrFail(const char* text);
   void ResetCounters();
-  void End(int result);
 
   CommPort& port_;
   MsClock& clock_;
   FT50DATA* image_;
-  FormView* view_ = nullptr;
-  CloneBarWindow barWindow_;
-  PcBar bar_;
-  bool ended_ = false;
-  int result_ = -1;
 
   int state_ = 0;
   int blockIndex_ = 0;
@@ -79,7 +69,3 @@ class DlgReadFT50 : public CloneDialog {
   unsigned char scratch1_[16] = {};
   unsigned char scratch2_[112] = {};
 };
-
-// Runs "DlgReadFT50" on image through host; 1 when a complete stream with a
-// correct checksum arrived, else 0.  The caller uses image only on 1.
-int ReadFT50(CloneHost& host, CloneEnv& env, FT50DATA* image);

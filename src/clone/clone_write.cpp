@@ -8,7 +8,6 @@
 #include <new>
 
 #include "clone/comm_notify.h"
-#include "clone/templates.h"
 #include "clone/timing.h"
 #include "radio/datafile.h"
 
@@ -22,93 +21,56 @@ void ApplyFT50Template(FT50DATA* image, const FT50DATA* templateImage, const std
   if (name == "USA") image->bytes()[IMG_USA_FLAG] = 1;
 }
 
-DlgWriteFT50::DlgWriteFT50(CloneEnv& env, CloneHost& host, FT50DATA* image)
-    : env_(env), host_(host), image_(image) {}
+CloneWriter::CloneWriter(CommPort& port, MsClock& clock, FT50DATA* image)
+    : port_(port), clock_(clock), image_(image) {}
 
-void DlgWriteFT50::End(int result) {
-  if (ended_) return;
-  ended_ = true;
-  result_ = result;
-  view_->EndDialog(result);
-}
-
-bool DlgWriteFT50::OnInit(FormView& view) {
-  view_ = &view;
-  barWindow_.view = &view;
-  ended_ = false;
-  result_ = -1;
-  bar_.PcBarInit(&barWindow_, CLONE_STREAM_SIZE);
-  SetTemplateItem(view, env_.settings);
-  useTemplateAtOpen_ = env_.settings.bUseTemplate ? 1 : 0;
-  view.SetCheck(IDC_USE_TEMPLATE, useTemplateAtOpen_);
+void CloneWriter::Open(TransferObserver& observer) {
+  Begin(observer);
+  observer.TransferSteps(kHeading, kSteps, 6);
+  bar_.PcBarInit(&observer, CLONE_STREAM_SIZE);
   state_ = kIdle;
-  if (!StartCommNotify(view, env_.port, bar_)) End(-1);
-  return false;
+  if (!StartCommNotify(observer, port_, bar_)) End(-1);
 }
 
-void DlgWriteFT50::OnCommNotify(unsigned bits) {
-  if (ended_) return;
+void CloneWriter::OnCommNotify(unsigned bits) {
+  if (Ended() || !observer_) return;
   if (bits & CN_RECEIVE) ReceiveStep();
   // A pending line event needs no action: the echo is counted, not checked.
 }
 
-void DlgWriteFT50::OnTimer(int id) {
-  if (ended_ || id != CLONE_TIMER_ID) return;
+void CloneWriter::OnTimer() {
+  if (Ended() || !observer_) return;
   if (state_ == kEcho || state_ == kAck) {
     const short left = timeout_--;
     if (left == 0) GiveUp(kTimeout);
   }
-  if (!ended_) ReceiveStep();
+  if (!Ended()) ReceiveStep();
 }
 
-void DlgWriteFT50::OnCommand(int id) {
-  if (ended_) return;
-  switch (id) {
-    case IDOK:
-      if (state_ == kIdle) Ok();
-      break;
-    case IDCANCEL:
-      StopCommNotify(*view_, env_.port, nullptr, 0);
-      End(-1);
-      break;
-    case IDC_BROWSE_TEMPLATE:
-      if (BrowseTemplate(host_, env_.settings)) env_.profile.Set(pszIniTemplateFile, env_.settings.pszTemplateFile);
-      SetTemplateItem(*view_, env_.settings);
-      break;
-    case IDHELP:
-      view_->OpenHelp(HELP_CLONE_WRITE);
-      break;
-    default:
-      break;
-  }
-}
-
-void DlgWriteFT50::OnClose() {
-  if (ended_) return;
-  StopCommNotify(*view_, env_.port, nullptr, 0);
+void CloneWriter::Close() {
+  if (Ended() || !observer_) return;
+  StopCommNotify(*observer_, port_, nullptr, 0);
   End(-1);
 }
 
-void DlgWriteFT50::Ok() {
-  Settings& s = env_.settings;
-  s.bUseTemplate = view_->GetCheck(IDC_USE_TEMPLATE) ? 1 : 0;
-  if (s.bUseTemplate != useTemplateAtOpen_) env_.profile.Set(pszIniUseTemplate, s.bUseTemplate ? "1" : "0");
-  if (s.bUseTemplate) {
-    if (s.pszTemplateFile.empty()) {
-      view_->ShowMessage(kNoTemplate, MsgBoxErrCaption, MsgIcon::Error, MsgButtons::Ok);
+void CloneWriter::Start(bool useTemplate, const std::string& templateFile) {
+  if (Ended() || !observer_ || state_ != kIdle) return;
+  if (useTemplate) {
+    if (templateFile.empty()) {
+      observer_->ShowMessage(kNoTemplate, MsgBoxErrCaption, MsgIcon::Error, MsgButtons::Ok);
       return;
     }
     std::unique_ptr<FT50DATAFILE> tpl(new (std::nothrow) FT50DATAFILE());
     if (!tpl) {
-      view_->ShowMessage(kOutOfMemory, MsgBoxErrCaption, MsgIcon::Error, MsgButtons::Ok);
+      observer_->ShowMessage(kOutOfMemory, MsgBoxErrCaption, MsgIcon::Error, MsgButtons::Ok);
       End(-1);
       return;
     }
-    if (!LoadTplFile(*view_, tpl.get(), s.pszTemplateFile)) return;
-    ApplyFT50Template(image_, &tpl->image, s.pszTemplateFile);
+    if (!LoadTplFile(*observer_, tpl.get(), templateFile)) return;
+    ApplyFT50Template(image_, &tpl->image, templateFile);
   }
-  EnableControls(false);
-  CommPort& port = env_.port;
+  observer_->TransferIdle(false);
+  CommPort& port = port_;
   port.Flush(CommPort::Transmit);
   port.Flush(CommPort::Receive);
   port.TakeError();
@@ -122,28 +84,21 @@ void DlgWriteFT50::Ok() {
   blockIndex_ = 0;
   timeout_ = kTimeoutTicks;
   blockCount_ = CLONE_NUM_BLOCKS;
-  bar_.PcBarInit(&barWindow_, CLONE_STREAM_SIZE);
+  bar_.PcBarInit(observer_, CLONE_STREAM_SIZE);
 }
 
-void DlgWriteFT50::EnableControls(bool on) {
-  view_->Enable(IDC_USE_TEMPLATE, on);
-  view_->Enable(IDC_BROWSE_TEMPLATE, on);
-  view_->Enable(IDOK, on);
-  view_->Enable(IDCANCEL, on);
-}
-
-void DlgWriteFT50::GiveUp(const char* text) {
-  StopCommNotify(*view_, env_.port, text, 0);
+void CloneWriter::GiveUp(const char* text) {
+  StopCommNotify(*observer_, port_, text, 0);
   state_ = kIdle;
   blockIndex_ = 0;
   total_ = 0;
   bar_.PcBarNewDone(0);
-  EnableControls(true);
-  if (!StartCommNotify(*view_, env_.port, bar_)) End(-1);
+  observer_->TransferIdle(true);
+  if (!StartCommNotify(*observer_, port_, bar_)) End(-1);
 }
 
-void DlgWriteFT50::ReceiveStep() {
-  CommPort& port = env_.port;
+void CloneWriter::ReceiveStep() {
+  CommPort& port = port_;
   switch (state_) {
     case kIdle:
       port.Flush(CommPort::Receive);
@@ -193,8 +148,8 @@ void DlgWriteFT50::ReceiveStep() {
   }
 }
 
-int DlgWriteFT50::SendBlock(int block) {
-  CommPort& port = env_.port;
+int CloneWriter::SendBlock(int block) {
+  CommPort& port = port_;
   const unsigned char* img = image_->bytes();
   if (block < 0 || block > CLONE_CHECKSUM_BLOCK) return 0;
   if (block == CLONE_CHECKSUM_BLOCK) {
@@ -216,13 +171,13 @@ int DlgWriteFT50::SendBlock(int block) {
     count = BlockSize[0];
   } else if (block == 5) {
     if (block5Pos_ + BLOCK5_PIECE > BlockSize[5]) return 0;  // block 5 is complete
-    DelayMilliSecs(env_.clock, SendPauseMs[5]);
+    DelayMilliSecs(clock_, SendPauseMs[5]);
     data = img + BlockWriteImageOffset[5] + block5Pos_;
     count = BLOCK5_PIECE;
     block5Pos_ += BLOCK5_PIECE;
   } else {
     if (block == 4) block5Pos_ = 0;
-    DelayMilliSecs(env_.clock, SendPauseMs[block]);
+    DelayMilliSecs(clock_, SendPauseMs[block]);
     data = img + BlockWriteImageOffset[block];
     count = BlockSize[block];
   }

@@ -1,13 +1,11 @@
 // Sending an image to the radio while it waits in its clone load mode: the
-// template overlay, the send plan, the dialog "DlgWriteFT50" as an
-// event-driven state machine, the closing dialog "DlgWriteFT50Done", and
-// WriteFT50 that runs them.
+// template overlay, the send plan and the write as an event-driven state
+// machine.  The dialog "DlgWriteFT50" and the command line's write run it.
 #pragma once
 
 #include <string>
 
-#include "clone/clone_view.h"
-#include "clone/progress.h"
+#include "clone/transfer.h"
 #include "clone/wire.h"
 #include "radio/ft50.h"
 
@@ -20,12 +18,13 @@ void ApplyFT50Template(FT50DATA* image, const FT50DATA* templateImage, const std
 constexpr unsigned SendPauseMs[CLONE_NUM_BLOCKS] = {0, 10, 10, 10, 10, 60, 20};
 constexpr int BLOCK5_PIECE = 16;  // block 5 goes out in 111 pieces of 16
 
-class DlgWriteFT50 : public CloneDialog {
+class CloneWriter : public CloneTransfer {
  public:
   static constexpr const char* kCaption = "Write FT-50";
   static constexpr const char* kHeading = "Start the FT-50 \"LOAD\" mode:";
   // The steps as shown, numbered 1, 3, 4, 5, 6, 7 (an ampersand is a plain
-  // character here).  The last one is control 105.
+  // character here).  The last one, control 105 of the dialog, is the
+  // user's start.
   static constexpr const char* kSteps[6] = {
       "1. Insert clone cable in mic jack (with radio off).",
       "3. Turn on FT-50 while pressing Knob & PTT.",
@@ -34,10 +33,6 @@ class DlgWriteFT50 : public CloneDialog {
       "6. Set template fields to match radio.",
       "7. Click the OK button.",
   };
-  static constexpr const char* kUseTemplate = "Use template file";
-  static constexpr const char* kBrowseTemplate = "Browse Template";
-  static constexpr const char* kTemplateLabel = "Template:";
-  static constexpr const char* kTemplateNone = "None";
   static constexpr const char* kNoTemplate =
       "No template file specified.\nUse Browse Template to select one\nor Help for create instructions.\n";
   static constexpr const char* kOutOfMemory = "Out of memory";
@@ -49,45 +44,36 @@ class DlgWriteFT50 : public CloneDialog {
   // acknowledgement.
   enum { kIdle = 0, kEcho = 1, kAck = 2 };
 
-  // Sends image (the dialog's own copy; the template is laid over it).
-  // host runs the file chooser of "Browse Template".
-  DlgWriteFT50(CloneEnv& env, CloneHost& host, FT50DATA* image);
+  // Sends image (the transfer's own copy; the template is laid over it).
+  CloneWriter(CommPort& port, MsClock& clock, FT50DATA* image);
 
-  bool OnInit(FormView& view) override;
+  // Idle, listening, until the user's start.
+  void Open(TransferObserver& observer) override;
+  // The user's start, ignored unless idle: with useTemplate the template
+  // file is read and laid over the image (its failures are shown and leave
+  // the transfer idle), then block 0 goes out.
+  void Start(bool useTemplate, const std::string& templateFile);
   void OnCommNotify(unsigned bits) override;
-  void OnTimer(int id) override;
-  void OnCommand(int id) override;  // IDOK, IDCANCEL, 103, IDHELP
-  void OnClose() override;
+  void OnTimer() override;
+  void Close() override;
 
   // Sends one step of the send plan: blocks 0..6 (block 5 one 16-byte piece
   // per call), 7 the checksum byte.  Returns the bytes handed to the port, 0
   // for a block outside 0..7.
   int SendBlock(int block);
 
-  PcBar& Bar() override { return bar_; }
   int State() const { return state_; }
   int BlockIndex() const { return blockIndex_; }
   long Total() const { return total_; }
-  bool Ended() const { return ended_; }
-  int Result() const { return result_; }
   const FT50DATA& Image() const { return *image_; }
 
  private:
-
-  void Ok();
   void ReceiveStep();
   void GiveUp(const char* text);
-  void EnableControls(bool on);
-  void End(int result);
 
-  CloneEnv& env_;
-  CloneHost& host_;
+  CommPort& port_;
+  MsClock& clock_;
   FT50DATA* image_;
-  FormView* view_ = nullptr;
-  CloneBarWindow barWindow_;
-  PcBar bar_;
-  bool ended_ = false;
-  int result_ = -1;
 
   int state_ = kIdle;
   int blockIndex_ = 0;
@@ -98,6 +84,5 @@ class DlgWriteFT50 : public CloneDialog {
   int block5Pos_ = 0;
   short timeout_ = kTimeoutTicks;
   int blockCount_ = CLONE_NUM_BLOCKS;
-  int useTemplateAtOpen_ = 0;
   unsigned char scratch_[30] = {};
 };

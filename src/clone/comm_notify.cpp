@@ -1,6 +1,6 @@
 #include "clone/comm_notify.h"
 
-int StartCommNotify(FormView& dialog, CommPort& port, PcBar& bar) {
+int StartCommNotify(TransferObserver& observer, CommPort& port, PcBar& bar) {
   // Twice over: bytes still arriving while the first discard runs are
   // caught by the second.
   for (int pass = 0; pass < 2; ++pass) {
@@ -9,19 +9,19 @@ int StartCommNotify(FormView& dialog, CommPort& port, PcBar& bar) {
     port.Flush(CommPort::Receive);
   }
   if (!port.EnableNotify(true)) {
-    dialog.ShowMessage(kCannotAccessPort, DefaultCaption, MsgIcon::None, MsgButtons::Ok);
+    observer.ShowMessage(kCannotAccessPort, DefaultCaption, MsgIcon::None, MsgButtons::Ok);
     return 0;
   }
-  dialog.StartTimer(CLONE_TIMER_ID, CLONE_TIMER_MS);
+  observer.TransferTimer(true);
   bar.PcBarNewDone(0);
   return 1;
 }
 
-int StopCommNotify(FormView& dialog, CommPort& port, const char* text, int retry) {
-  dialog.StopTimer(CLONE_TIMER_ID);
+int StopCommNotify(TransferObserver& observer, CommPort& port, const char* text, int retry) {
+  observer.TransferTimer(false);
   port.EnableNotify(false);
   if (!text) return 1;
   const MsgAnswer answer =
-      dialog.ShowMessage(text, CommErrCaption, MsgIcon::Error, retry ? MsgButtons::RetryCancel : MsgButtons::Ok);
+      observer.ShowMessage(text, CommErrCaption, MsgIcon::Error, retry ? MsgButtons::RetryCancel : MsgButtons::Ok);
   return answer == MsgAnswer::Retry ? 1 : 0;
 }

@@ -1,19 +1,20 @@
-// Turning the port's notices and the dialog's transfer timer on and off
-// around a transfer, shared by the read, the write and template creation.
+// Turning the port's notices and the transfer timer on and off around a
+// transfer, shared by the read, the write and template creation.
 #pragma once
 
-#include "clone/clone_view.h"
+#include "clone/port.h"
 #include "clone/progress.h"
+#include "clone/transfer.h"
 
 inline constexpr const char* kCannotAccessPort = "Cannot access communications port";
 
 // Clears the line's error state and both queues (twice), enables the port's
-// notices, starts the 500 ms timer of dialog and puts bar at 0.  When the
-// port refuses notices, says "Cannot access communications port" (OK, the
+// notices, starts the transfer timer and puts bar at 0.  When the port
+// refuses notices, says "Cannot access communications port" (OK, the
 // default caption) and returns 0; else 1.
-int StartCommNotify(FormView& dialog, CommPort& port, PcBar& bar);
+int StartCommNotify(TransferObserver& observer, CommPort& port, PcBar& bar);
 
 // Stops the timer and the notices.  With text, shows it with the caption
 // "Communications Error" and Retry/Cancel (retry non-zero) or OK, and returns
 // 1 exactly when Retry was chosen; without text returns 1.
-int StopCommNotify(FormView& dialog, CommPort& port, const char* text, int retry);
+int StopCommNotify(TransferObserver& observer, CommPort& port, const char* text, int retry);

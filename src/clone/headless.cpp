@@ -2,37 +2,49 @@
 
 #include "clone/wire.h"
 
-int RunHeadless(CloneDialog& dlg, MemoryView& view, MsClock& clock, const HeadlessOptions& options) {
-  dlg.OnInit(view);
-  if (!view.Ended() && options.afterOpen) options.afterOpen();
-  unsigned starts = view.TimerStarts();
+void RunHeadlessLoop(const HeadlessTarget& target, MsClock& clock, const HeadlessOptions& options) {
+  if (!target.ended() && options.afterOpen) options.afterOpen();
+  unsigned starts = target.timerStarts();
   std::uint32_t lastTick = clock.NowMs();
-  while (!view.Ended()) {
+  while (!target.ended()) {
     if (options.stop && options.stop->load()) {
-      dlg.OnClose();
+      target.close();
       break;
     }
-    if (view.TimerRunning(CLONE_TIMER_ID)) {
-      if (view.TimerStarts() != starts) {
+    if (target.timerRunning()) {
+      if (target.timerStarts() != starts) {
         // A restarted timer counts its period from now.
-        starts = view.TimerStarts();
+        starts = target.timerStarts();
         lastTick = clock.NowMs();
       }
-      dlg.OnCommNotify(CN_RECEIVE);
-      if (view.Ended()) break;
+      target.notify(CN_RECEIVE);
+      if (target.ended()) break;
       const std::uint32_t now = clock.NowMs();
       if (now - lastTick >= CLONE_TIMER_MS) {
         lastTick = now;
-        dlg.OnTimer(CLONE_TIMER_ID);
-        if (view.Ended()) break;
+        target.tick();
+        if (target.ended()) break;
       }
     } else {
-      starts = view.TimerStarts();
+      starts = target.timerStarts();
       lastTick = clock.NowMs();
     }
     if (options.eachPass) options.eachPass();
-    if (view.Ended()) break;
+    if (target.ended()) break;
     clock.SleepMs(options.pollMs);
   }
-  return view.Result();
+}
+
+int RunHeadless(CloneTransfer& transfer, HeadlessObserver& observer, MsClock& clock,
+                const HeadlessOptions& options) {
+  transfer.Open(observer);
+  HeadlessTarget target;
+  target.ended = [&] { return transfer.Ended(); };
+  target.timerRunning = [&] { return observer.TimerRunning(); };
+  target.timerStarts = [&] { return observer.TimerStarts(); };
+  target.notify = [&](unsigned bits) { transfer.OnCommNotify(bits); };
+  target.tick = [&] { transfer.OnTimer(); };
+  target.close = [&] { transfer.Close(); };
+  RunHeadlessLoop(target, clock, options);
+  return transfer.Result();
 }

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "clone/clock.h"
-#include "clone/clone_view.h"
+#include "clone/transfer.h"
 #include "clone/port.h"
 #include "radio/host.h"
 

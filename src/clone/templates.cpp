@@ -1,8 +1,6 @@
 #include "clone/templates.h"
 
-#include <cstring>
 #include <filesystem>
-
 
 namespace {
 
@@ -23,27 +21,9 @@ std::string TemplatePath(const std::string& folder, const std::string& typed) {
   return folder + kSeparator + TemplateFileName(typed);
 }
 
-int BrowseTemplate(CloneHost& host, Settings& settings) {
-  FileChooserRequest req;
-  req.title = kTplDialogTitle;
-  req.filterName = kTplFilterName;
-  req.pattern = kTplPattern;
-  req.startDir = settings.EffectiveDataDir();
-  req.defaultExt = kTplDefaultExt;
-  req.mustExist = true;
-  std::string path;
-  if (!host.ChooseTemplateFile(req, path) || path.empty()) return 0;
-  settings.pszTemplateFile = path;
-  return 1;
-}
-
 std::string TemplateItemText(const std::string& templateFile) {
   const std::size_t sep = templateFile.rfind(kSeparator);
   if (sep != std::string::npos) return templateFile.substr(sep + 1);
   if (templateFile.size() <= kShownChars) return templateFile;
   return templateFile.substr(templateFile.size() - kShownChars);
-}
-
-void SetTemplateItem(FormView& dialog, const Settings& settings) {
-  dialog.SetText(IDC_TEMPLATE_NAME, TemplateItemText(settings.pszTemplateFile));
 }

@@ -2,7 +2,6 @@
 
 #include "forms/dlg_about.h"
 #include "forms/menu.h"
-#include "radio/memchan.h"
 
 int QuorlinApp::WinMain(const std::vector<std::string>& args) {
   if (StartUp(args) != 0) return -1;
@@ -29,13 +28,12 @@ int QuorlinApp::StartUp(const std::vector<std::string>& args) {
     host_.ShowMessage(kMsgCannotCreateForm, pszStartupErrCaption, MsgIcon::None, MsgButtons::Ok);
     return -1;
   }
-  form_ = std::make_unique<DlgMain>(*view);
-  form_->OnInit();
+  documents_.SetForm(view);
   host_.ShowMainWindow();
 
   port_.OpenPort();
-  SetupNewFile();
-  OpenCmdLineFile(args);
+  documents_.SetupNewFile();
+  documents_.OpenCmdLineFile(args);
   if (settings_.bUseTemplate && settings_.pszTemplateFile.empty()) {
     host_.ShowMessage(kMsgFirstRunHint, MsgBoxCaption, MsgIcon::None, MsgButtons::Ok);
   }
@@ -44,13 +42,13 @@ int QuorlinApp::StartUp(const std::vector<std::string>& args) {
 
 int QuorlinApp::ShutDown() {
   // The form went with the main window.
-  form_.reset();
+  documents_.SetForm(nullptr);
   port_.ClosePort();
   return 0;
 }
 
 bool QuorlinApp::OnMainClose() {
-  if (!CheckSaveFile()) return false;
+  if (!documents_.CheckSaveFile()) return false;
   host_.CloseHelp();
   host_.DestroyMainWindow();
   return true;
@@ -60,25 +58,25 @@ void QuorlinApp::OnCommand(int id) {
   // Commands of later versions are shown disabled; should one arrive anyway
   // it does nothing.
   if (!IsCommandBuilt(id)) return;
-  if (ReadsFormFirst(id)) ReadFormBack();
+  if (ReadsFormFirst(id)) documents_.ReadFormBack();
   switch (id) {
-    case CM_FILENEW: CmFileNew(); break;
-    case CM_FILEOPEN: CmFileOpen(); break;
-    case CM_FILEOPENBACKUP: CmFileOpenBackup(); break;
-    case CM_FILESAVE: CmFileSave(); break;
-    case CM_FILESAVEAS: CmFileSaveAs(); break;
+    case CM_FILENEW: documents_.CmFileNew(); break;
+    case CM_FILEOPEN: documents_.CmFileOpen(); break;
+    case CM_FILEOPENBACKUP: backups_.CmFileOpenBackup(); break;
+    case CM_FILESAVE: documents_.CmFileSave(); break;
+    case CM_FILESAVEAS: documents_.CmFileSaveAs(); break;
     case CM_EXIT: host_.PostMainClose(); break;
-    case CM_GETDATA: CmGetData(); break;
-    case CM_SENDDATA: CmSendData(); break;
-    case CM_COMSETUP: CmComSetup(); break;
-    case CM_CREATETEMPLATE: CmCreateTemplate(); break;
-    case CM_CODEMEM: EditCodeMem(); break;
-    case CM_PAGEOPTIONS: EditPageOptions(); break;
-    case CM_AUTODIAL: EditAutoDial(); break;
-    case CM_MEMIMPORT: CmMemImport(); break;
-    case CM_MEMEXPORT: CmMemExport(); break;
-    case CM_MEMMERGE: CmMemMerge(); break;
-    case CM_FILEPRINT: CmFilePrint(); break;
+    case CM_GETDATA: radio_.CmGetData(); break;
+    case CM_SENDDATA: radio_.CmSendData(); break;
+    case CM_COMSETUP: radio_.CmComSetup(); break;
+    case CM_CREATETEMPLATE: radio_.CmCreateTemplate(); break;
+    case CM_CODEMEM: editors_.EditCodeMem(); break;
+    case CM_PAGEOPTIONS: editors_.EditPageOptions(); break;
+    case CM_AUTODIAL: editors_.EditAutoDial(); break;
+    case CM_MEMIMPORT: mergePrint_.CmMemImport(); break;
+    case CM_MEMEXPORT: mergePrint_.CmMemExport(); break;
+    case CM_MEMMERGE: mergePrint_.CmMemMerge(); break;
+    case CM_FILEPRINT: mergePrint_.CmFilePrint(); break;
     case CM_HELPCONTENTS: host_.HelpContents(pszHelpFile); break;
     case CM_HELPSEARCH: host_.HelpSearch(pszHelpFile); break;
     case CM_HELPHOWTO: host_.HelpHowToUse(); break;
@@ -87,31 +85,6 @@ void QuorlinApp::OnCommand(int id) {
       host_.RunDialog(about, DialogKind::About);
       break;
     }
-    default: CmMemory(id); break;
+    default: editors_.CmMemory(id); break;
   }
 }
-
-void QuorlinApp::CmGetData() { ReceiveIntoNewDocument(&RadioLink::ReadFT50); }
-
-void QuorlinApp::CmCreateTemplate() { ReceiveIntoNewDocument(&RadioLink::CreateTemplate); }
-
-void QuorlinApp::ReceiveIntoNewDocument(int (RadioLink::*read)(FT50DATA*)) {
-  if (!CheckSaveFile()) return;
-  SetupNewFile();
-  if (!port_.IsPortOpen() && !port_.SetupPort()) return;
-  doc_.EdDoc = doc_.Doc;
-  if (!(link_.*read)(&doc_.EdDoc.image)) return;
-  doc_.Doc = doc_.EdDoc;
-  doc_.bDocDirty = 1;
-  RebuildAlphaTexts(&doc_.Doc);
-  if (form_) form_->FillMainDlg(&doc_.Doc);
-  SaveReadBackup();
-}
-
-void QuorlinApp::CmSendData() {
-  ReadFormBack();
-  doc_.EdDoc = doc_.Doc;
-  if ((port_.IsPortOpen() || port_.SetupPort()) && ReviewWrite()) link_.WriteFT50(&doc_.EdDoc.image);
-}
-
-void QuorlinApp::CmComSetup() { port_.SetupPort(); }

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "forms/app.h"
+#include "forms/merge_print.h"
 #include "forms/dlg_import_channels.h"
 #include "radio/chancsv.h"
 #include "radio/datafile.h"
@@ -24,12 +24,8 @@ const std::vector<FileFilter>& CsvFilter() {
   return filters;
 }
 
-void QuorlinApp::CmMemImport() {
-  FileDialogSpec request;
-  request.title = kImportTitle;
-  request.filters = CsvFilter();
-  request.startDir = settings_.EffectiveDataDir();
-  request.defaultExt = kCsvExt;
+void MergeAndPrint::CmMemImport() {
+  FileDialogSpec request = documents_.FileRequest(kImportTitle, CsvFilter(), kCsvExt);
   request.mustExist = true;
   FileChoice choice;
   if (!host_.ChooseOpenFile(request, choice)) return;
@@ -41,36 +37,34 @@ void QuorlinApp::CmMemImport() {
     host_.ShowMessage("Cannot open file:\n" + choice.path, MsgBoxErrCaption, MsgIcon::Error, MsgButtons::Ok);
     return;
   }
-  const CsvImport import = ReadChannelsCsv(in, GetNumMemChans(&doc_.Doc));
+  DocState& doc = documents_.doc();
+  const CsvImport import = ReadChannelsCsv(in, GetNumMemChans(&doc.Doc));
   if (!import.refusal.empty()) {
     host_.ShowMessage(CsvTextToLatin1(CsvRefusalText(choice.path, import.refusal)), MsgBoxErrCaption,
                       MsgIcon::Error, MsgButtons::Ok);
     return;
   }
   // Nothing changes before the user has seen the review and chosen Import.
-  doc_.EdDoc = doc_.Doc;
-  DlgImportChannels review(import, doc_.EdDoc);
+  doc.EdDoc = doc.Doc;
+  DlgImportChannels review(import, doc.EdDoc);
   if (host_.RunDialog(review, DialogKind::ImportChannels) != 0) return;
-  if (!(doc_.EdDoc == doc_.Doc)) {
-    doc_.Doc = doc_.EdDoc;
-    doc_.bDocDirty = 1;
+  if (!(doc.EdDoc == doc.Doc)) {
+    doc.Doc = doc.EdDoc;
+    doc.bDocDirty = 1;
   }
 }
 
-void QuorlinApp::CmMemExport() {
-  FileDialogSpec request;
-  request.title = kExportTitle;
-  request.filters = CsvFilter();
-  request.startDir = settings_.EffectiveDataDir();
-  request.defaultExt = kCsvExt;
+void MergeAndPrint::CmMemExport() {
+  DocState& doc = documents_.doc();
+  FileDialogSpec request = documents_.FileRequest(kExportTitle, CsvFilter(), kCsvExt);
   request.confirmOverwrite = true;
   // The document's name with the list's extension.
-  const std::string name = doc_.pszDocName;
+  const std::string name = doc.pszDocName;
   const auto dot = name.find_last_of('.');
   request.initialName = (dot == std::string::npos ? name : name.substr(0, dot)) + "." + kCsvExt;
   FileChoice choice;
   if (!host_.ChooseSaveFile(request, choice)) return;
-  const std::string csv = ExportChannelsCsv(doc_.Doc);
+  const std::string csv = ExportChannelsCsv(doc.Doc);
   const WriteResult r = WriteFileBytes(csv.data(), csv.size(), choice.path);
   if (r != WriteResult::Ok) {
     host_.ShowMessage(WriteFailureText(r, choice.path), MsgBoxErrCaption, MsgIcon::Error, MsgButtons::Ok);

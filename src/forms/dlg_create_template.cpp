@@ -14,7 +14,29 @@ void SetMagic(FT50DATAFILE& doc, const char (&magic)[4]) {
 
 }  // namespace
 
-DlgCreateTemplate::DlgCreateTemplate(CloneEnv& env, MessageHost& owner) : env_(env), owner_(owner) {}
+int SaveTemplateFile(CloneEnv& env, MessageHost& owner, const std::string& typed) {
+  DocState& d = env.doc;
+  // A data folder not yet chosen places the template in the user's
+  // documents folder, not in the root of the file system.
+  const std::string path = TemplatePath(env.settings.EffectiveDataDir(), typed);
+  d.pszDocPath = path;
+  env.settings.pszTemplateFile = path;
+
+  SyncMemCommon(&d.EdDoc);
+  SetMagic(d.EdDoc, DOC_MAGIC_TPL);
+  const WriteResult r = WriteDataFile(d.EdDoc, path);
+  SetMagic(d.EdDoc, DOC_MAGIC_RDF);
+  if (r != WriteResult::Ok) {
+    owner.ShowMessage(WriteFailureText(r, path), MsgBoxErrCaption, MsgIcon::Error, MsgButtons::Ok);
+    return 0;
+  }
+  d.bDocDirty = 1;
+  d.bDocNeedSaveAs = 1;
+  return 1;
+}
+
+DlgCreateTemplate::DlgCreateTemplate(CloneEnv& env, MessageHost& owner)
+    : TransferForm(HELP_CREATE_TEMPLATE), env_(env), owner_(owner) {}
 
 bool DlgCreateTemplate::OnInit(FormView& view) {
   view_ = &view;
@@ -23,48 +45,14 @@ bool DlgCreateTemplate::OnInit(FormView& view) {
   return true;
 }
 
-void DlgCreateTemplate::OnCommand(int id) {
-  if (!view_) return;
-  switch (id) {
-    case IDC_TPL_SAVE:
-      Save();
-      break;
-    case IDCANCEL:
-      env_.port.EnableNotify(false);  // the notices the read left on
-      view_->EndDialog(-1);
-      break;
-    case IDHELP:
-      view_->OpenHelp(HELP_CREATE_TEMPLATE);
-      break;
-    default:
-      break;
-  }
-}
-
-void DlgCreateTemplate::OnClose() {
-  if (!view_) return;
-  env_.port.EnableNotify(false);
-  view_->EndDialog(-1);
-}
-
-void DlgCreateTemplate::Save() {
-  DocState& d = env_.doc;
-  // A data folder not yet chosen places the template in the user's
-  // documents folder, not in the root of the file system.
-  const std::string path = TemplatePath(env_.settings.EffectiveDataDir(), view_->GetText(IDC_TPL_NAME));
-  d.pszDocPath = path;
-  env_.settings.pszTemplateFile = path;
-
-  SyncMemCommon(&d.EdDoc);
-  SetMagic(d.EdDoc, DOC_MAGIC_TPL);
-  const WriteResult r = WriteDataFile(d.EdDoc, path);
-  SetMagic(d.EdDoc, DOC_MAGIC_RDF);
-  if (r != WriteResult::Ok) {
-    owner_.ShowMessage(WriteFailureText(r, path), MsgBoxErrCaption, MsgIcon::Error, MsgButtons::Ok);
-    return;
-  }
-  d.bDocDirty = 1;
-  d.bDocNeedSaveAs = 1;
+void DlgCreateTemplate::OnButton(int id) {
+  if (id != IDC_TPL_SAVE) return;
+  if (!SaveTemplateFile(env_, owner_, view_->GetText(IDC_TPL_NAME))) return;
   env_.port.EnableNotify(false);  // the notices the read left on
   view_->EndDialog(0);
+}
+
+void DlgCreateTemplate::Close() {
+  env_.port.EnableNotify(false);  // the notices the read left on
+  view_->EndDialog(-1);
 }

@@ -2,10 +2,18 @@
 // from the radio under.
 #pragma once
 
-#include "clone/clone_view.h"
+#include <string>
+
+#include "forms/clone_dialog.h"
 #include "ui/form_view.h"
 
-class DlgCreateTemplate : public Form {
+// Saves env.doc.EdDoc as the template named typed in the data folder (the
+// fallback folder while none is set): the document path and the chosen
+// template become its path, the document is marked changed and in need of
+// a name.  A file that cannot be written is told through owner; 1 when saved.
+int SaveTemplateFile(CloneEnv& env, MessageHost& owner, const std::string& typed);
+
+class DlgCreateTemplate : public TransferForm {
  public:
   static constexpr const char* kCaption = "Create Template";
   static constexpr const char* kPrompt = "Enter filename without extension";
@@ -16,13 +24,13 @@ class DlgCreateTemplate : public Form {
   DlgCreateTemplate(CloneEnv& env, MessageHost& owner);
 
   bool OnInit(FormView& view) override;
-  void OnCommand(int id) override;  // IDC_TPL_SAVE, IDCANCEL, IDHELP
-  void OnClose() override;
 
  private:
-  void Save();
+  bool Over() const override { return false; }
+  // Cancel and the close box: the notices the read left on are stopped.
+  void Close() override;
+  void OnButton(int id) override;  // IDC_TPL_SAVE
 
   CloneEnv& env_;
   MessageHost& owner_;
-  FormView* view_ = nullptr;
 };

@@ -1,6 +1,6 @@
 #include "forms/dlg_review_write.h"
 
-#include "clone/clone_view.h"
+#include "forms/clone_dialog.h"
 
 bool DlgReviewWrite::OnInit(FormView& view) {
   view_ = &view;

@@ -1,6 +1,6 @@
 #include "forms/dlg_write_done.h"
 
-#include "clone/clone_view.h"
+#include "forms/clone_dialog.h"
 
 bool DlgWriteFT50Done::OnInit(FormView& view) {
   view_ = &view;

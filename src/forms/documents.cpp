@@ -1,11 +1,9 @@
-// The one open document: new, open, save, save as, the command-line file and
-// the question asked before unsaved changes would be lost.
-#include <cctype>
-#include <cstdio>
+#include "forms/documents.h"
+
 #include <filesystem>
 #include <system_error>
 
-#include "forms/app.h"
+#include "forms/app_paths.h"
 #include "radio/datafile.h"
 #include "radio/factory.h"
 #include "radio/memchan.h"
@@ -18,57 +16,20 @@ const std::vector<FileFilter>& RdfFilter() {
   return filter;
 }
 
-std::string PathFolder(const std::string& path) {
-  const size_t sep = path.find_last_of(kPathSeps);
-  return sep == std::string::npos ? std::string() : path.substr(0, sep);
-}
-
-std::string PathName(const std::string& path) {
-  const size_t sep = path.find_last_of(kPathSeps);
-  return sep == std::string::npos ? path : path.substr(sep + 1);
-}
-
-std::string HelpFilePath(const std::string& modulePath) {
-  const size_t sep = modulePath.find_last_of(kPathSeps);
-  if (modulePath.empty() || sep == std::string::npos) return pszHelpFileName;
-  return modulePath.substr(0, sep + 1) + pszHelpFileName;
-}
-
-bool SameTextIgnoringCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
+void Documents::SetForm(FormView* view) {
+  if (view == nullptr) {
+    form_.reset();
+    return;
   }
-  return true;
+  form_ = std::make_unique<DlgMain>(*view);
+  form_->OnInit();
 }
 
-bool SameFolderName(const std::string& a, const std::string& b, NameCase rule) {
-  return rule == NameCase::Exact ? a == b : SameTextIgnoringCase(a, b);
-}
-
-std::string CmdLineFileName(const std::vector<std::string>& args) {
-  for (const std::string& word : args) {
-    if (word.empty() || word[0] == '-') continue;  // a switch
-    std::string name = word;
-    const size_t sep = name.find_last_of(kPathSeps);
-    if (sep != std::string::npos && name.find('.', sep + 1) == std::string::npos)
-      name += ".rdf";
-    return name;
-  }
-  return {};
-}
-
-int QuorlinApp::LoadIntoEdDoc(const std::string& path) {
-  return LoadRdfFile(host_, &doc_.EdDoc, path);
-}
-
-void QuorlinApp::ReadFormBack() {
+void Documents::ReadFormBack() {
   if (form_) form_->ReadMainDlg(doc_);
 }
 
-void QuorlinApp::SetupNewFile() {
+void Documents::SetupNewFile() {
   InitNewDocHeader(&doc_.Doc);
   SetFactory(&doc_.Doc.image);
   doc_.pszDocName = NEW_DOC_NAME;
@@ -78,12 +39,12 @@ void QuorlinApp::SetupNewFile() {
   SetActiveFile();
 }
 
-void QuorlinApp::SetActiveFile() {
+void Documents::SetActiveFile() {
   if (form_) form_->FillMainDlg(&doc_.Doc);
   host_.SetMainTitle(std::string(pszMainWindowTitle) + " - " + doc_.pszDocName);
 }
 
-int QuorlinApp::CheckSaveFile() {
+int Documents::CheckSaveFile() {
   ReadFormBack();
   if (!doc_.bDocDirty) return 1;
   const std::string text = doc_.pszDocName + " has been changed.\nSave file before closing?";
@@ -94,11 +55,52 @@ int QuorlinApp::CheckSaveFile() {
   }
 }
 
-void QuorlinApp::CmFileNew() {
+void Documents::CmFileNew() {
   if (CheckSaveFile()) SetupNewFile();
 }
 
-void QuorlinApp::CmFileOpen() {
+FileDialogSpec Documents::FileRequest(const std::string& title, const std::vector<FileFilter>& filters,
+                                      const std::string& defaultExt) const {
+  FileDialogSpec request;
+  request.title = title;
+  request.filters = filters;
+  // One start folder for every chooser: the folder of the radio files the
+  // user opened or saved last, or the documents folder, where new
+  // documents and templates go, until there is one.
+  request.startDir = settings_.EffectiveDataDir();
+  request.defaultExt = defaultExt;
+  return request;
+}
+
+FileDialogSpec Documents::RdfFileRequest(const char* title) const {
+  FileDialogSpec request = FileRequest(title, RdfFilter(), kRdfExt);
+  request.initialName = doc_.fileDlgName;
+  return request;
+}
+
+void Documents::NameDocument(const std::string& path, const std::string& name, bool needSaveAs) {
+  doc_.pszDocName = name;
+  doc_.pszDocPath = path;
+  doc_.bDocDirty = 0;
+  doc_.bDocNeedSaveAs = needSaveAs ? 1 : 0;
+  SetActiveFile();
+}
+
+int Documents::OpenAsDocument(const std::string& path, const std::string& name, bool needSaveAs) {
+  if (!LoadRdfFile(host_, &doc_.EdDoc, path)) return 0;
+  doc_.Doc = doc_.EdDoc;
+  NameDocument(path, name, needSaveAs);
+  return 1;
+}
+
+void Documents::TakeReceivedImage() {
+  doc_.Doc = doc_.EdDoc;
+  doc_.bDocDirty = 1;
+  RebuildAlphaTexts(&doc_.Doc);
+  if (form_) form_->FillMainDlg(&doc_.Doc);
+}
+
+void Documents::CmFileOpen() {
   if (!CheckSaveFile()) return;
   FileDialogSpec request = RdfFileRequest(kOpenTitle);
   request.mustExist = true;
@@ -108,29 +110,11 @@ void QuorlinApp::CmFileOpen() {
   doc_.fileDlgPath = choice.path;
   doc_.fileDlgName = choice.name;
 
-  if (!LoadIntoEdDoc(choice.path)) return;
-  doc_.Doc = doc_.EdDoc;
-  doc_.pszDocName = choice.name;
-  doc_.pszDocPath = choice.path;
-  doc_.bDocDirty = 0;
-  doc_.bDocNeedSaveAs = 0;
-  SetActiveFile();
+  if (!OpenAsDocument(choice.path, choice.name, false)) return;
   RememberDataDir(PathFolder(choice.path));
 }
 
-// The Open and Save As choosers: radio data files, starting in the data
-// folder, proposing the name chosen last.
-FileDialogSpec QuorlinApp::RdfFileRequest(const char* title) const {
-  FileDialogSpec request;
-  request.title = title;
-  request.filters = RdfFilter();
-  request.startDir = settings_.pszDataDir;
-  request.defaultExt = kRdfExt;
-  request.initialName = doc_.fileDlgName;
-  return request;
-}
-
-int QuorlinApp::CmFileSave() {
+int Documents::CmFileSave() {
   ReadFormBack();
   if (doc_.bDocNeedSaveAs) return CmFileSaveAs();
   if (!SaveDataFile(host_, &doc_.Doc, doc_.pszDocPath)) return 0;
@@ -139,7 +123,7 @@ int QuorlinApp::CmFileSave() {
   return 1;
 }
 
-int QuorlinApp::CmFileSaveAs() {
+int Documents::CmFileSaveAs() {
   ReadFormBack();
   SyncMemCommon(&doc_.Doc);
   FileDialogSpec request = RdfFileRequest(kSaveTitle);
@@ -150,16 +134,12 @@ int QuorlinApp::CmFileSaveAs() {
   doc_.fileDlgName = choice.name;
 
   if (!SaveDataFile(host_, &doc_.Doc, choice.path)) return 0;
-  doc_.pszDocName = choice.name;
-  doc_.pszDocPath = choice.path;
-  doc_.bDocDirty = 0;
-  doc_.bDocNeedSaveAs = 0;
-  SetActiveFile();
+  NameDocument(choice.path, choice.name, false);
   RememberDataDir(PathFolder(choice.path));
   return 1;
 }
 
-void QuorlinApp::OpenCmdLineFile(const std::vector<std::string>& args) {
+void Documents::OpenCmdLineFile(const std::vector<std::string>& args) {
   const std::string name = CmdLineFileName(args);
   if (name.empty()) return;
   std::string full;
@@ -172,17 +152,11 @@ void QuorlinApp::OpenCmdLineFile(const std::vector<std::string>& args) {
   }
   if (full.empty()) return;
 
-  if (!LoadIntoEdDoc(full)) return;
-  doc_.Doc = doc_.EdDoc;
-  doc_.pszDocPath = full;
-  doc_.pszDocName = PathName(full);
-  doc_.bDocDirty = 0;
-  doc_.bDocNeedSaveAs = 0;
-  SetActiveFile();
+  if (!OpenAsDocument(full, PathName(full), false)) return;
   if (full.find_first_of(kPathSeps) != std::string::npos) RememberDataDir(PathFolder(full));
 }
 
-void QuorlinApp::RememberDataDir(const std::string& dir) {
+void Documents::RememberDataDir(const std::string& dir) {
   if (!SameFolderName(dir, settings_.pszDataDir)) profile_.Set(pszIniEntryDataDir, dir);
   settings_.pszDataDir = dir;
 }

@@ -1,12 +1,12 @@
 // The Memory menu: the channel list and the ten VFO and home records.
-#include "forms/app.h"
+#include "forms/channel_editors.h"
 #include "forms/dlg_edit_memory.h"
 #include "forms/dlg_list_memory.h"
 #include "forms/menu.h"
 
 namespace {
 
-using Entry = int (QuorlinApp::*)();
+using Entry = int (ChannelEditors::*)();
 
 struct MemoryCommand {
   int id;
@@ -14,22 +14,22 @@ struct MemoryCommand {
 };
 
 constexpr MemoryCommand kMemoryCommands[] = {
-    {CM_MEMVIEW, &QuorlinApp::EditMemories},
-    {CM_VFOA144, &QuorlinApp::EditVfoA144},
-    {CM_VFOA300, &QuorlinApp::EditVfoA300},
-    {CM_VFOA430, &QuorlinApp::EditVfoA430},
-    {CM_VFOA800, &QuorlinApp::EditVfoA800},
-    {CM_VFOB144, &QuorlinApp::EditVfoB144},
-    {CM_VFOB300, &QuorlinApp::EditVfoB300},
-    {CM_VFOB430, &QuorlinApp::EditVfoB430},
-    {CM_VFOB800, &QuorlinApp::EditVfoB800},
-    {CM_HOMEVHF, &QuorlinApp::EditVHFCallChannel},
-    {CM_HOMEUHF, &QuorlinApp::EditUHFCallChannel},
+    {CM_MEMVIEW, &ChannelEditors::EditMemories},
+    {CM_VFOA144, &ChannelEditors::EditVfoA144},
+    {CM_VFOA300, &ChannelEditors::EditVfoA300},
+    {CM_VFOA430, &ChannelEditors::EditVfoA430},
+    {CM_VFOA800, &ChannelEditors::EditVfoA800},
+    {CM_VFOB144, &ChannelEditors::EditVfoB144},
+    {CM_VFOB300, &ChannelEditors::EditVfoB300},
+    {CM_VFOB430, &ChannelEditors::EditVfoB430},
+    {CM_VFOB800, &ChannelEditors::EditVfoB800},
+    {CM_HOMEVHF, &ChannelEditors::EditVHFCallChannel},
+    {CM_HOMEUHF, &ChannelEditors::EditUHFCallChannel},
 };
 
 }  // namespace
 
-bool QuorlinApp::CmMemory(int id) {
+bool ChannelEditors::CmMemory(int id) {
   for (const MemoryCommand& c : kMemoryCommands) {
     if (c.id == id) {
       (this->*c.run)();
@@ -39,12 +39,12 @@ bool QuorlinApp::CmMemory(int id) {
   return false;
 }
 
-int QuorlinApp::EditMemories() {
+int ChannelEditors::EditMemories() {
   DlgListMemory list(doc_, channelDefaults_);
   return host_.RunDialog(list, DialogKind::ListMemory);
 }
 
-int QuorlinApp::EditVfos(int selector) {
+int ChannelEditors::EditVfos(int selector) {
   doc_.EdDoc = doc_.Doc;
   DlgEditMemory editor(doc_, channelDefaults_, selector);
   const int result = host_.RunDialog(editor, DialogKind::EditMemory);

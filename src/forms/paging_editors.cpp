@@ -1,6 +1,6 @@
 // The Paging and Autodial menu commands: each runs its dialog on the
 // working copy and hands it back to the document on OK.
-#include "forms/app.h"
+#include "forms/channel_editors.h"
 #include "forms/dlg_auto_dial.h"
 #include "forms/dlg_page_codes.h"
 #include "forms/dlg_page_options.h"
@@ -21,8 +21,8 @@ void EditWorkingCopy(DocState& ds, DialogRunner& host, DialogKind kind, Args&...
 
 }  // namespace
 
-void QuorlinApp::EditPageOptions() { EditWorkingCopy<DlgPageOptions>(doc_, host_, DialogKind::PageOptions); }
+void ChannelEditors::EditPageOptions() { EditWorkingCopy<DlgPageOptions>(doc_, host_, DialogKind::PageOptions); }
 
-void QuorlinApp::EditCodeMem() { EditWorkingCopy<DlgPageCodes>(doc_, host_, DialogKind::PageCodes); }
+void ChannelEditors::EditCodeMem() { EditWorkingCopy<DlgPageCodes>(doc_, host_, DialogKind::PageCodes); }
 
-void QuorlinApp::EditAutoDial() { EditWorkingCopy<DlgAutoDial>(doc_, host_, DialogKind::AutoDial, bStarPound_); }
+void ChannelEditors::EditAutoDial() { EditWorkingCopy<DlgAutoDial>(doc_, host_, DialogKind::AutoDial, bStarPound_); }

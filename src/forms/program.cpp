@@ -1,6 +1,5 @@
 #include "forms/program.h"
 
-#include "clone/clone_read.h"
 #include "clone/line_trace.h"
 #include "forms/dlg_setup_port.h"
 #include "forms/transfers.h"

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "clone/clone_view.h"
+#include "forms/clone_dialog.h"
 #include "clone/serial.h"
 #include "forms/app.h"
 

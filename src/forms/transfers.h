@@ -1,9 +1,14 @@
-// The Radio menu's transfers as the user sees them: a clone dialog and the
-// dialog that follows it.
+// The Radio menu's transfers as the user sees them: a transfer dialog and
+// the dialog that follows it, each run by the one run sequence of the
+// transfer dialogs.
 #pragma once
 
-#include "clone/clone_view.h"
+#include "forms/clone_dialog.h"
 #include "radio/ft50.h"
+
+// Runs "DlgReadFT50" on image through host; 1 when a complete stream with a
+// correct checksum arrived, else 0.  The caller uses image only on 1.
+int ReadFT50(CloneHost& host, CloneEnv& env, FT50DATA* image);
 
 // Copies image, runs "DlgWriteFT50" on the copy (so image stays as it is)
 // and on success "DlgWriteFT50Done".  1 when every block and the checksum

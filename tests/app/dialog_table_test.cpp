@@ -13,7 +13,7 @@
 #include "app/dialog_table.h"
 #include "app/main_form.h"
 #include "app/qt_form_dialog.h"
-#include "clone/clone_fakes.h"
+#include "clone/clone_rig.h"
 #include "forms/dlg_about.h"
 #include "forms/dlg_main.h"
 #include "forms/dlg_review_write.h"

@@ -1,7 +1,7 @@
 // Test partners of the clone link: a clock that only moves when asked, a
 // port whose far end is a scripted radio (send mode or load mode, with
-// faults), a message host answering by script, and a host that runs the
-// dialogs headless on the fake clock.
+// faults) and a message host answering by script.  clone_rig.h adds the
+// host that runs the transfer dialogs headless on the fake clock.
 #pragma once
 
 #include <cstdint>
@@ -13,13 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "clone/clone_read.h"
-#include "clone/clone_write.h"
 #include "clone/headless.h"
 #include "clone/templates.h"
 #include "clone/wire.h"
 #include "common/scripted_messages.h"
-#include "common/headless_host.h"
 #include "map_profile.h"
 
 // Time in microseconds; a look at the clock costs 50 us, a sleep its length.
@@ -249,24 +246,4 @@ class LoadRadio {
       port.rx.push_back(CLONE_ACK);
     }
   }
-};
-
-// The headless host on the fake clock, with its safety net.
-class TestHost : public HeadlessHost {
- public:
-  explicit TestHost(FakeClock& c) : HeadlessHost(c) {
-    elapsedMs = [&c] { return c.Ms(); };
-  }
-};
-
-// What a transfer test works with: the fake clock, the scripted port, the
-// settings, profile and document, and the headless host on them.
-struct CloneRig {
-  FakeClock clock;
-  ScriptedPort port{clock};
-  Settings settings;
-  MapProfile profile;
-  DocState doc;
-  CloneEnv env{port, clock, settings, profile, doc};
-  TestHost host{clock};
 };

@@ -3,7 +3,7 @@
 // its Retry and Cancel paths, and the waits that have (and have not) a limit.
 #include <gtest/gtest.h>
 
-#include "clone_fakes.h"
+#include "clone_rig.h"
 #include "clone/comm_notify.h"
 
 namespace {
@@ -247,20 +247,6 @@ TEST_F(ReadTest, HelpOpensTheReadTopic) {
   dlg.OnCommand(IDHELP);
   EXPECT_EQ(topics, std::vector<int>{102});
   EXPECT_FALSE(view.Ended());
-}
-
-TEST_F(ReadTest, StopCommNotifyWithoutTextStopsAndReportsRetry) {
-  MemoryView view(host.msgs);
-  PcBar bar;
-  ASSERT_EQ(StartCommNotify(view, port, bar), 1);
-  EXPECT_TRUE(view.TimerRunning(CLONE_TIMER_ID));
-  EXPECT_TRUE(port.notify);
-  EXPECT_EQ(StopCommNotify(view, port, nullptr, 0), 1);
-  EXPECT_FALSE(view.TimerRunning(CLONE_TIMER_ID));
-  EXPECT_FALSE(port.notify);
-  EXPECT_TRUE(host.msgs.shown.empty());
-  EXPECT_EQ(StopCommNotify(view, port, "Text", 0), 0);
-  EXPECT_EQ(host.msgs.shown.back().buttons, MsgButtons::Ok);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "clone_fakes.h"
+#include "clone_rig.h"
 #include "radio/datafile.h"
 
 namespace fs = std::filesystem;

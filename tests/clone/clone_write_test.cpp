@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-#include "clone_fakes.h"
+#include "clone_rig.h"
 #include "radio/datafile.h"
 
 namespace fs = std::filesystem;
@@ -288,6 +288,9 @@ TEST_F(WriteTest, GiveUpWhoseNoticesCannotBeRestoredFailsTheWrite) {
 }
 
 TEST_F(WriteTest, BrowseTemplateStoresTheChoiceAndShowsItsName) {
+  // Until a data folder is known the chooser starts in the documents folder.
+  settings.pszDataDir.clear();
+  settings.fallbackDataDir = (dir / "Documents").string();
   host.chooserAnswer = (dir / "other.tpl").string();
   host.writeAfterOpen = [](DlgWriteFT50& d, MemoryView& v) {
     d.OnCommand(IDC_BROWSE_TEMPLATE);
@@ -302,6 +305,7 @@ TEST_F(WriteTest, BrowseTemplateStoresTheChoiceAndShowsItsName) {
   EXPECT_EQ(r.filterName, "Radio Files (*.tpl)");
   EXPECT_EQ(r.pattern, "*.tpl");
   EXPECT_EQ(r.defaultExt, "tpl");
+  EXPECT_EQ(r.startDir, (dir / "Documents").string());
   EXPECT_TRUE(r.mustExist);
   EXPECT_EQ(settings.pszTemplateFile, *host.chooserAnswer);
   EXPECT_EQ(profile.writes, (std::vector<std::pair<std::string, std::string>>{{"TemplateFile", *host.chooserAnswer}}));

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "clone_fakes.h"
+#include "clone_rig.h"
 
 namespace fs = std::filesystem;
 

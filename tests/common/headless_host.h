@@ -8,12 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "clone/clone_read.h"
-#include "clone/clone_write.h"
 #include "clone/headless.h"
 #include "common/scripted_messages.h"
+#include "forms/clone_dialog.h"
 #include "forms/dlg_create_template.h"
+#include "forms/dlg_read_ft50.h"
 #include "forms/dlg_write_done.h"
+#include "forms/dlg_write_ft50.h"
 #include "forms/transfers.h"
 
 class HeadlessHost : public CloneHost {

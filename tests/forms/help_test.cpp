@@ -7,8 +7,9 @@
 #include <sstream>
 #include <string>
 
-#include "clone/clone_read.h"
-#include "clone/clone_write.h"
+#include "forms/dlg_read_ft50.h"
+#include "forms/dlg_write_ft50.h"
+#include "forms/transfers.h"
 #include "clone/comm_notify.h"
 #include "forms/dlg_page_codes.h"
 #include "forms/dlg_list_memory.h"

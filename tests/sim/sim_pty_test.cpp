@@ -6,8 +6,9 @@
 #include <chrono>
 #include <thread>
 
-#include "clone/clone_read.h"
-#include "clone/clone_write.h"
+#include "forms/dlg_read_ft50.h"
+#include "forms/dlg_write_ft50.h"
+#include "forms/transfers.h"
 #include "clone/headless.h"
 #include "common/headless_host.h"
 #include "radio/factory.h"

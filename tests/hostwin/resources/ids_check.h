@@ -4,9 +4,9 @@
 // control or command that is not there.  Include the forms' headers first.
 #pragma once
 
-#include "clone/clone_read.h"
-#include "clone/clone_view.h"
-#include "clone/clone_write.h"
+#include "forms/clone_dialog.h"
+#include "forms/dlg_read_ft50.h"
+#include "forms/dlg_write_ft50.h"
 #include "forms/dlg_about.h"
 #include "forms/dlg_auto_dial.h"
 #include "forms/dlg_create_template.h"
