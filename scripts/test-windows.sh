@@ -45,6 +45,13 @@ if [ -z "${QUORLIN_WINE_DISPLAY:-}" ] && command -v xvfb-run >/dev/null 2>&1; th
   export QUORLIN_WINE_DISPLAY=1
   exec xvfb-run -a -s '-screen 0 1280x800x24' "$0" "$@"
 fi
+# A window manager: without one, Wine waits about two seconds on each window
+# it shows for the activation no one gives.
+wm=""
+if [ -n "${QUORLIN_WINE_DISPLAY:-}" ] && command -v openbox >/dev/null 2>&1; then
+  openbox >/dev/null 2>&1 &
+  wm=$!
+fi
 
 scripts/build-windows.sh -DQUORLIN_WERROR=ON
 if [ ! -x "$native/ft50sim" ] || [ ! -x "$native/quorlin-cli" ]; then
@@ -56,6 +63,7 @@ work=$(mktemp -d /tmp/quorlin-wine.XXXXXX)
 export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 cleanup() {
   wineserver -k >/dev/null 2>&1 || true
+  [ -z "$wm" ] || kill "$wm" 2>/dev/null || true
   if [ -n "${QUORLIN_KEEP_WINE_WORK:-}" ]; then
     echo "Kept $work" >&2
   else

@@ -402,19 +402,21 @@ bool WinFormView::HandleCommand(WPARAM wParam, LPARAM lParam) {
   const int id = LOWORD(wParam);
   const UINT code = HIWORD(wParam);
   HWND from = reinterpret_cast<HWND>(lParam);
+  // Escape through the dialog manager (which names the Cancel button, if
+  // any, as the sender) and a click of the Cancel button.
+  if (id == IDCANCEL && (!from || from == GetDlgItem(window_, IDCANCEL))) {
+    HandleEscape();
+    return true;
+  }
   if (!from) {
-    // The keyboard through the dialog manager: Escape, Enter.
-    if (id == IDCANCEL) {
-      HandleEscape();
-      return true;
-    }
+    // Enter through the dialog manager, without a default button.
     HWND c = GetDlgItem(window_, id);
     if (c && IsWindowEnabled(c) && ControlKindOf(c) == WinControlKind::PushButton) UserCommand(id);
     return true;
   }
   switch (ControlKindOf(from)) {
     case WinControlKind::PushButton:
-      if (code == BN_CLICKED) UserCommand(id);
+      if (code == BN_CLICKED && IsWindowEnabled(from)) UserCommand(id);
       return true;
     case WinControlKind::Check:
     case WinControlKind::Radio: {

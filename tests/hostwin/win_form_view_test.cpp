@@ -162,9 +162,17 @@ TEST(WinFormViewNotices, FocusGoneToAnotherWindowIsNotALeavingOfTheControl) {
 
 TEST(WinFormViewNotices, EscapeIsTheCancelButtonWhileItIsEnabled) {
   WinViews win;
-  SendMessageW(win.window(), WM_COMMAND, IDCANCEL, 0);  // what the dialog manager sends for Escape
+  auto escape = [&] {
+    MSG m{win.control(kEdit), WM_KEYDOWN, VK_ESCAPE, 0, 0, {}};
+    IsDialogMessageW(win.window(), &m);  // the dialog manager's Escape
+    m.message = WM_KEYUP;
+    IsDialogMessageW(win.window(), &m);
+    Pump();
+  };
+  escape();
   win.view().Enable(IDCANCEL, false);
-  SendMessageW(win.window(), WM_COMMAND, IDCANCEL, 0);
+  escape();
+  SendMessageW(win.control(IDCANCEL), BM_CLICK, 0, 0);
   SendMessageW(win.window(), WM_CLOSE, 0, 0);  // the close box
   EXPECT_EQ(win.form.log, (std::vector<std::string>{"command 2", "close"}));
 }

@@ -1,0 +1,141 @@
+// The Win32 program's own pieces under Wine: its command-line words, the
+// help page's address, and a dialog of the program run modally from its
+// template and answered from outside, as a user (or an automation tool)
+// would.
+#include <gtest/gtest.h>
+
+#include "hostwin/win32.h"
+
+#include <string>
+#include <vector>
+
+#include "forms/dlg_about.h"
+#include "clone/clone_view.h"
+#include "hostwin/win_app.h"
+#include "hostwin/win_dialogs.h"
+#include "hostwin/win_options.h"
+#include "hostwin/win_text.h"
+
+namespace {
+
+struct OptionCase {
+  std::vector<std::string> words;
+  std::string port;
+  std::string profile;
+  std::string notice;
+  bool exit;
+};
+
+TEST(WinOptions, WordsOfTheCommandLine) {
+  const OptionCase cases[] = {
+      {{"radio.rdf"}, "", "", "", false},
+      {{"--port=COM3", "x.rdf"}, "COM3", "", "", false},
+      {{"--profile=C:\\p.ini"}, "", "C:\\p.ini", "", false},
+      {{"--sim", "x.rdf"}, "", "", kWinNoSimulator, false},
+      {{"x.rdf", "--help"}, "", "", kWinUsage, true},
+      {{"--port="}, "", "", "", false},
+  };
+  for (const OptionCase& c : cases) {
+    const WinOptions o = ParseWinOptions(c.words);
+    SCOPED_TRACE(c.words.front());
+    EXPECT_EQ(o.portOverride, c.port);
+    EXPECT_EQ(o.profilePath, c.profile);
+    EXPECT_EQ(o.notice, c.notice);
+    EXPECT_EQ(o.exit, c.exit);
+    if (!c.exit) {
+      EXPECT_EQ(o.args, c.words) << "every word is kept for the file to open";
+    }
+  }
+}
+
+TEST(WinHelp, ThePageIsAddressedAsAFileUrlAtItsTopic) {
+  EXPECT_EQ(HelpFileUrl(L"C:\\Program Files\\Quorlin\\quorlin.html", "ctx-102"),
+            L"file:///C:/Program%20Files/Quorlin/quorlin.html#ctx-102");
+  EXPECT_EQ(HelpFileUrl(L"Z:\\a#b\\100%\\q.html", ""), L"file:///Z:/a%23b/100%25/q.html");
+}
+
+// Finds the program's dialog with the caption given and acts on it once it
+// is on screen, from a timer of the test's own thread (the dialog's loop
+// runs the timer).
+struct Answerer {
+  static inline std::wstring caption;
+  static inline std::function<void(HWND)> act;
+  static inline bool done = false;
+  static void CALLBACK Tick(HWND, UINT, UINT_PTR id, DWORD) {
+    HWND dlg = FindWindowW(nullptr, caption.c_str());
+    if (!dlg || done) return;
+    done = true;
+    KillTimer(nullptr, id);
+    act(dlg);
+  }
+  static void Arm(const wchar_t* text, std::function<void(HWND)> what) {
+    caption = text;
+    act = std::move(what);
+    done = false;
+    SetTimer(nullptr, 0, 50, Tick);
+  }
+};
+
+std::string ControlText(HWND dlg, int id) {
+  wchar_t buf[256] = {};
+  SendMessageW(GetDlgItem(dlg, id), WM_GETTEXT, 255, reinterpret_cast<LPARAM>(buf));
+  return NarrowLatin1(buf);
+}
+
+TEST(WinDialogs, TheAboutBoxRunsFromItsTemplateAndItsOkEndsIt) {
+  WinDialogServices services;
+  services.instance = GetModuleHandleW(nullptr);
+  DlgAbout about;
+  std::string name, version;
+  Answerer::Arm(L"About Quorlin", [&](HWND dlg) {
+    name = ControlText(dlg, IDC_ABOUT_NAME);
+    version = ControlText(dlg, IDC_ABOUT_VERSION);
+    SendMessageW(GetDlgItem(dlg, IDOK), BM_CLICK, 0, 0);
+  });
+  EXPECT_EQ(RunWinDialog(services, nullptr, about, DialogKind::About), 0);
+  EXPECT_TRUE(Answerer::done);
+  EXPECT_EQ(name, "Quorlin");
+  EXPECT_EQ(version, "Version 1.07");
+}
+
+TEST(WinDialogs, TheCloseBoxOfTheAboutBoxEndsItWithMinusOne) {
+  WinDialogServices services;
+  services.instance = GetModuleHandleW(nullptr);
+  DlgAbout about;
+  Answerer::Arm(L"About Quorlin", [](HWND dlg) { PostMessageW(dlg, WM_CLOSE, 0, 0); });
+  EXPECT_EQ(RunWinDialog(services, nullptr, about, DialogKind::About), -1);
+}
+
+TEST(WinDialogs, TypedTextReachesTheFormAndItsHelpButtonOpensItsTopic) {
+  WinDialogServices services;
+  services.instance = GetModuleHandleW(nullptr);
+  std::vector<int> topics;
+  services.help = [&](int context) { topics.push_back(context); };
+  // The template dialog's controls with a form that keeps what was typed.
+  struct NameForm : Form {
+    std::string typed;
+    FormView* view = nullptr;
+    bool OnInit(FormView& v) override {
+      view = &v;
+      return false;
+    }
+    void OnCommand(int id) override {
+      if (id == IDHELP) view->OpenHelp(HELP_CREATE_TEMPLATE);
+      if (id == IDC_TPL_SAVE) {
+        typed = view->GetText(IDC_TPL_NAME);
+        view->EndDialog(0);
+      }
+    }
+    void OnClose() override { view->EndDialog(-1); }
+  } form;
+  Answerer::Arm(L"Create Template", [](HWND dlg) {
+    SendMessageW(GetDlgItem(dlg, IDHELP), BM_CLICK, 0, 0);
+    SendMessageW(GetDlgItem(dlg, IDC_TPL_NAME), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"my radio \u00e4"));
+    SendMessageW(GetDlgItem(dlg, IDC_TPL_SAVE), BM_CLICK, 0, 0);
+  });
+  EXPECT_EQ(RunWinDialog(services, nullptr, form, DialogKind::CreateTemplate), 0);
+  EXPECT_EQ(form.typed, "my radio \xE4");
+  EXPECT_EQ(topics, std::vector<int>{HELP_CREATE_TEMPLATE});
+}
+
+}  // namespace
