@@ -55,7 +55,7 @@ cleanup() {
   fi
 }
 trap cleanup EXIT
-wine_display_start "$work" || skip "$wine_display_error"
+WINE_DISPLAY_WM=1 wine_display_start "$work" || skip "$wine_display_error"
 
 failures=0
 fail() {

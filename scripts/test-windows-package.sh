@@ -47,7 +47,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-wine_display_start "$work" || skip "$wine_display_error"
+WINE_DISPLAY_WM=1 wine_display_start "$work" || skip "$wine_display_error"
 
 progfiles=$(unixpath "$(winvar ProgramW6432)")
 instdir=$progfiles/Quorlin

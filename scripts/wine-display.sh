@@ -5,13 +5,18 @@
 #                             Xvfb display (DISPLAY), one wineserver for the
 #                             whole run; returns 1 (with the reason in
 #                             $wine_display_error) where Wine or Xvfb fails
-#   wine_display_stop         ends the wineserver and the display
+#                             (with a window manager when WINE_DISPLAY_WM is
+#                             set: without one Wine waits about two seconds
+#                             on each window it shows for an activation that
+#                             never comes)
+#   wine_display_stop         ends the wineserver, window manager and display
 #   winvar NAME               a Windows environment variable of the prefix
 #   unixpath WINPATH          the Linux path of a Windows path
 #   wine_wait_gone PID SECS   waits for a process to end; 1 if it did not
 # The caller makes WORK and traps EXIT to call wine_display_stop.
 
 wine_display_xvfb=""
+wine_display_wm=""
 wine_display_error=""
 
 wine_display_start() {
@@ -32,6 +37,10 @@ wine_display_start() {
     wine_display_xvfb=""
   done
   if [ -z "$wine_display_xvfb" ]; then wine_display_error="no X display could be started"; return 1; fi
+  if [ -n "${WINE_DISPLAY_WM:-}" ] && command -v openbox >/dev/null 2>&1; then
+    openbox >/dev/null 2>&1 &
+    wine_display_wm=$!
+  fi
   mkdir -p "$WINEPREFIX"
   wineserver -p >/dev/null 2>&1 || true
   if ! timeout 180 wine wineboot --init >"$work/wineboot.log" 2>&1; then
@@ -43,6 +52,11 @@ wine_display_start() {
 
 wine_display_stop() {
   wineserver -k >/dev/null 2>&1 || true
+  if [ -n "$wine_display_wm" ]; then
+    kill "$wine_display_wm" 2>/dev/null || true
+    wait "$wine_display_wm" 2>/dev/null || true
+    wine_display_wm=""
+  fi
   if [ -n "$wine_display_xvfb" ]; then
     kill "$wine_display_xvfb" 2>/dev/null || true
     wait "$wine_display_xvfb" 2>/dev/null || true
