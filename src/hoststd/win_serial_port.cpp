@@ -57,7 +57,10 @@ std::string WinSerialPort::FileName(const std::string& device) {
   return IsPortName(device) ? "\\\\.\\" + device : device;
 }
 
-WinSerialPort::~WinSerialPort() { Close(); }
+WinSerialPort::~WinSerialPort() {
+  StopWatch();
+  Close();
+}
 
 std::vector<PortInfo> WinSerialPort::ListPorts() {
   std::vector<PortInfo> out;
@@ -147,6 +150,7 @@ PortOpenResult WinSerialPort::Open(const std::string& device, const LineSettings
 }
 
 void WinSerialPort::Close() {
+  StopWatch();
   if (!IsOpen()) return;
   EscapeCommFunction(H(handle_), CLRRTS);
   EscapeCommFunction(H(handle_), CLRDTR);
@@ -196,8 +200,7 @@ int WinSerialPort::Write(const unsigned char* buffer, int count) {
 }
 
 bool WinSerialPort::TakeError() {
-  bool e = receiveError_;
-  receiveError_ = false;
+  bool e = receiveError_.exchange(false);
   if (IsOpen() && !lineGone_) {
     DWORD errors = 0;
     COMSTAT stat{};
@@ -215,7 +218,38 @@ bool WinSerialPort::EnableNotify(bool on) {
   // The dialogs poll the port from their loop: notices need no event here.
   const bool ok = !on || (IsOpen() && !lineGone_);
   notify_ = on && ok;
+  if (notify_) {
+    StartWatch();
+  } else {
+    StopWatch();
+  }
   return ok;
+}
+
+void WinSerialPort::SetNoticeHandler(std::function<void()> handler) {
+  StopWatch();
+  noticeHandler_ = std::move(handler);
+  if (notify_) StartWatch();
+}
+
+void WinSerialPort::StartWatch() {
+  if (!noticeHandler_ || watching_) return;
+  watching_ = true;
+  noticePending_ = false;
+  watcher_ = std::thread([this] {
+    while (watching_) {
+      if (!noticePending_ && NoticeDue()) {
+        noticePending_ = true;
+        noticeHandler_();
+      }
+      Sleep(1);
+    }
+  });
+}
+
+void WinSerialPort::StopWatch() {
+  watching_ = false;
+  if (watcher_.joinable()) watcher_.join();
 }
 
 bool WinSerialPort::NoticeDue() {

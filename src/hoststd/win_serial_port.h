@@ -6,7 +6,10 @@
 // the clone dialogs can poll it from their loop.
 #pragma once
 
+#include <atomic>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "clone/port.h"
@@ -42,6 +45,12 @@ class WinSerialPort : public PortDriver, public CommPort {
   // error found on the way is kept for TakeError.  The desktop program polls
   // this on its own thread.
   bool NoticeDue();
+  // The desktop program hears of bytes at once: with a handler set, a
+  // thread of the port watches the line while notices are on and calls the
+  // handler (on that thread) when a notice is due, not again until
+  // NoticeTaken.
+  void SetNoticeHandler(std::function<void()> handler);
+  void NoticeTaken() { noticePending_ = false; }
 
   // The name CreateFile is given for a device: "COM12" becomes "\\.\COM12",
   // which every port number needs above 9 and all accept.
@@ -50,9 +59,17 @@ class WinSerialPort : public PortDriver, public CommPort {
  private:
   void* handle_ = nullptr;  // HANDLE
   bool controlLines_ = false;  // RTS and DTR are there (a pseudo-terminal has none)
-  bool receiveError_ = false;
-  bool lineGone_ = false;
-  bool notify_ = false;
+  void StartWatch();
+  void StopWatch();
+
+  // Also read and set by the watching thread.
+  std::atomic<bool> receiveError_{false};
+  std::atomic<bool> lineGone_{false};
+  std::atomic<bool> notify_{false};
+  std::function<void()> noticeHandler_;
+  std::thread watcher_;
+  std::atomic<bool> watching_{false};
+  std::atomic<bool> noticePending_{false};
   std::string openError_;
 };
 

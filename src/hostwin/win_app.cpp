@@ -187,6 +187,8 @@ bool WinApp::CreateMainWindow() {
                           nullptr, nullptr, instance_, this);
   if (!main_) return false;
   if (!GetMenu(main_)) SetMenu(main_, BuildMainMenu());
+  HWND window = main_;
+  serial_.SetNoticeHandler([window] { PostMessageW(window, WM_APP_PORTNOTICE, 0, 0); });
   accel_ = LoadAcceleratorsW(instance_, L"MAINACCEL");
   return true;
 }
@@ -294,6 +296,11 @@ LRESULT WinApp::MainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_APP_OPENHANDED:
       OpenHandedFile();
       return 0;
+    case WM_APP_PORTNOTICE:
+      // From the port's watching thread: the transfer on screen reads now.
+      serial_.NoticeTaken();
+      TellTransferDialog();
+      return 0;
     default:
       break;
   }
@@ -306,7 +313,7 @@ void WinApp::OpenHandedFile() {
   if (args.empty() || !IsWindowEnabled(main_)) return;
   if (!program_->app.CheckSaveFile()) return;
   currentDirOverride_ = handedDir_;
-  program_->app.OpenCmdLineFile(args);
+  program_->app.documents().OpenCmdLineFile(args);
   currentDirOverride_.clear();
 }
 
@@ -377,6 +384,7 @@ void WinApp::PostMainClose() {
 
 void WinApp::DestroyMainWindow() {
   formView_.reset();
+  serial_.SetNoticeHandler({});
   if (main_) {
     DestroyWindow(main_);
   } else {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "clone/clock.h"
-#include "clone/clone_view.h"
+#include "forms/clone_dialog.h"
 #include "forms/app.h"
 #include "forms/program.h"
 #include "hostwin/win_dialogs.h"
@@ -33,6 +33,7 @@ struct WinAppOptions {
 
 // Private messages of the main window.
 constexpr UINT WM_APP_OPENHANDED = WM_APP + 0x31;
+constexpr UINT WM_APP_PORTNOTICE = WM_APP + 0x32;
 
 class WinApp : public AppHost, public CloneHost {
  public:

@@ -2,8 +2,9 @@
 
 #include <iterator>
 #include <string>
+#include <vector>
 
-#include "clone/clone_view.h"
+#include "forms/clone_dialog.h"
 #include "clone/wire.h"
 #include "hostwin/win_text.h"
 
@@ -32,9 +33,10 @@ constexpr TemplateRow kTemplates[] = {
     {DialogKind::Printing, L"DLGPRINTING"},
 };
 
-// The timer of the port's notices, apart from the forms' own timer ids.
+// The timer that looks at the port for a transfer dialog besides the port's
+// own notices, apart from the forms' own timer ids.
 constexpr UINT_PTR kPortTimer = 0x5150;
-constexpr UINT kPortTimerMs = 10;
+constexpr UINT kPortTimerMs = 50;
 
 }  // namespace
 
@@ -60,6 +62,12 @@ void HearPort(DialogState& st) {
   st.inPortNotice = false;
 }
 
+// The transfer dialogs on screen, newest last.
+std::vector<DialogState*>& Transfers() {
+  static std::vector<DialogState*> open;
+  return open;
+}
+
 INT_PTR CALLBACK FormDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   auto* st = reinterpret_cast<DialogState*>(GetWindowLongPtrW(hwnd, DWLP_USER));
   if (message == WM_INITDIALOG) {
@@ -77,7 +85,10 @@ INT_PTR CALLBACK FormDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     v.runner = [services](HWND owner, Form& f, DialogKind kind) { return RunWinDialog(*services, owner, f, kind); };
     CenterWinPopup(hwnd, GetWindow(hwnd, GW_OWNER));
     st->transfer = dynamic_cast<CloneDialog*>(st->form);
-    if (st->transfer) SetTimer(hwnd, kPortTimer, kPortTimerMs, nullptr);
+    if (st->transfer) {
+      SetTimer(hwnd, kPortTimer, kPortTimerMs, nullptr);
+      Transfers().push_back(st);
+    }
     const bool focused = form->OnInit(v);
     return focused ? FALSE : TRUE;
   }
@@ -119,6 +130,7 @@ INT_PTR CALLBACK FormDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     }
     case WM_DESTROY:
       KillTimer(hwnd, kPortTimer);
+      std::erase(Transfers(), st);
       return FALSE;
     default:
       return FALSE;
@@ -126,6 +138,10 @@ INT_PTR CALLBACK FormDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
 }
 
 }  // namespace
+
+void TellTransferDialog() {
+  if (!Transfers().empty()) HearPort(*Transfers().back());
+}
 
 const wchar_t* DialogTemplateName(DialogKind kind) {
   for (const TemplateRow& row : kTemplates) {

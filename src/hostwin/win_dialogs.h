@@ -29,6 +29,10 @@ const wchar_t* DialogTemplateName(DialogKind kind);
 // or -1 when it never ended the dialog (or the template is missing).
 int RunWinDialog(const WinDialogServices& services, HWND owner, Form& form, DialogKind kind);
 
+// The port has news for the transfer dialog on screen (the newest one):
+// it hears them now, unless one of its handlers is at work.
+void TellTransferDialog();
+
 // Draws the progress bar model bar into client (the whole control): a black
 // outline, the white field with the percentage in blue and the filled strip
 // in blue with the percentage in white.  Without a model, an empty bar.

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "forms/dlg_about.h"
-#include "clone/clone_view.h"
+#include "forms/clone_dialog.h"
 #include "hostwin/win_app.h"
 #include "hostwin/win_dialogs.h"
 #include "hostwin/win_options.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "clone/clone_view.h"
+#include "forms/clone_dialog.h"
 #include "clone/progress.h"
 #include "common/form_view_contract.h"
 #include "hostwin/win_dialogs.h"
