@@ -3,17 +3,22 @@
 #   scripts/deps.sh build   packages to build and run the programs
 #   scripts/deps.sh test    the same plus what the tests and screenshots use
 #   scripts/deps.sh fuzz    the build packages plus clang and libFuzzer
+#   scripts/deps.sh deb     the build packages plus what makes, checks and
+#                           installs the Debian package
 set -euo pipefail
 
 build_pkgs=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev
             qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev fonts-dejavu-core)
-test_pkgs=(xvfb xauth xdotool imagemagick poppler-utils socat openbox at-spi2-core python3-pyatspi)
+test_pkgs=(xvfb xauth xdotool imagemagick poppler-utils socat openbox at-spi2-core python3-pyatspi
+           python3 desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl)
 fuzz_pkgs=(clang libclang-rt-14-dev libfuzzer-14-dev)
+deb_pkgs=(dpkg-dev lintian man-db desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl)
 
 pkgs=("${build_pkgs[@]}")
 case "${1:-build}" in
   test) pkgs+=("${test_pkgs[@]}") ;;
   fuzz) pkgs+=("${fuzz_pkgs[@]}") ;;
+  deb) pkgs+=("${deb_pkgs[@]}") ;;
 esac
 
 missing=()

@@ -6,6 +6,8 @@
 # target's regressions/ folder, which the normal test suite replays.
 #   FUZZ_SECONDS  seconds per target (default 60)
 #   FUZZ_TARGETS  the targets to run (default: all of fuzz/CMakeLists.txt)
+#   FUZZ_JOBS     targets fuzzed side by side (default: the processors there
+#                 are; each target runs in one process)
 # New inputs the fuzzer finds are kept in build-fuzz/work/NAME, so later
 # runs on the same machine start from where earlier ones stopped.
 set -euo pipefail
@@ -31,36 +33,55 @@ max_len() {
 }
 
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-failed=()
-report=()
-for t in $targets; do
-  work=build-fuzz/work/$t
-  artifacts=build-fuzz/artifacts/$t
-  log=build-fuzz/fuzz-$t.log
+jobs=${FUZZ_JOBS:-$(nproc)}
+
+# fuzz_target NAME: one target's run; its report line goes to
+# build-fuzz/report-NAME, and build-fuzz/failed-NAME exists when it failed.
+fuzz_target() {
+  local t=$1
+  local work=build-fuzz/work/$t artifacts=build-fuzz/artifacts/$t log=build-fuzz/fuzz-$t.log
   mkdir -p "$work" "$artifacts" "fuzz/$t/regressions"
-  dict=()
+  local dict=()
   [ -f "fuzz/$t/$t.dict" ] && dict=(-dict="fuzz/$t/$t.dict")
   echo "Fuzzing $t for ${seconds}s" >&2
-  status=0
+  local status=0
   "build-fuzz/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=25 -max_len="$(max_len "$t")" \
     -print_final_stats=1 -artifact_prefix="$artifacts/" "${dict[@]}" \
     "$work" "fuzz/$t/corpus" "fuzz/$t/regressions" >"$log" 2>&1 || status=$?
+  local execs rate cov
   execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
   cov=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | cut -d' ' -f2)
-  report+=("$(printf '%-12s %10s execs %7s/s  %5s edges' "$t" "${execs:-?}" "${rate:-?}" "${cov:-?}")")
+  printf '%-12s %10s execs %7s/s  %5s edges\n' "$t" "${execs:-?}" "${rate:-?}" "${cov:-?}" >"build-fuzz/report-$t"
   if [ "$status" -ne 0 ]; then
-    failed+=("$t")
+    touch "build-fuzz/failed-$t"
     grep -E 'ERROR|check failed|unexpected message|SUMMARY|Test unit written' "$log" | head -20 >&2 || true
+    local a
     for a in "$artifacts"/*; do
       [ -f "$a" ] || continue
       cp "$a" "fuzz/$t/regressions/$(basename "$a")"
       echo "Kept fuzz/$t/regressions/$(basename "$a"): commit it with the fix." >&2
     done
   fi
-done
+}
 
-printf '%s\n' "${report[@]}"
+rm -f build-fuzz/report-* build-fuzz/failed-*
+running=0
+for t in $targets; do
+  if [ "$running" -ge "$jobs" ]; then
+    wait -n
+    running=$((running - 1))
+  fi
+  fuzz_target "$t" &
+  running=$((running + 1))
+done
+wait
+
+failed=()
+for t in $targets; do
+  cat "build-fuzz/report-$t"
+  [ -e "build-fuzz/failed-$t" ] && failed+=("$t")
+done
 if [ ${#failed[@]} -ne 0 ]; then
   echo "Fuzzing found faults in: ${failed[*]} (logs in build-fuzz/fuzz-NAME.log)" >&2
   exit 1

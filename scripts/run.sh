@@ -5,5 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh build
-scripts/build.sh -DQUORLIN_BUILD_TESTS=OFF
+# Only the programs; scripts/test.sh later builds the tests in the same
+# build/ and reuses everything compiled here.
+scripts/build.sh quorlin quorlin-cli ft50sim
 exec build/bin/quorlin "$@"

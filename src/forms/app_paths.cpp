@@ -1,6 +1,8 @@
 #include "forms/app_paths.h"
 
 #include <cctype>
+#include <filesystem>
+#include <system_error>
 
 #include "forms/app_host.h"
 
@@ -17,7 +19,18 @@ std::string PathName(const std::string& path) {
 std::string HelpFilePath(const std::string& modulePath) {
   const size_t sep = modulePath.find_last_of(kPathSeps);
   if (modulePath.empty() || sep == std::string::npos) return pszHelpFileName;
-  return modulePath.substr(0, sep + 1) + pszHelpFileName;
+  const std::string beside = modulePath.substr(0, sep + 1) + pszHelpFileName;
+  // An installed program, PREFIX/bin/quorlin, has its help file in
+  // PREFIX/share/quorlin; in the build tree and in a Windows folder it lies
+  // beside the program.
+  const std::string bin = modulePath.substr(0, sep);
+  const size_t up = bin.find_last_of(kPathSeps);
+  if (up == std::string::npos) return beside;
+  const char s = modulePath[sep];
+  const std::string shared = bin.substr(0, up + 1) + "share" + s + "quorlin" + s + pszHelpFileName;
+  std::error_code ec;
+  if (!std::filesystem::exists(beside, ec) && std::filesystem::is_regular_file(shared, ec)) return shared;
+  return beside;
 }
 
 bool SameTextIgnoringCase(const std::string& a, const std::string& b) {

@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <iterator>
 
 #include "forms/dlg_about.h"
 #include "forms/menu.h"
 
 #include "app_fixture.h"
+#include "common/temp_dir.h"
 
 namespace {
 
@@ -110,6 +113,22 @@ TEST(HelpFilePathTest, SitsBesideTheProgram) {
   EXPECT_EQ(HelpFilePath("quorlin"), "quorlin.hlp");
   EXPECT_EQ(HelpFilePath(""), "quorlin.hlp");
   EXPECT_EQ(HelpFilePath("/quorlin"), "/quorlin.hlp");
+}
+
+TEST(HelpFilePathTest, InstalledOneInShareWhenNoneIsBeside) {
+  TempDir dir;
+  const std::filesystem::path bin = dir.path() / "bin";
+  const std::filesystem::path shared = dir.path() / "share" / "quorlin";
+  std::filesystem::create_directories(bin);
+  std::filesystem::create_directories(shared);
+  const std::string program = (bin / "quorlin").string();
+  // Neither: the place beside the program, which the missing-file message names.
+  EXPECT_EQ(HelpFilePath(program), (bin / "quorlin.hlp").string());
+  std::ofstream(shared / "quorlin.hlp") << "<html></html>";
+  EXPECT_EQ(HelpFilePath(program), (shared / "quorlin.hlp").string());
+  // The build tree: the one beside the program wins.
+  std::ofstream(bin / "quorlin.hlp") << "<html></html>";
+  EXPECT_EQ(HelpFilePath(program), (bin / "quorlin.hlp").string());
 }
 
 TEST_F(AppTest, ExitCloseBoxAndFormCloseAllAskBeforeLosingChanges) {
