@@ -3,6 +3,9 @@
 #   - cross-builds build-win/ (scripts/build-windows.sh) and runs the
 #     standard-library tests' .exe files, and the tests of the desktop
 #     program's Win32 host on a virtual display (xvfb-run);
+#   - the desktop program end to end (scripts/test-windows-gui.sh) and the
+#     packages (scripts/test-windows-package.sh), each in a Wine prefix and
+#     on a display of its own;
 #   - runs quorlin-cli.exe read, write and template against ft50sim on a
 #     pseudo-terminal that a fresh Wine prefix maps to COM5, and the same
 #     commands with the Linux build; exit status, standard output, standard
@@ -287,6 +290,10 @@ got=$(cd "$work" && timeout 60 wine "$exe" read --port= x.rdf 2>&1 </dev/null | 
 want="quorlin-cli: read: --port needs a device, for example --port=COM3
 Try 'quorlin-cli --help' for more information."
 [ "$got" = "$want" ] || fail "empty --port: got '$got'"
+
+# The desktop program, driven through window messages, and the packages.
+scripts/test-windows-gui.sh || fail "the desktop program under Wine (scripts/test-windows-gui.sh)"
+scripts/test-windows-package.sh || fail "the Windows packages (scripts/test-windows-package.sh)"
 
 if [ "$failures" -ne 0 ]; then
   echo "Windows tests under Wine: $failures failed." >&2

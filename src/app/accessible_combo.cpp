@@ -8,15 +8,42 @@
 
 namespace {
 
-class ComboBoxAccessible : public QAccessibleWidget {
+// The box's value is also its text (read-only for a drop-down list), so a
+// screen reader that reads a box's text, or reads along a line of text,
+// hears the chosen entry: "Step Size, 12.5 kHz".
+class ComboBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
   explicit ComboBoxAccessible(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
 
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    // An editable box's text is its edit field, which is its own part.
+    if (t == QAccessible::TextInterface && !combo()->lineEdit()) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+
+  // QAccessibleTextInterface, over the chosen entry.
+  QString text(int start, int end) const override { return Value().mid(start, end - start); }
+  int characterCount() const override { return static_cast<int>(Value().size()); }
+  void selection(int, int* start, int* end) const override { *start = *end = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QRect characterRect(int) const override { return {}; }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int offset, int* start, int* end) const override {
+    *start = 0;
+    *end = characterCount();
+    (void)offset;
+    return {};
+  }
+
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name && !widget()->accessibleName().isEmpty()) return widget()->accessibleName();
-    if (t == QAccessible::Name || t == QAccessible::Value) {
-      return combo()->lineEdit() ? combo()->lineEdit()->text() : combo()->currentText();
-    }
+    if (t == QAccessible::Name || t == QAccessible::Value) return Value();
     return QAccessibleWidget::text(t);
   }
 
@@ -47,6 +74,7 @@ class ComboBoxAccessible : public QAccessibleWidget {
 
  private:
   QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
+  QString Value() const { return combo()->lineEdit() ? combo()->lineEdit()->text() : combo()->currentText(); }
 };
 
 QAccessibleInterface* Factory(const QString& className, QObject* object) {

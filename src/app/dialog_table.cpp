@@ -36,11 +36,28 @@ const DialogRow* FindDialogRow(DialogKind kind) {
   return nullptr;
 }
 
-int RunQtDialog(QWidget* owner, Form& form, DialogKind kind, const std::function<void(int)>& help) {
+namespace {
+
+const DialogRow& RowOf(DialogKind kind) {
   const DialogRow* row = FindDialogRow(kind);
   if (!row) qFatal("No dialog is built for kind %d", static_cast<int>(kind));
+  return *row;
+}
+
+}  // namespace
+
+std::unique_ptr<QtFormDialog> ShowQtDialog(QWidget* owner, Form& form, DialogKind kind) {
+  const DialogRow& row = RowOf(kind);
+  auto dialog = std::make_unique<QtFormDialog>(owner, form);
+  row.build(*dialog);
+  dialog->Show();
+  return dialog;
+}
+
+int RunQtDialog(QWidget* owner, Form& form, DialogKind kind, const std::function<void(int)>& help) {
+  const DialogRow& row = RowOf(kind);
   QtFormDialog dialog(owner, form);
   dialog.view().SetHelpHandler(help);
-  row->build(dialog);
+  row.build(dialog);
   return dialog.Run();
 }

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
+#include "app/qt_dialog_runner.h"
 #include "ui/form.h"
 
 class QWidget;
@@ -19,6 +21,6 @@ struct DialogRow {
 // The row of kind; nullptr when the table has none.
 const DialogRow* FindDialogRow(DialogKind kind);
 
-// Builds the dialog of kind around form, owned by owner, with its Help
-// buttons going to help, and runs it; returns the form's result.
-int RunQtDialog(QWidget* owner, Form& form, DialogKind kind, const std::function<void(int)>& help);
+// The dialogs run through here (RunQtDialog, qt_dialog_runner.h); the
+// modeless one is shown through ShowQtDialog.
+std::unique_ptr<QtFormDialog> ShowQtDialog(QWidget* owner, Form& form, DialogKind kind);

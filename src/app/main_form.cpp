@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/byte_text_validator.h"
+#include "app/qt_placement.h"
 #include "forms/dlg_main.h"
 
 namespace {

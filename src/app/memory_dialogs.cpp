@@ -19,8 +19,10 @@
 
 #include <utility>
 
+#include "app/builder_widgets.h"
 #include "app/dialog_builders.h"
 #include "app/qt_form_dialog.h"
+#include "app/tab_stop_delegate.h"
 #include "forms/dlg_edit_memory.h"
 #include "forms/dlg_list_memory.h"
 #include "radio/factory.h"
@@ -76,37 +78,6 @@ class AlphaValidator : public QValidator {
     return Acceptable;
   }
 };
-
-QLabel* Label(const char* text, QWidget* buddy, QWidget* parent) {
-  auto* l = new QLabel(ToQt(text), parent);
-  l->setBuddy(buddy);
-  return l;
-}
-
-QComboBox* DropDown(QtFormDialog& dlg, int id, int minChars) {
-  auto* c = new QComboBox(&dlg);
-  c->setObjectName(QStringLiteral("list%1").arg(id));
-  c->setMinimumContentsLength(minChars);
-  c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  c->setMaxVisibleItems(10);
-  dlg.Bind(id, c);
-  return c;
-}
-
-QLineEdit* Edit(QtFormDialog& dlg, int id, int minChars) {
-  auto* e = new QLineEdit(&dlg);
-  e->setObjectName(QStringLiteral("edit%1").arg(id));
-  e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QLatin1Char('0')) * minChars + 12);
-  dlg.Bind(id, e);
-  return e;
-}
-
-QCheckBox* Check(QtFormDialog& dlg, int id, const char* text) {
-  auto* c = new QCheckBox(ToQt(text), &dlg);
-  c->setObjectName(QStringLiteral("check%1").arg(id));
-  dlg.Bind(id, c);
-  return c;
-}
 
 // A group box whose one control has no label of its own takes the group's
 // caption as its name.
@@ -209,6 +180,8 @@ void BuildEditMemory(QtFormDialog& dlg) {
   QComboBox* ctcss = DropDown(dlg, IDC_EM_CTCSS, 5);
   QComboBox* dcs = DropDown(dlg, IDC_EM_DCS, 4);
   toneGrid->addWidget(Label("Mode", toneMode, tone), 0, 0, 1, 2);
+  // Two boxes are labelled "Mode"; each is named with its group.
+  toneMode->setAccessibleName(QStringLiteral("Tone Squelch Mode"));
   toneGrid->addWidget(toneMode, 1, 0, 1, 2);
   toneGrid->addWidget(Label("CTCSS Tone", ctcss, tone), 2, 0);
   toneGrid->addWidget(Label("DCS Tone", dcs, tone), 2, 1);
@@ -232,6 +205,8 @@ void BuildEditMemory(QtFormDialog& dlg) {
   shift->setMinimumContentsLength(9);
   shift->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   NameAfterGroup(shift, " TX Shift ");
+  // Its edit field is what a screen reader lands on when typing a shift.
+  NameAfterGroup(shift->lineEdit(), " TX Shift ");
   dlg.Bind(IDC_EM_SHIFT, shift);
   shiftBox->addWidget(shift);
 
@@ -255,6 +230,7 @@ void BuildEditMemory(QtFormDialog& dlg) {
   QComboBox* pagingMode = DropDown(dlg, IDC_EM_PAGING, 11);
   QComboBox* codeMem = DropDown(dlg, IDC_EM_CODEMEM, 9);
   pagingBox->addWidget(Label("Mode", pagingMode, paging));
+  pagingMode->setAccessibleName(QStringLiteral("Paging Mode"));
   pagingBox->addWidget(pagingMode);
   pagingBox->addWidget(Label("Code Memory", codeMem, paging));
   pagingBox->addWidget(codeMem);

@@ -17,7 +17,8 @@ namespace {
 
 // A label naming the control beside it: its buddy, so a screen reader
 // reads the label as the control's name.  A count shown in a label is no
-// buddy: its number is what is read, with the caption as its description.
+// buddy: it is named for what it counts, its number is its text, and the
+// caption is its description.
 QLabel* Named(const char* text, QWidget* control, QWidget* parent) {
   auto* label = new QLabel(ToQt(text), parent);
   if (qobject_cast<QLabel*>(control)) {
@@ -44,6 +45,8 @@ void BuildMergeMem(QtFormDialog& dlg) {
   auto* useKey = new QCheckBox(QStringLiteral("Use Key"), from);
   auto* hamOnly = new QCheckBox(QStringLiteral("Only ham frequencies"), from);
   for (QLabel* count : {available, selected}) count->setTextInteractionFlags(Qt::TextSelectableByKeyboard);
+  available->setAccessibleName(QStringLiteral("Available memories"));
+  selected->setAccessibleName(QStringLiteral("Selected memories"));
   fromForm->addRow(radioType);
   fromForm->addRow(Named("Available memories:", available, from), available);
   fromForm->addRow(Named("Selected:", selected, from), selected);

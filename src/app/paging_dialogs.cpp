@@ -11,6 +11,7 @@
 #include <QValidator>
 #include <QVBoxLayout>
 
+#include "app/builder_widgets.h"
 #include "app/dialog_builders.h"
 #include "app/qt_form_dialog.h"
 #include "forms/dlg_auto_dial.h"
@@ -35,36 +36,11 @@ class UpperCaseValidator : public QValidator {
   }
 };
 
-QLabel* Label(const char* text, QWidget* parent) {
-  auto* l = new QLabel(ToQt(text), parent);
-  l->setTextFormat(Qt::PlainText);
-  return l;
-}
-
-// An edit field wide enough for chars characters, bound to id.
-QLineEdit* Edit(QtFormDialog& dlg, int id, int chars, bool upperCase) {
-  auto* e = new QLineEdit(&dlg);
-  e->setObjectName(QStringLiteral("edit%1").arg(id));
-  const int w = e->fontMetrics().horizontalAdvance(QLatin1Char('M')) * chars;
-  e->setMinimumWidth(w / 2 + 16);
-  if (upperCase) e->setValidator(new UpperCaseValidator(e));
-  dlg.Bind(id, e);
+// An edit field that holds capitals only (see UpperCaseValidator).
+QLineEdit* UpperCaseEdit(QtFormDialog& dlg, int id, int chars) {
+  QLineEdit* e = Edit(dlg, id, chars);
+  e->setValidator(new UpperCaseValidator(e));
   return e;
-}
-
-QComboBox* DropDown(QtFormDialog& dlg, int id) {
-  auto* c = new QComboBox(&dlg);
-  c->setObjectName(QStringLiteral("list%1").arg(id));
-  c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-  dlg.Bind(id, c);
-  return c;
-}
-
-QCheckBox* Check(QtFormDialog& dlg, int id, const char* text) {
-  auto* b = new QCheckBox(ToQt(text), &dlg);
-  b->setObjectName(QStringLiteral("check%1").arg(id));
-  dlg.Bind(id, b);
-  return b;
 }
 
 void AddOkCancelHelp(QtFormDialog& dlg, QBoxLayout* top) {
@@ -95,7 +71,7 @@ void BuildPageOptions(QtFormDialog& dlg) {
                       {"Page Beep", IDC_PAGE_BEEP}};
   int r = 0;
   for (const Row& row : rows) {
-    QLabel* l = Label(row.label, page);
+    QLabel* l = Label(row.label, nullptr, page);
     QComboBox* list = DropDown(dlg, row.id);
     list->setParent(page);
     l->setBuddy(list);
@@ -109,8 +85,8 @@ void BuildPageOptions(QtFormDialog& dlg) {
   auto* cwGrid = new QGridLayout(cw);
   QCheckBox* active = Check(dlg, IDC_PAGE_CWACTIVE, "Active");
   active->setParent(cw);
-  QLabel* callLabel = Label("Callsign", cw);
-  QLineEdit* call = Edit(dlg, IDC_PAGE_CALLSIGN, FT50_CWID_LEN, true);
+  QLabel* callLabel = Label("Callsign", nullptr, cw);
+  QLineEdit* call = UpperCaseEdit(dlg, IDC_PAGE_CALLSIGN, FT50_CWID_LEN);
   call->setParent(cw);
   callLabel->setBuddy(call);
   cwGrid->addWidget(active, 0, 0, 1, 2);
@@ -134,8 +110,8 @@ void BuildPageCodes(QtFormDialog& dlg) {
   auto* top = new QVBoxLayout(&dlg);
 
   auto* personal = new QHBoxLayout;
-  QLabel* pLabel = Label("Personal ID (P)", &dlg);
-  QLineEdit* p = Edit(dlg, IDC_CODE_PERSONAL, 6, false);
+  QLabel* pLabel = Label("Personal ID (P)", nullptr, &dlg);
+  QLineEdit* p = Edit(dlg, IDC_CODE_PERSONAL, 6);
   pLabel->setBuddy(p);
   personal->addWidget(pLabel);
   personal->addWidget(p);
@@ -150,15 +126,15 @@ void BuildPageCodes(QtFormDialog& dlg) {
   grid->setHorizontalSpacing(10);
   for (int col = 0; col < 2; ++col) {
     const int c0 = col * 4;
-    grid->addWidget(Label("#", &dlg), 0, c0);
-    grid->addWidget(Label("Page Code", &dlg), 0, c0 + 1);
-    grid->addWidget(Label("Decode", &dlg), 0, c0 + 2);
+    grid->addWidget(Label("#", nullptr, &dlg), 0, c0);
+    grid->addWidget(Label("Page Code", nullptr, &dlg), 0, c0 + 1);
+    grid->addWidget(Label("Decode", nullptr, &dlg), 0, c0 + 2);
   }
   grid->setColumnMinimumWidth(3, 16);
   for (int r = 0; r < CODE_ROWS; ++r) {
     const QString n = QString::number(r + 1);
     QLabel* l = new QLabel(n, &dlg);
-    QLineEdit* e = Edit(dlg, IDC_CODE_ROW1 + r, 6, false);
+    QLineEdit* e = Edit(dlg, IDC_CODE_ROW1 + r, 6);
     l->setBuddy(e);
     e->setAccessibleName(QStringLiteral("Page Code ") + n);
     QCheckBox* decode = Check(dlg, IDC_DECODE_ROW1 + r, "");
@@ -183,14 +159,14 @@ void BuildAutoDial(QtFormDialog& dlg) {
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(10);
   for (int col = 0; col < 2; ++col) {
-    grid->addWidget(Label("#", &dlg), 0, col * 3);
-    grid->addWidget(Label("Number", &dlg), 0, col * 3 + 1);
+    grid->addWidget(Label("#", nullptr, &dlg), 0, col * 3);
+    grid->addWidget(Label("Number", nullptr, &dlg), 0, col * 3 + 1);
   }
   grid->setColumnMinimumWidth(2, 16);
   for (int k = 0; k < FT50_AUTODIAL_COUNT; ++k) {
     const QString n = QString::number(k + 1);
     QLabel* l = new QLabel(n, &dlg);
-    QLineEdit* e = Edit(dlg, IDC_DIAL_NUMBER1 + k, DIAL_EDIT_CHARS, true);
+    QLineEdit* e = UpperCaseEdit(dlg, IDC_DIAL_NUMBER1 + k, DIAL_EDIT_CHARS);
     l->setBuddy(e);
     e->setAccessibleName(QStringLiteral("Number ") + n);
     grid->addWidget(l, 1 + k % 4, (k / 4) * 3);
@@ -199,8 +175,8 @@ void BuildAutoDial(QtFormDialog& dlg) {
   top->addLayout(grid);
 
   auto* nine = new QHBoxLayout;
-  QLabel* nineLabel = Label("Read Only   9", &dlg);
-  QLineEdit* e9 = Edit(dlg, IDC_DIAL_NUMBER9, DIAL9_EDIT_CHARS + 8, false);
+  QLabel* nineLabel = Label("Read Only   9", nullptr, &dlg);
+  QLineEdit* e9 = Edit(dlg, IDC_DIAL_NUMBER9, DIAL9_EDIT_CHARS);
   e9->setReadOnly(true);
   e9->setFocusPolicy(Qt::ClickFocus);  // shown, but not a tab stop
   nineLabel->setBuddy(e9);

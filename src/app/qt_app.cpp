@@ -10,6 +10,7 @@
 
 #include "app/accessible_combo.h"
 #include "app/dialog_table.h"
+#include "app/qt_message_box.h"
 #include "app/dialogs.h"
 #include "app/help_window.h"
 #include "app/main_form.h"

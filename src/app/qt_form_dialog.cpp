@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include "app/qt_placement.h"
+
 namespace {
 
 std::vector<QtFormDialog*>& Running() {
@@ -61,20 +63,33 @@ void QtFormDialog::AddShortcut(const QKeySequence& key, int id) {
   connect(shortcut, &QShortcut::activated, this, [this, id] { view_.UserCommand(id); });
 }
 
-int QtFormDialog::Run() {
+bool QtFormDialog::Open() {
   // Most dialogs keep the size their layout asks for; stretching them would
   // only pull their rows apart.
   if (layout()) layout()->setSizeConstraint(resizable_ ? QLayout::SetMinimumSize : QLayout::SetFixedSize);
   NameControlsByTheirLabels(this);
   Running().push_back(this);
   form_.OnInit(view_);
-  if (!view_.Ended()) {
-    adjustSize();
-    CenterPopup(this, owner_);
-    exec();
-  }
+  if (view_.Ended()) return false;
+  adjustSize();
+  CenterPopup(this, owner_);
+  return true;
+}
+
+int QtFormDialog::Run() {
+  if (Open()) exec();
   std::erase(Running(), this);
   return view_.Ended() ? view_.Result() : -1;
+}
+
+bool QtFormDialog::Show() {
+  // Beside the job, not in front of a loop of its own.
+  setWindowModality(Qt::NonModal);
+  setWindowFlag(Qt::WindowCloseButtonHint, false);
+  if (!Open()) return false;
+  show();
+  activateWindow();
+  return true;
 }
 
 void QtFormDialog::reject() {

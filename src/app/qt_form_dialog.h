@@ -10,6 +10,7 @@
 #include <QKeySequence>
 
 #include "app/qt_form_view.h"
+#include "app/qt_text.h"
 
 class QPushButton;
 
@@ -39,6 +40,11 @@ class QtFormDialog : public QDialog {
   // then shows the dialog centred over its owner and runs it.  A form that
   // ends the dialog while it opens ends it without showing it.
   int Run();
+  // The modeless case (the Printing window): opens the form the same way,
+  // then shows the dialog beside the work that drives it, without a loop of
+  // its own; only its Cancel button ends it.  False when the form ended the
+  // dialog while it opened.
+  bool Show();
 
   // The innermost dialog running now (nullptr when none).
   static QtFormDialog* Active();
@@ -48,6 +54,10 @@ class QtFormDialog : public QDialog {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // What both cases do first: the fixed size, the boxes' names and the
+  // form's OnInit; false when the form ended the dialog meanwhile.
+  bool Open();
+
   QWidget* owner_;
   Form& form_;
   QtFormView view_;

@@ -4,8 +4,9 @@
 // hears the user through the notices the view forwards.
 //
 // Each bound widget gets one small adapter for its kind, chosen when it is
-// bound, so every operation means the same on every kind.  All text crosses
-// as 8-bit bytes (Latin-1), converted in ToQt and FromQt only.
+// bound (qt_control_adapters.h), so every operation means the same on every
+// kind.  All text crosses as 8-bit bytes (Latin-1), converted in ToQt and
+// FromQt only (qt_text.h).
 #pragma once
 
 #include <functional>
@@ -14,36 +15,11 @@
 #include <string>
 
 #include <QPointer>
-#include <QFontMetrics>
-#include <QString>
 #include <QWidget>
 
 #include "ui/form_view.h"
 
 class QDialog;
-
-// The one conversion between form text (8-bit bytes) and Qt text.
-QString ToQt(const std::string& bytes);
-std::string FromQt(const QString& text);
-
-// A list box's tab stop in pixels of a font.  Tab stops are dialog units:
-// quarters of the font's average character width, which is the average
-// width of the alphabet's letters.
-int TabStopPixels(int stop, const QFontMetrics& fm);
-
-// Shows a message box with the caption, icon and buttons asked for and
-// returns the answer.  Every box of the program goes through here.
-MsgAnswer ShowQtMessage(QWidget* owner, const std::string& text, const std::string& caption,
-                        MsgIcon icon, MsgButtons buttons);
-
-// Places a dialog so its centre lies on the centre of its owner's client
-// area (on the screen when it has no owner), never off the top left.
-void CenterPopup(QWidget* dialog, QWidget* owner);
-
-// Gives every box that a label is the buddy of the label's text as its
-// accessible name (without the mnemonic's "&"), so a screen reader reads a
-// list box as "Auto Power Off", not as its value.  Names set already stay.
-void NameControlsByTheirLabels(QWidget* root);
 
 class ControlAdapter;
 
@@ -94,6 +70,7 @@ class QtFormView : public FormView {
   void AddListItem(int id, const std::string& text) override;
   void InsertListItem(int id, int index, const std::string& text) override;
   void DeleteListItem(int id, int index) override;
+  void SetListItemDescription(int id, int index, const std::string& text) override;
   int GetListCount(int id) override;
   std::string GetListItem(int id, int index) override;
   int GetListSel(int id) override;

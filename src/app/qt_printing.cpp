@@ -2,11 +2,12 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QLayout>
 #include <QPrintDialog>
+#include <QTimer>
 
 #include "app/dialog_table.h"
 #include "app/qt_form_dialog.h"
+#include "app/qt_text.h"
 
 QtDialogPrinter::QtDialogPrinter(QWidget* owner)
     : QtPagePrinter(printer_), owner_(owner), printer_(QPrinter::HighResolution) {
@@ -24,6 +25,17 @@ bool QtDialogPrinter::RunPrintDialog(QPrinter& printer) {
   dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
   dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
   dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, true);
+  // Qt's own dialog on Linux enables its page choices ("Pages from ... to",
+  // the current page, the selection) when it shows itself, whatever the
+  // options say; every page is printed, so they are turned off once the
+  // dialog is up.  (A platform's native
+  // dialog has no such widgets and keeps to the options.)
+  QTimer::singleShot(0, &dialog, [&dialog] {
+    for (const char* name :
+         {"printRange", "from", "to", "pagesRadioButton", "pagesLineEdit", "printCurrentPage", "printSelection"}) {
+      if (auto* w = dialog.findChild<QWidget*>(QLatin1String(name))) w->setEnabled(false);
+    }
+  });
   return dialog.exec() == QDialog::Accepted;
 }
 
@@ -55,17 +67,7 @@ QtPrintingWindow::~QtPrintingWindow() { Close(); }
 
 void QtPrintingWindow::Open(PrintingForm& form) {
   if (main_) main_->setEnabled(false);
-  dialog_ = std::make_unique<QtFormDialog>(main_, form);
-  FindDialogRow(DialogKind::Printing)->build(*dialog_);
-  // Beside the job, not in front of a loop of its own; only Cancel ends it.
-  dialog_->setWindowModality(Qt::NonModal);
-  dialog_->setWindowFlag(Qt::WindowCloseButtonHint, false);
-  dialog_->layout()->setSizeConstraint(QLayout::SetFixedSize);
-  form.OnInit(dialog_->view());
-  dialog_->adjustSize();
-  CenterPopup(dialog_.get(), main_);
-  dialog_->show();
-  dialog_->activateWindow();
+  dialog_ = ShowQtDialog(main_, form, DialogKind::Printing);
   QCoreApplication::processEvents();
 }
 

@@ -94,7 +94,6 @@ int RunPrint(const CliCommand& self, const std::vector<std::string>& args) {
   }
   QPdfWriter writer(&out);
   writer.setPageSize(pageSize);
-  writer.setPageMargins(QMarginsF(0, 0, 0, 0));
   writer.setTitle(QString::fromStdString(docName));
   writer.setCreator(QStringLiteral("Quorlin"));
   PdfPrinter printer(writer);

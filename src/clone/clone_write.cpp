@@ -10,6 +10,7 @@
 #include "clone/comm_notify.h"
 #include "clone/timing.h"
 #include "radio/datafile.h"
+#include "radio/text.h"
 
 void ApplyFT50Template(FT50DATA* image, const FT50DATA* templateImage, const std::string& templateFile) {
   for (const ImageRegion& r : FT50_RADIO_SPECIFIC_REGIONS)
@@ -17,8 +18,7 @@ void ApplyFT50Template(FT50DATA* image, const FT50DATA* templateImage, const std
   // Radios for the USA are told so by one byte of the configuration block.
   std::string name = std::filesystem::path(templateFile).stem().string();
   if (name.size() > 8) name.resize(8);
-  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (name == "USA") image->bytes()[IMG_USA_FLAG] = 1;
+  if (ToUpperAscii(name) == "USA") image->bytes()[IMG_USA_FLAG] = 1;
 }
 
 CloneWriter::CloneWriter(CommPort& port, MsClock& clock, FT50DATA* image)

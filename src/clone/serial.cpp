@@ -6,6 +6,7 @@
 
 #include "clone/inifile.h"
 #include "clone/timing.h"
+#include "radio/text.h"
 
 namespace {
 
@@ -31,12 +32,7 @@ ClosedPort& TheClosedPort() {
   return port;
 }
 
-std::string Trim(const std::string& s) {
-  const auto b = s.find_first_not_of(" \t");
-  if (b == std::string::npos) return "";
-  const auto e = s.find_last_not_of(" \t");
-  return s.substr(b, e - b + 1);
-}
+std::string Trim(const std::string& s) { return std::string(TrimBlanks(s)); }
 
 }  // namespace
 
@@ -53,7 +49,7 @@ LineSettings ParseLineSettings(const std::string& text) {
   };
   if (fields.size() > 0) number(fields[0], 50, 4000000, line.baud);
   if (fields.size() > 1 && fields[1].size() == 1) {
-    const char p = static_cast<char>(std::toupper(static_cast<unsigned char>(fields[1][0])));
+    const char p = UpperAscii(fields[1][0]);
     if (std::string("NEOMS").find(p) != std::string::npos) line.parity = p;
   }
   if (fields.size() > 2) number(fields[2], 5, 8, line.dataBits);

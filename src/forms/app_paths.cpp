@@ -1,10 +1,10 @@
 #include "forms/app_paths.h"
 
-#include <cctype>
 #include <filesystem>
 #include <system_error>
 
 #include "forms/app_host.h"
+#include "radio/text.h"
 
 std::string PathFolder(const std::string& path) {
   const size_t sep = path.find_last_of(kPathSeps);
@@ -31,16 +31,6 @@ std::string HelpFilePath(const std::string& modulePath) {
   std::error_code ec;
   if (!std::filesystem::exists(beside, ec) && std::filesystem::is_regular_file(shared, ec)) return shared;
   return beside;
-}
-
-bool SameTextIgnoringCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  }
-  return true;
 }
 
 bool SameFolderName(const std::string& a, const std::string& b, NameCase rule) {

@@ -25,8 +25,6 @@ std::string HelpFilePath(const std::string& modulePath);
 // first word that is not a switch, with ".rdf" added when it has a folder
 // and its last part has no "."; empty when there is none.
 std::string CmdLineFileName(const std::vector<std::string>& args);
-// ASCII letters compared without regard to case.
-bool SameTextIgnoringCase(const std::string& a, const std::string& b);
 // How the file system compares folder names: by exact letters where it
 // tells case apart (Linux and other POSIX systems), without regard to case
 // where it does not (Windows, and macOS as it is set up by default).

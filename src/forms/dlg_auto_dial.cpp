@@ -3,15 +3,9 @@
 #include <string>
 
 #include "radio/dial.h"
+#include "radio/text.h"
 
 namespace {
-
-std::string UpperAscii(std::string s) {
-  for (char& c : s) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return s;
-}
 
 }  // namespace
 
@@ -49,7 +43,7 @@ int DlgAutoDial::UpdateAutoDial(int index) {
   const int id = IDC_DIAL_NUMBER1 + index;
   // The box keeps letters upper case; the same is done here for text that
   // reached it some other way.
-  std::string digits = RemoveSepsFromDialString(UpperAscii(view_->GetText(id)));
+  std::string digits = RemoveSepsFromDialString(ToUpperAscii(view_->GetText(id)));
   ConvertStarPoundToEF(digits);
   const char* refusal = nullptr;
   switch (CheckDialDigits(digits)) {

@@ -168,11 +168,13 @@ int DlgEditMemory::GetDlgShiftDir() {
   return 0;
 }
 
-long DlgEditMemory::GetDlgShiftFreq() { return ::GetDlgShiftFreq(view_->GetText(IDC_EM_SHIFT)); }
+std::string DlgEditMemory::FreqText(int id) { return FreqBoxText(view_->GetText(id)); }
+
+long DlgEditMemory::GetDlgShiftFreq() { return ::GetDlgShiftFreq(FreqText(IDC_EM_SHIFT)); }
 
 void DlgEditMemory::UpdateTxFreq() {
-  const TxUpdate u = ::UpdateTxFreq(GetDlgShiftDir(), GetDlgShiftFreq(), view_->GetText(IDC_EM_RECEIVE),
-                                    view_->GetText(IDC_EM_TRANSMIT));
+  const TxUpdate u =
+      ::UpdateTxFreq(GetDlgShiftDir(), GetDlgShiftFreq(), FreqText(IDC_EM_RECEIVE), FreqText(IDC_EM_TRANSMIT));
   SixMHzPlus_ = u.sixMHzPlus ? 1 : 0;
   view_->SetText(IDC_EM_TRANSMIT, u.transmitText);
   EnableTransmit(u.enableTransmit);
@@ -202,7 +204,7 @@ void DlgEditMemory::ShowRefusal(const RuleVerdict& v) {
 }
 
 void DlgEditMemory::CheckOnLeave() {
-  const RuleVerdict v = CheckReceiveWhileEditing(view_->GetText(IDC_EM_RECEIVE));
+  const RuleVerdict v = CheckReceiveWhileEditing(FreqText(IDC_EM_RECEIVE));
   if (v.action == RuleAction::Refuse) {
     ShowRefusal(v);
     return;
@@ -242,8 +244,18 @@ void DlgEditMemory::OnNotify(int id, Notice notice) {
     case IDC_EM_STEP:
       if (notice == Notice::SelChanged) StepCheck();
       break;
+    case IDC_EM_ALPHA:
+      if (notice == Notice::EditChanged) FilterAlpha();
+      break;
     default: break;
   }
+}
+
+void DlgEditMemory::FilterAlpha() {
+  // The box shows only what the tag can hold, whichever way the text came.
+  const std::string typed = view_->GetText(IDC_EM_ALPHA);
+  const std::string kept = FilterAlphaText(typed);
+  if (kept != typed) view_->SetText(IDC_EM_ALPHA, kept);
 }
 
 int DlgEditMemory::Sel(int id, int storedCode) {
@@ -254,9 +266,9 @@ int DlgEditMemory::Sel(int id, int storedCode) {
 ChannelFields DlgEditMemory::ReadFields() {
   FormView& v = *view_;
   ChannelFields f;
-  f.receive = v.GetText(IDC_EM_RECEIVE);
-  f.transmit = v.GetText(IDC_EM_TRANSMIT);
-  f.shift = v.GetText(IDC_EM_SHIFT);
+  f.receive = FreqText(IDC_EM_RECEIVE);
+  f.transmit = FreqText(IDC_EM_TRANSMIT);
+  f.shift = FreqText(IDC_EM_SHIFT);
   f.shiftMode = GetDlgShiftDir();
   // A list left without a selection stores the code it was opened with.
   const int stepEntry = v.GetListSel(IDC_EM_STEP);
@@ -269,7 +281,7 @@ ChannelFields DlgEditMemory::ReadFields() {
   f.toneMode = Sel(IDC_EM_TONEMODE, shown_.ToneMode());
   f.dcs = Sel(IDC_EM_DCS, shown_.DcsIndex());
   f.rxMode = Sel(IDC_EM_RXMODE, shown_.RxMode());
-  f.alpha = v.GetText(IDC_EM_ALPHA);
+  f.alpha = FilterAlphaText(v.GetText(IDC_EM_ALPHA));
   f.showAlpha = v.GetCheck(IDC_EM_SHOW);
   if (target_.memoryChannel) {
     f.skip = v.GetCheck(IDC_EM_SKIP);

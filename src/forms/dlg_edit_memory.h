@@ -85,6 +85,9 @@ class DlgEditMemory : public Form {
   void FillFromRecord(const FT50MCHN& rec, unsigned char info);
   // The receive checks while editing, then the transmit update.
   void CheckOnLeave();
+  // A frequency or shift box's text with a decimal comma read as the point.
+  std::string FreqText(int id);
+  void FilterAlpha();
   void EnableTransmit(bool on);
   void StepCorrection();
   void StepCheck();

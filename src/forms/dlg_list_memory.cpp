@@ -30,6 +30,7 @@ void DlgListMemory::SetMemListDraw(bool on) { view_->SetRedraw(IDC_ML_LIST, on);
 void DlgListMemory::PutMemListItem(int id, const FT50DATAFILE* doc, int position) {
   view_->DeleteListItem(id, position);
   view_->InsertListItem(id, position, GetMemListLine(doc, position));
+  view_->SetListItemDescription(id, position, GetMemListDescription(doc, position));
 }
 
 void DlgListMemory::LoadMemList(int position) {
@@ -39,7 +40,10 @@ void DlgListMemory::LoadMemList(int position) {
 void DlgListMemory::LoadMemList(const std::vector<int>& lines) {
   SetMemListDraw(false);
   view_->ClearList(IDC_ML_LIST);
-  for (int i = 0; i < Count(); ++i) view_->AddListItem(IDC_ML_LIST, GetMemListLine(&ds_.EdDoc, i));
+  for (int i = 0; i < Count(); ++i) {
+    view_->AddListItem(IDC_ML_LIST, GetMemListLine(&ds_.EdDoc, i));
+    view_->SetListItemDescription(IDC_ML_LIST, i, GetMemListDescription(&ds_.EdDoc, i));
+  }
   if (!lines.empty()) view_->SetListSelection(IDC_ML_LIST, lines);
   SetMemListDraw(true);
 }

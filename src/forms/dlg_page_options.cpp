@@ -6,6 +6,7 @@
 
 #include "radio/misc.h"
 #include "radio/paging.h"
+#include "radio/text.h"
 
 namespace {
 
@@ -25,13 +26,6 @@ const std::vector<PageList>& PageLists() {
       {IDC_PAGE_SPEED, &FT50DATA::pageSpeed, {"50 mSeconds", "100 mSeconds"}},
   };
   return lists;
-}
-
-std::string UpperAscii(std::string s) {
-  for (char& c : s) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return s;
 }
 
 std::string WithoutTrailingBlanks(std::string s) {
@@ -72,7 +66,7 @@ void DlgPageOptions::StoreAndEnd() {
 
   std::string callsign = view_->GetText(IDC_PAGE_CALLSIGN);
   if (callsign.size() > static_cast<std::size_t>(FT50_CWID_LEN)) callsign.resize(FT50_CWID_LEN);
-  const std::vector<unsigned char> codes = AsciiToCWID(WithoutTrailingBlanks(UpperAscii(callsign)), FT50_CWID_LEN);
+  const std::vector<unsigned char> codes = AsciiToCWID(WithoutTrailingBlanks(ToUpperAscii(callsign)), FT50_CWID_LEN);
   if (!std::equal(img.cwId, img.cwId + FT50_CWID_LEN, codes.begin())) {
     std::copy_n(codes.begin(), FT50_CWID_LEN, img.cwId);
   }

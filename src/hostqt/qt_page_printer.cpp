@@ -19,6 +19,10 @@ QFont QtPagePrinter::PrintFont() {
 }
 
 bool QtPagePrinter::StartJob(const std::string& /*name*/) {
+  // Every device is laid out on the whole sheet, so the half-inch margins
+  // are measured from the paper's edge and a page holds the same lines on
+  // a printer, in a PDF of the print dialog and in one of the command line.
+  device_.setPageMargins(QMarginsF(0, 0, 0, 0));
   if (!painter_.begin(&device_)) return false;
   // Characters sit on a grid of ten to the inch, the pitch of a typewriter
   // and of a line printer, whatever the font's own advance: columns of

@@ -5,6 +5,8 @@
 #include <cctype>
 #include <cstdio>
 
+#include "radio/text.h"
+
 namespace {
 
 HANDLE H(void* h) { return static_cast<HANDLE>(h); }
@@ -26,7 +28,7 @@ BYTE ToParity(char p) {
 bool IsPortName(const std::string& device) {
   if (device.size() < 4) return false;
   for (int k = 0; k < 3; ++k) {
-    if (std::toupper(static_cast<unsigned char>(device[k])) != "COM"[k]) return false;
+    if (UpperAscii(device[k]) != "COM"[k]) return false;
   }
   for (std::size_t k = 3; k < device.size(); ++k) {
     if (!std::isdigit(static_cast<unsigned char>(device[k]))) return false;

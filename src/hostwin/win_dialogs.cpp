@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "forms/clone_dialog.h"
+#include "forms/dlg_edit_memory.h"
 #include "clone/wire.h"
 #include "hostwin/win_text.h"
 
@@ -85,6 +86,8 @@ INT_PTR CALLBACK FormDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     v.close = [form] { form->OnClose(); };
     v.help = services->help;
     v.runner = [services](HWND owner, Form& f, DialogKind kind) { return RunWinDialog(*services, owner, f, kind); };
+    // The channel editor names the channel or record it edits in its title.
+    if (auto* editor = dynamic_cast<DlgEditMemory*>(form)) SetWindowTextW(hwnd, WidenLatin1(editor->Title()).c_str());
     CenterWinPopup(hwnd, GetWindow(hwnd, GW_OWNER));
     st->transfer = dynamic_cast<CloneDialog*>(st->form);
     if (st->transfer) {

@@ -159,12 +159,9 @@ void WinFormView::SetText(int id, const std::string& text) {
   HWND c = Control(id);
   if (!c) return;
   Quiet q(quiet_);
-  std::string held = text;
-  auto limit = limits_.find(id);
-  if (limit != limits_.end() && limit->second > 0 && held.size() > static_cast<size_t>(limit->second)) {
-    held.resize(static_cast<size_t>(limit->second));
-  }
-  SetWindowTextW(c, WidenLatin1(held).c_str());
+  // The limit holds for typing only (EM_SETLIMITTEXT): the program's own
+  // text is shown whole.
+  SetWindowTextW(c, WidenLatin1(text).c_str());
 }
 
 void WinFormView::SetTextLimit(int id, int chars) {

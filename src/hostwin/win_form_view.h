@@ -103,6 +103,9 @@ class WinFormView : public FormView {
   void AddListItem(int id, const std::string& text) override;
   void InsertListItem(int id, int index, const std::string& text) override;
   void DeleteListItem(int id, int index) override;
+  // Not given to screen readers yet: a list box's lines are read by their
+  // text.
+  void SetListItemDescription(int, int, const std::string&) override {}
   int GetListCount(int id) override;
   std::string GetListItem(int id, int index) override;
   int GetListSel(int id) override;

@@ -3,22 +3,13 @@
 
 #include <istream>
 
+#include "radio/text.h"
+
 namespace chancsv {
 
-std::string Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return std::string(s);
-}
+std::string Trim(std::string_view s) { return std::string(TrimBlanks(s)); }
 
-bool SameWord(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t k = 0; k < a.size(); ++k) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (lower(a[k]) != lower(b[k])) return false;
-  }
-  return true;
-}
+bool SameWord(std::string_view a, std::string_view b) { return SameTextIgnoringCase(a, b); }
 
 // UTF-8 to code points; a byte that starts no valid sequence is U+FFFD.
 std::u32string DecodeUtf8(std::string_view s) {

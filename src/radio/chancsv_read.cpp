@@ -13,6 +13,7 @@
 #include "radio/factory.h"
 #include "radio/memchan.h"
 #include "radio/misc.h"
+#include "radio/text.h"
 
 using namespace chancsv;
 

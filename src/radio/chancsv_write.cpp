@@ -32,11 +32,9 @@ std::string CsvField(const std::string& s) {
 }
 
 std::string TagText(const FT50MCHN& rec) {
-  std::string tag;
-  for (int k = 0; k < 4; ++k) {
-    const unsigned char code = rec.AlphaField()[k];
-    tag.push_back(code < LEGAL_ALPHA_LEN ? LegalAlpha[code] : '?');
-  }
+  char text[5];
+  FT50ToAscii(text, rec.AlphaField(), 4);
+  std::string tag = text;
   while (!tag.empty() && tag.back() == ' ') tag.pop_back();
   return tag;
 }

@@ -7,20 +7,12 @@
 #include <cstring>
 #include <limits>
 
+#include "radio/factory.h"
 #include "radio/memchan.h"
 #include "radio/misc.h"
+#include "radio/text.h"
 
 namespace {
-
-char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
-
-bool BeginsWithIgnoringCase(const std::string& text, const std::string& prefix) {
-  if (prefix.size() > text.size()) return false;
-  for (std::size_t k = 0; k < prefix.size(); ++k) {
-    if (Upper(text[k]) != Upper(prefix[k])) return false;
-  }
-  return true;
-}
 
 // A whole number read as the C library's atol reads it (leading white
 // space, a sign, digits), held inside the range of long instead of
@@ -49,6 +41,24 @@ void PutText(char* dst, std::size_t size, const std::string& text) {
 
 }  // namespace
 
+std::string FreqBoxText(std::string text) {
+  for (char& c : text) {
+    if (c == ',') c = '.';
+  }
+  return text;
+}
+
+std::string FilterAlphaText(const std::string& text) {
+  std::string kept;
+  for (char c : text) {
+    const char upper = UpperAscii(c);
+    if (upper == '\0' || std::strchr(LegalAlpha, upper) == nullptr) continue;
+    kept.push_back(upper);
+    if (kept.size() == DOC_ALPHA_SIZE - 1) break;
+  }
+  return kept;
+}
+
 int FindShiftEntry(const std::string& prefix) {
   for (std::size_t k = 0; k < kShiftEntries.size(); ++k) {
     if (BeginsWithIgnoringCase(kShiftEntries[k], prefix)) return static_cast<int>(k);
@@ -57,8 +67,7 @@ int FindShiftEntry(const std::string& prefix) {
 }
 
 long GetDlgShiftFreq(const std::string& shiftText) {
-  std::string s = Head(shiftText, 23);
-  for (char& c : s) c = Upper(c);
+  const std::string s = ToUpperAscii(Head(shiftText, 23));
   if (s.find_first_of("KM.") != std::string::npos) return FreqStrToLong(s.c_str());
   return LeadingInteger(s);
 }
@@ -191,7 +200,10 @@ RuleVerdict StoreChannelFields(FT50DATAFILE* doc, int selector, const ChannelFie
   if (target.memoryChannel) {
     doc->image.memInfo[selector] = BuildMemInfo(f);
     // The text fields are written whole, so no old text stays behind the end.
-    PutText(doc->alpha[selector], DOC_ALPHA_SIZE, f.alpha == "----" ? std::string() : Head(f.alpha, 4));
+    char tag[5];
+    ChanAlphaToAscii(tag, &rec);
+    const std::size_t length = f.alpha == "----" ? 0 : Head(f.alpha, 4).size();
+    PutText(doc->alpha[selector], DOC_ALPHA_SIZE, std::string(tag, length));
     PutText(doc->comments[selector], DOC_COMMENT_SIZE, Head(f.comment, DOC_COMMENT_SIZE - 1));
   }
   return verdict;

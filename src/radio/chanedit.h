@@ -24,6 +24,16 @@ inline constexpr std::array<const char*, 6> kShiftEntries = {"600 kHz", "1 MHz",
 // The first shift entry that begins with prefix, ignoring case; -1 when none.
 int FindShiftEntry(const std::string& prefix);
 
+// A frequency or shift box's text as the frequency readers take it: a comma
+// is the decimal point, so "146,52" is 146.520 MHz (the readers would stop
+// at the comma and take 146.000).
+std::string FreqBoxText(std::string text);
+
+// What the alpha box keeps of a text, however it arrived (typed, pasted, set
+// by a screen reader or an input method): letters as capitals, only the
+// characters of LegalAlpha, at most 4 of them.
+std::string FilterAlphaText(const std::string& text);
+
 // The shift in kHz from the shift box's text: with a "K", an "M" or a "."
 // it is a frequency text ("600 kHz", "0.6 MHz" and ".6" are all 600);
 // otherwise a plain whole number of kHz ("600"), 0 when it has no digits.
@@ -96,7 +106,9 @@ unsigned char BuildMemInfo(const ChannelFields& f);
 
 // Checks the fields and, when they pass, stores them over the record the
 // selector names in doc: the whole record, and for a memory channel its
-// info byte, alpha text and comment.  An emptied memory channel other than
+// info byte, alpha text and comment.  The alpha text is read back from the
+// stored tag (as long as the box's text, empty for "----"), so the two never
+// disagree even for a character the tag cannot hold.  An emptied memory channel other than
 // channel 1 is cleared instead.  defaults (may be nullptr) receives the
 // stored record and shift text.  Returns the verdict of the checks; nothing
 // is changed on a refusal or when the selector names no record (Refuse

@@ -25,8 +25,10 @@ constexpr RuleVerdict Refuse(const char* message, RuleFocus focus, bool emptyRec
 
 // The checks on OK, in the order the editor makes them.  The receive range
 // comes first, so a value both out of range and in a refused band gets the
-// range message.  The shift checks run for every shift mode; a split
-// transmit frequency is held to the general limits only.
+// range message.  A split channel does not use its shift, so the shift
+// checks run only without Split (the shift box of a split channel shows the
+// difference of its two frequencies, which need not be a usable shift); a
+// split transmit frequency is held to the general limits and its raster.
 const Rule kOkRules[] = {
     // An emptied memory channel other than channel 1 is cleared.
     {[](const RuleInput& in) { return OutOfRange(in) && in.selector > 0 && in.receive == 0; },
@@ -41,9 +43,9 @@ const Rule kOkRules[] = {
      },
      Refuse(kMsgRxRaster590, RuleFocus::Receive)},
     {[](const RuleInput& in) { return InCellular(in.receive); }, Refuse(kMsgRxCellular, RuleFocus::Receive, true)},
-    {[](const RuleInput& in) { return in.shift < 0 || in.shift > 990000; },
+    {[](const RuleInput& in) { return !in.split && (in.shift < 0 || in.shift > 990000); },
      Refuse(kMsgShiftTooLarge, RuleFocus::Shift)},
-    {[](const RuleInput& in) { return in.shift % 50 != 0; }, Refuse(kMsgShiftRaster, RuleFocus::Shift)},
+    {[](const RuleInput& in) { return !in.split && in.shift % 50 != 0; }, Refuse(kMsgShiftRaster, RuleFocus::Shift)},
     {[](const RuleInput& in) { return in.split && (in.transmit < MINFREQHZ || in.transmit > MAXFREQHZ); },
      Refuse(kMsgTxRequired, RuleFocus::Transmit)},
     {[](const RuleInput& in) { return in.split && in.transmit % 5 != 0 && !IsHalfKhzRaster(in.transmit); },

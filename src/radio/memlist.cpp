@@ -36,6 +36,31 @@ std::string GetMemListLine(const FT50DATAFILE* doc, int i) {
   return line;
 }
 
+std::string GetMemListDescription(const FT50DATAFILE* doc, int i) {
+  std::string text = "channel " + GetMemChanName(doc, i + 1);
+  if (!GetMemChanUsedBit(doc, i)) return text + ", not in use";
+  static constexpr const char* kShiftWords[4] = {"", " minus shift", " plus shift", " split"};
+  const FT50MCHN& rec = *GetMemChan(doc, i);
+  const unsigned char info = *GetMemInfo(doc, i);
+  const long rx = GetRxFreq(&rec);
+  char freq[48];
+  std::snprintf(freq, sizeof freq, ", %ld.%03ld MHz", rx / 1000, rx % 1000);
+  text += freq;
+  text += kShiftWords[rec.ShiftMode()];
+  if (*kPaging[rec.PagingMode()] != '\0') text += std::string(", paging ") + kPaging[rec.PagingMode()];
+  if (*kTone[rec.ToneMode()] != '\0') text += std::string(", tone squelch ") + kTone[rec.ToneMode()];
+  if (info & MEMINFO_SKIP) text += ", skipped";
+  if (!(info & MEMINFO_SHOWN)) text += ", masked";
+  if (rec.AlphaShown()) {
+    char alpha[5];
+    ChanAlphaToAscii(alpha, &rec);
+    text += ", tag ";
+    text += alpha;
+    while (text.back() == ' ') text.pop_back();
+  }
+  return text;
+}
+
 void InsertBlankMemChan(FT50DATAFILE* doc, int sel) {
   const int n = GetNumMemChans(doc);
   if (sel < 0 || sel >= n) return;

@@ -9,6 +9,7 @@
 
 #include "radio/memchan.h"
 #include "radio/misc.h"
+#include "radio/text.h"
 
 namespace {
 
@@ -74,12 +75,6 @@ bool InHamBand(std::uint32_t f) {
   return (f >= HAM_2M_LOW && f <= HAM_2M_HIGH) || (f >= HAM_70CM_LOW && f <= HAM_70CM_HIGH);
 }
 
-std::string Upper(std::string s) {
-  for (char& c : s) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return s;
-}
 
 // Builds a channel record from a file of another layout's common record.
 void BuildFromCommon(FT50MCHN& rec, unsigned char& info, const unsigned char* common) {
@@ -116,7 +111,7 @@ void CopyText(char* entry, const char* text, int len) {
 
 void MergeSettings::SetKey(const std::string& text) {
   key = text.substr(0, MERGE_KEY_MAX);
-  keyUpper = Upper(key);
+  keyUpper = ToUpperAscii(key);
 }
 
 std::string ReadFileForMerge(std::span<const unsigned char> bytes, const std::string& path, MergeSource& src) {
@@ -137,6 +132,9 @@ std::string ReadFileForMerge(std::span<const unsigned char> bytes, const std::st
     return kMsgMergeOutOfMemory;
   }
   if (bytes.size() < hdr.size) return kMsgMergeBadFormat;
+  // A common record shorter than the fields read from it would make every
+  // channel read its neighbours' bytes (with a size of 0, all the first one).
+  if (hdr.numChans > 0 && hdr.commonSize < MERGE_COMMON_READ) return kMsgMergeBadFormat;
   // Every table the merge reads must lie inside the file.
   const bool inside =
       TableInside(hdr.commonOfs, hdr.numChans, hdr.commonSize, MERGE_COMMON_READ, hdr.size) &&
@@ -203,7 +201,7 @@ int TestSelected(const MergeSource& src, const MergeSettings& set, int j) {
     const int limit = std::min({src.hdr.commentSize, MERGE_KEY_SCAN, left});
     comment.assign(c, std::find(c, c + limit, '\0'));
   }
-  return Upper(comment).find(set.keyUpper) != std::string::npos ? 1 : 0;
+  return ToUpperAscii(comment).find(set.keyUpper) != std::string::npos ? 1 : 0;
 }
 
 int CountAvailable(const MergeSource& src) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "radio/factory.h"
+#include "radio/text.h"
 
 long GetBcd(const unsigned char* src, int digits) {
   long result = 0;
@@ -38,7 +39,7 @@ namespace {
 unsigned char Ft50Code(char ch) {
   // Characters outside the plain ASCII letters are left alone by the upper
   // casing, so they fall through to the space code below.
-  if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+  ch = UpperAscii(ch);
   for (int code = 0; code < LEGAL_ALPHA_LEN; ++code) {
     if (LegalAlpha[code] == ch) return static_cast<unsigned char>(code);
   }
@@ -57,10 +58,10 @@ void AsciiToFT50(unsigned char* dst, const char* text, int count) {
   }
 }
 
+char FT50CharOf(unsigned char code) { return code < LEGAL_ALPHA_DECODE_LIMIT ? LegalAlpha[code] : '?'; }
+
 void FT50ToAscii(char* dst, const unsigned char* codes, int count) {
-  for (int k = 0; k < count; ++k) {
-    dst[k] = codes[k] < LEGAL_ALPHA_DECODE_LIMIT ? LegalAlpha[codes[k]] : '?';
-  }
+  for (int k = 0; k < count; ++k) dst[k] = FT50CharOf(codes[k]);
   dst[count] = '\0';
 }
 
@@ -89,9 +90,7 @@ long long LeadingNumber(const std::string& s) {
 long FreqStrToLong(const char* text) {
   std::string s;
   for (int k = 0; k < 17 && text[k] != '\0'; ++k) s.push_back(text[k]);
-  for (char& c : s) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
+  s = ToUpperAscii(s);
   bool khz = false;
   if (auto k = s.find('K'); k != std::string::npos) {
     s.resize(k);

@@ -1,11 +1,13 @@
 #include "radio/paging.h"
 
 #include "radio/factory.h"
+#include "radio/misc.h"
+#include "radio/text.h"
 
 namespace {
 
 unsigned char CwIdCode(char ch) {
-  if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+  ch = UpperAscii(ch);
   for (int code = 0; code < LEGAL_ALPHA_LEN; ++code) {
     if (LegalAlpha[code] == ch) return static_cast<unsigned char>(code);
   }
@@ -17,7 +19,7 @@ unsigned char CwIdCode(char ch) {
 std::string CWIDToAscii(const unsigned char* codes, int count) {
   std::string text;
   for (int k = 0; k < count && codes[k] != CWID_EMPTY; ++k) {
-    text.push_back(codes[k] < LEGAL_ALPHA_DECODE_LIMIT ? LegalAlpha[codes[k]] : '?');
+    text.push_back(FT50CharOf(codes[k]));
   }
   return text;
 }

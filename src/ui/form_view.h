@@ -21,7 +21,9 @@ class FormView : public MessageHost, public DialogRunner {
   // field of an editable combo box ---
   virtual std::string GetText(int id) = 0;
   virtual void SetText(int id, const std::string& text) = 0;
-  // Longest text the user can type, in characters; 0 means no limit.
+  // Longest text the user can type, in characters; 0 means no limit.  The
+  // limit holds for what the user types, pastes or drops only: a text the
+  // program sets with SetText is shown whole, even when it is longer.
   virtual void SetTextLimit(int id, int chars) = 0;
   // Selects the whole text of an edit field, so typing replaces it.
   virtual void SelectAllText(int id) = 0;
@@ -41,6 +43,11 @@ class FormView : public MessageHost, public DialogRunner {
   // Removes the entry at index (nothing when outside); a selection after it
   // moves up with its entry, a selection of it is cleared.
   virtual void DeleteListItem(int id, int index) = 0;
+  // What a screen reader says for the entry at index of a list box, in
+  // place of reading its text as it stands (a channel line's columns by
+  // name); nothing happens outside the entries.  The entry keeps it until it
+  // is deleted; a control with no use for it ignores it.
+  virtual void SetListItemDescription(int id, int index, const std::string& text) = 0;
   virtual int GetListCount(int id) = 0;
   // The entry's text, empty outside the entries.
   virtual std::string GetListItem(int id, int index) = 0;

@@ -15,8 +15,9 @@ auto ValueOr(const Map& map, int id, typename Map::mapped_type fallback) {
 std::string MemoryView::GetText(int id) { return ValueOr(texts_, id, std::string()); }
 
 void MemoryView::SetText(int id, const std::string& text) {
-  // Held to the limit as the program's own text is on screen.
-  StoreTyped(id, text);
+  // The limit is for typing: the program's own text is shown whole.
+  texts_[id] = text;
+  allSelected_.erase(id);
 }
 
 void MemoryView::StoreTyped(int id, const std::string& text) {
@@ -42,18 +43,24 @@ void MemoryView::SetCheck(int id, int checked) { checks_[id] = checked ? 1 : 0; 
 void MemoryView::ClearList(int id) {
   List& l = lists_[id];
   l.items.clear();
+  l.descriptions.clear();
   l.sel.clear();
   l.top = 0;
   texts_.erase(id);
 }
 
-void MemoryView::AddListItem(int id, const std::string& text) { lists_[id].items.push_back(text); }
+void MemoryView::AddListItem(int id, const std::string& text) {
+  List& l = lists_[id];
+  l.items.push_back(text);
+  l.descriptions.emplace_back();
+}
 
 void MemoryView::InsertListItem(int id, int index, const std::string& text) {
   List& l = lists_[id];
   const int count = static_cast<int>(l.items.size());
   if (index < 0 || index > count) index = count;
   l.items.insert(l.items.begin() + index, text);
+  l.descriptions.insert(l.descriptions.begin() + index, std::string());
   std::set<int> moved;
   for (int s : l.sel) moved.insert(s >= index ? s + 1 : s);
   l.sel = std::move(moved);
@@ -64,12 +71,26 @@ void MemoryView::DeleteListItem(int id, int index) {
   const int count = static_cast<int>(l.items.size());
   if (index < 0 || index >= count) return;
   l.items.erase(l.items.begin() + index);
+  l.descriptions.erase(l.descriptions.begin() + index);
   std::set<int> moved;
   for (int s : l.sel) {
     if (s != index) moved.insert(s > index ? s - 1 : s);
   }
   l.sel = std::move(moved);
   l.top = std::clamp(l.top, 0, std::max(0, count - 2));
+}
+
+void MemoryView::SetListItemDescription(int id, int index, const std::string& text) {
+  List& l = lists_[id];
+  if (index >= 0 && index < static_cast<int>(l.descriptions.size())) {
+    l.descriptions[static_cast<std::size_t>(index)] = text;
+  }
+}
+
+std::string MemoryView::ListItemDescription(int id, int index) const {
+  auto it = lists_.find(id);
+  if (it == lists_.end() || index < 0 || index >= static_cast<int>(it->second.descriptions.size())) return {};
+  return it->second.descriptions[static_cast<std::size_t>(index)];
 }
 
 int MemoryView::GetListCount(int id) {

@@ -40,6 +40,9 @@ class MemoryView : public FormView {
   void AddListItem(int id, const std::string& text) override;
   void InsertListItem(int id, int index, const std::string& text) override;
   void DeleteListItem(int id, int index) override;
+  void SetListItemDescription(int id, int index, const std::string& text) override;
+  // The description of an entry, empty when none was given.
+  std::string ListItemDescription(int id, int index) const;
   int GetListCount(int id) override;
   std::string GetListItem(int id, int index) override;
   int GetListSel(int id) override;
@@ -89,6 +92,7 @@ class MemoryView : public FormView {
  private:
   struct List {
     std::vector<std::string> items;
+    std::vector<std::string> descriptions;  // beside items, one each
     std::set<int> sel;  // the selected lines
     int top = 0;
     bool redraw = true;

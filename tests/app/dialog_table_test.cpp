@@ -13,6 +13,7 @@
 #include "app/dialog_table.h"
 #include "app/main_form.h"
 #include "app/qt_form_dialog.h"
+#include "app/qt_placement.h"
 #include "clone/clone_rig.h"
 #include "forms/dlg_about.h"
 #include "forms/dlg_main.h"

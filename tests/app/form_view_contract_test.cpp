@@ -4,6 +4,7 @@
 // Wine (tests/hostwin).
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -114,6 +115,65 @@ TEST(FormViewNotices, OnlyTheUsersActionsAreHeard) {
   list->setCurrentRow(0);  // as a click on the line would
   emit list->itemDoubleClicked(list->item(0));
   EXPECT_EQ(heard.log, (std::vector<std::string>{"edit 10", "clicked 12", "command 13", "sel 16", "double 16"}));
+}
+
+TEST(FormViewNotices, AScreenReadersChangesAreHeardAsTheUsers) {
+  // A text set and a check box toggled through the accessibility
+  // interfaces, which type and click nothing.
+  QtViews qt;
+  Heard heard;
+  heard.Attach(qt.view);
+  QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(qt.view.Widget(kEdit));
+  edit->editableTextInterface()->replaceText(0, 0, QStringLiteral("abc"));
+  QAccessible::queryAccessibleInterface(qt.view.Widget(kCheck))
+      ->actionInterface()
+      ->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_EQ(qt.view.GetText(kEdit), "abc");
+  EXPECT_EQ(qt.view.GetCheck(kCheck), 1);
+  EXPECT_EQ(heard.log, (std::vector<std::string>{"edit 10", "clicked 12"}));
+}
+
+TEST(FormViewNotices, TheTypingLimitLeavesTheProgramsTextWhole) {
+  QtViews qt;
+  qt.view.SetTextLimit(kEdit, 4);
+  qt.view.SetText(kEdit, "123456");
+  auto* e = static_cast<QLineEdit*>(qt.view.Widget(kEdit));
+  e->setFocus();
+  e->end(false);
+  QTest::keyClicks(e, "7");  // no room to grow
+  EXPECT_EQ(qt.view.GetText(kEdit), "123456");
+  QTest::keyClick(e, Qt::Key_Backspace);
+  QTest::keyClick(e, Qt::Key_Backspace);
+  QTest::keyClicks(e, "78");  // the room shrinks with the text, down to the limit
+  EXPECT_EQ(qt.view.GetText(kEdit), "1234");
+  e->clear();
+  QTest::keyClicks(e, "abcdef");
+  EXPECT_EQ(qt.view.GetText(kEdit), "abcd");
+}
+
+TEST(FormViewDescriptions, EntriesKeepTheirDescriptionsAsLinesMove) {
+  auto run = [](FormView& v) {
+    for (const char* t : {"a", "b", "c"}) v.AddListItem(kListBox, t);
+    v.SetListItemDescription(kListBox, 0, "first");
+    v.SetListItemDescription(kListBox, 2, "third");
+    v.SetListItemDescription(kListBox, 7, "nowhere");
+    v.InsertListItem(kListBox, 1, "new");
+    v.DeleteListItem(kListBox, 0);
+  };
+  QtViews qt;
+  run(qt.view);
+  auto* list = static_cast<QListWidget*>(qt.view.Widget(kListBox));
+  std::vector<std::string> shown;
+  for (int i = 0; i < list->count(); ++i) {
+    shown.push_back(list->item(i)->data(Qt::AccessibleDescriptionRole).toString().toStdString());
+  }
+  MemoryView memory;
+  run(memory);
+  std::vector<std::string> kept;
+  for (int i = 0; i < memory.GetListCount(kListBox); ++i) kept.push_back(memory.ListItemDescription(kListBox, i));
+  const std::vector<std::string> expected = {"", "", "third"};
+  EXPECT_EQ(shown, expected);
+  EXPECT_EQ(kept, expected);
 }
 
 TEST(FormViewNotices, AnEntrySelectedInTheClosedListIsChosen) {

@@ -6,6 +6,7 @@
 // as pictures (docs/screenshots-memory.sh).
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QCheckBox>
@@ -302,19 +303,16 @@ TEST_F(MemoryDialogsTest, EditorChecksABoxWhenTheFocusLeavesIt) {
 TEST_F(MemoryDialogsTest, EditorControlsCarryTheirLabelsNames) {
   ModalScript script;
   std::map<std::string, std::string> names;  // object name -> accessible name
-  QString shiftText;
+  QString shiftText, shiftEditName;
   bool txEnabled = true;
   script.Then([&](QWidget* w) {
     for (QWidget* c : w->findChildren<QWidget*>()) {
       if (c->objectName().startsWith(QLatin1String("edit")) || c->objectName().startsWith(QLatin1String("list"))) {
-        QString name = c->accessibleName();
-        for (QLabel* l : w->findChildren<QLabel*>()) {
-          if (l->buddy() == c) name = l->text();
-        }
-        names[c->objectName().toStdString()] = name.toStdString();
+        names[c->objectName().toStdString()] = c->accessibleName().toStdString();
       }
     }
     shiftText = Child<QComboBox>(w, QStringLiteral("list124"))->currentText();
+    shiftEditName = Child<QComboBox>(w, QStringLiteral("list124"))->lineEdit()->accessibleName();
     txEnabled = Child<QLineEdit>(w, QStringLiteral("edit102"))->isEnabled();
     Shot(w, "editor-split.png");
     Key(Qt::Key_Escape);
@@ -323,12 +321,13 @@ TEST_F(MemoryDialogsTest, EditorControlsCarryTheirLabelsNames) {
   EXPECT_EQ(script.seen()[0].caption, "Edit Memory Channel 4");
   const std::map<std::string, std::string> expect = {
       {"edit101", "Receive"},    {"edit102", "Transmit"},   {"list118", "Receive Mode"},
-      {"list106", "Mode"},       {"list108", "CTCSS Tone"}, {"list109", "DCS Tone"},
+      {"list106", "Tone Squelch Mode"}, {"list108", "CTCSS Tone"}, {"list109", "DCS Tone"},
       {"edit110", "Comment"},    {"list112", "Low Power"},  {"list124", "TX Shift"},
-      {"list113", "Step Size"},  {"edit114", "Alpha Display"}, {"list116", "Mode"},
+      {"list113", "Step Size"},  {"edit114", "Alpha Display"}, {"list116", "Paging Mode"},
       {"list117", "Code Memory"},
   };
   EXPECT_EQ(names, expect);
+  EXPECT_EQ(shiftEditName, QStringLiteral("TX Shift"));
   // The split channel shows its transmit frequency and the difference.
   EXPECT_EQ(shiftText, QStringLiteral("2.600 MHz"));
   EXPECT_TRUE(txEnabled);
@@ -345,6 +344,105 @@ TEST_F(MemoryDialogsTest, AlphaBoxTakesOnlyWhatTheRadioShows) {
   });
   RunEditor(0);
   EXPECT_EQ(typed, QStringLiteral("ABZ9"));
+}
+
+// What a screen reader hears and does in the editor: the chosen entry of
+// every drop-down list as its value and text, the entry selected in its
+// list, the arrow keys changing it; a check box toggled through its action and a
+// text set through the text interface reach the form as typing does.
+TEST_F(MemoryDialogsTest, ScreenReaderActionsReachTheEditor) {
+  Program(ds.EdDoc, 6, {146520, 3, 250000});
+  ds.Doc = ds.EdDoc;
+  ModalScript script;
+  std::map<std::string, std::string> values, texts;
+  int listsWithoutSelection = 0;
+  QString shiftShown, transmitAfterMinus, alphaAfterReader;
+  script.Then([&](QWidget* w) {
+    Activate(w);
+    shiftShown = Child<QComboBox>(w, QStringLiteral("list124"))->currentText();
+    for (QComboBox* c : w->findChildren<QComboBox*>()) {
+      if (c->isEditable()) continue;
+      QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c);
+      values[c->accessibleName().toStdString()] = a->text(QAccessible::Value).toStdString();
+      QAccessibleTextInterface* t = a->textInterface();
+      texts[c->accessibleName().toStdString()] = t ? t->text(0, t->characterCount()).toStdString() : "(none)";
+      const QModelIndex current = c->model()->index(c->currentIndex(), 0);
+      if (c->currentIndex() >= 0 && !c->view()->selectionModel()->isSelected(current)) ++listsWithoutSelection;
+    }
+    auto* step = Child<QComboBox>(w, QStringLiteral("list113"));
+    step->setFocus();
+    const int before = step->currentIndex();
+    Key(Qt::Key_Down);
+    EXPECT_NE(step->currentIndex(), before);
+    EXPECT_TRUE(step->view()->selectionModel()->isSelected(step->model()->index(step->currentIndex(), 0)));
+    // Split off, then Minus toggled by its accessible action.
+    QAccessible::queryAccessibleInterface(Child<QCheckBox>(w, QStringLiteral("check105")))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::toggleAction());
+    QAccessible::queryAccessibleInterface(Child<QCheckBox>(w, QStringLiteral("check103")))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::toggleAction());
+    QApplication::processEvents();
+    transmitAfterMinus = Child<QLineEdit>(w, QStringLiteral("edit102"))->text();
+    Key(Qt::Key_Escape);
+  });
+  EXPECT_EQ(RunEditor(6), -1);
+  // The alpha tag set through the text interface, on a simplex channel.
+  script.Then([&](QWidget* w) {
+    Activate(w);
+    auto* alpha = Child<QLineEdit>(w, QStringLiteral("edit114"));
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(alpha);
+    a->editableTextInterface()->replaceText(0, a->textInterface()->characterCount(),
+                                            QString::fromUtf8("\xD0\xB6|b"));
+    alphaAfterReader = alpha->text();
+    Key(Qt::Key_Return);
+  });
+  EXPECT_EQ(RunEditor(4), 0);
+  const std::map<std::string, std::string> expect = {
+      {"Receive Mode", "Narrow FM"}, {"Tone Squelch Mode", "None"}, {"CTCSS Tone", "88.5"},
+      {"DCS Tone", "023"},           {"Low Power", "L1 (0.1 W)"},   {"Step Size", "5 kHz"},
+      {"Paging Mode", "None"},       {"Code Memory", "C"},
+  };
+  EXPECT_EQ(values, expect);
+  EXPECT_EQ(texts, expect);
+  EXPECT_EQ(listsWithoutSelection, 0);
+  EXPECT_EQ(shiftShown, QStringLiteral("103.480 MHz"));  // longer than typing may make it
+  EXPECT_EQ(transmitAfterMinus, QStringLiteral("43.040"));
+  EXPECT_EQ(alphaAfterReader, QStringLiteral("B"));
+  char tag[5];
+  ChanAlphaToAscii(tag, &ds.EdDoc.image.mem[4]);
+  EXPECT_STREQ(tag, "B   ");
+  EXPECT_STREQ(ds.EdDoc.alpha[4], "B");
+}
+
+// The first key in a list just opened selects a line, and each line tells
+// a screen reader what its columns are.
+TEST_F(MemoryDialogsTest, HomeInAListJustOpenedSelectsTheFirstLine) {
+  ModalScript script;
+  int selectedAfterHome = -1;
+  QString description, cellDescription;
+  script.Then([&](QWidget* w) {
+    Activate(w);
+    auto* list = Child<QListWidget>(w, QStringLiteral("list101"));
+    list->setFocus();
+    description = list->item(11)->data(Qt::AccessibleDescriptionRole).toString();
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(list);
+    if (QAccessibleTableInterface* t = a->tableInterface()) {
+      if (QAccessibleInterface* cell = t->cellAt(11, 0)) cellDescription = cell->text(QAccessible::Description);
+    }
+    Key(Qt::Key_Home);
+    selectedAfterHome = list->selectedItems().isEmpty() ? -1 : list->row(list->selectedItems().front());
+    Key(Qt::Key_Return);  // the editor of line 1, which Escape cancels
+    Activate(w);
+    Key(Qt::Key_Escape);
+  });
+  script.Then([&](QWidget*) { Key(Qt::Key_Escape); });
+  RunList();
+  EXPECT_EQ(selectedAfterHome, 0);
+  ASSERT_GE(script.seen().size(), 2u);
+  EXPECT_EQ(script.seen()[1].caption, "Edit Memory Channel 1");
+  EXPECT_EQ(description, QStringLiteral("channel 12, 146.520 MHz plus shift, tone squelch E, skipped, tag HOME"));
+  EXPECT_EQ(cellDescription, description);
 }
 
 }  // namespace

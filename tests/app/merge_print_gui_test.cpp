@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -88,6 +89,7 @@ TEST_F(MergePrintGuiTest, MergeFromAFileThroughTheDialog) {
     shown["start"] = start->text().toStdString();
     shown["key name"] = key->accessibleName().toStdString();
     shown["count name"] = available->accessibleName().toStdString();
+    shown["selected name"] = selected->accessibleName().toStdString();
     // The user types a key and ticks "Use Key": the count follows.
     key->setFocus();
     QTest::keyClicks(key, "rpt");
@@ -122,7 +124,9 @@ TEST_F(MergePrintGuiTest, MergeFromAFileThroughTheDialog) {
   EXPECT_EQ(shown["selected"], "1");
   EXPECT_EQ(shown["start"], "2");  // channel 1 of the new document is in use
   EXPECT_EQ(shown["key name"], "Comment key");
-  EXPECT_EQ(shown["count name"], "");  // read as its number
+  // Named for what they count; the number is their text.
+  EXPECT_EQ(shown["count name"], "Available memories");
+  EXPECT_EQ(shown["selected name"], "Selected memories");
   const FT50DATAFILE& doc = qt->app().doc().Doc;
   EXPECT_EQ(GetRxFreq(&doc.image.mem[1]), 146940);
   EXPECT_EQ(GetMemChanUsedBit(&doc, 2), 0);
@@ -132,8 +136,14 @@ TEST_F(MergePrintGuiTest, MergeFromAFileThroughTheDialog) {
 TEST_F(MergePrintGuiTest, FilePrintOffersThePrintDialogAndCancellingItPrintsNothing) {
   ModalScript script;
   bool mainEnabled = false;
+  int pageChoices = -1;  // page numbers and ranges still offered
   script.Then([&](QWidget* w) {
     mainEnabled = qt->mainWindow()->isEnabled();
+    // Every page is printed: Qt's dialog offers no page numbers to choose.
+    pageChoices = 0;
+    for (const char* name : {"printRange", "pagesRadioButton", "printCurrentPage", "printSelection"}) {
+      if (auto* c = w->findChild<QWidget*>(QLatin1String(name)); c && c->isEnabled()) ++pageChoices;
+    }
     qobject_cast<QDialog*>(w)->reject();
   });
   Start([&] {
@@ -144,6 +154,7 @@ TEST_F(MergePrintGuiTest, FilePrintOffersThePrintDialogAndCancellingItPrintsNoth
   ASSERT_EQ(script.seen().size(), 1u);
   EXPECT_EQ(script.seen()[0].caption, "Print");
   EXPECT_TRUE(mainEnabled);  // the print dialog comes before the job
+  EXPECT_EQ(pageChoices, 0);
 }
 
 // A job of the real adapters into a PDF file.
@@ -162,6 +173,37 @@ struct PdfJob {
     main.show();
   }
 };
+
+struct SheetPrinter : QtPagePrinter {
+  using QtPagePrinter::QtPagePrinter;
+  bool ChoosePrinter(int& copies) override {
+    copies = 1;
+    return true;
+  }
+};
+
+TEST(PrintGeometry, EveryDeviceIsLaidOutOnTheWholeSheet) {
+  // The print dialog's printer and the command line's PDF writer, each with
+  // the margins it comes with: a page is the whole A4 sheet on both.
+  QTemporaryDir dir;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(dir.filePath("dialog.pdf"));
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  QPdfWriter writer(dir.filePath("cli.pdf"));
+  writer.setPageSize(QPageSize(QPageSize::A4));
+  writer.setPageMargins(QMarginsF(15, 15, 15, 15));
+  SheetPrinter fromDialog(printer);
+  SheetPrinter fromCli(writer);
+  for (SheetPrinter* p : {&fromDialog, &fromCli}) {
+    ASSERT_TRUE(p->StartJob("list"));
+    EXPECT_NEAR(double(p->PageHeight()) / p->DpiY(), 297 / 25.4, 0.01);
+    p->StartPage();
+    p->DrawLine(p->DpiX() / 2, p->DpiY() / 2, "1 146.520");
+    p->EndPage();
+    EXPECT_TRUE(p->EndJob());
+  }
+}
 
 FT50DATAFILE FullDoc() {
   FT50DATAFILE doc = NewDoc();

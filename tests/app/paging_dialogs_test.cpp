@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -158,8 +159,15 @@ TEST_F(PagingDialogsTest, AutoDialNumberNineIsReadOnlyAndTheBoxSwapsStarForE) {
   bool nineReadOnly = false, nineTabStop = true;
   std::string nineLabel, afterTyping, afterToggle;
   std::vector<std::string> names;
+  int nineWidth = 0, nineDigitsWidth = 0;
   script.Then([&](QWidget* w) {
     auto* nine = Child<QLineEdit>(w, QStringLiteral("edit309"));
+    // It asks for room for its 32 digits, with the field's frame and
+    // margins, whatever room the other rows happen to give it.
+    nineWidth = std::min(nine->width(), nine->minimumWidth());
+    // (A line edit keeps 2 pixels beside its text, inside its frame.)
+    nineDigitsWidth = nine->fontMetrics().horizontalAdvance(QString(32, QLatin1Char('0'))) + 4 +
+                      2 * nine->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, nine);
     nineReadOnly = nine->isReadOnly();
     nineTabStop = (nine->focusPolicy() & Qt::TabFocus) != 0;
     QLabel* l = LabelOf(w, nine);
@@ -177,6 +185,7 @@ TEST_F(PagingDialogsTest, AutoDialNumberNineIsReadOnlyAndTheBoxSwapsStarForE) {
   EXPECT_EQ(script.seen()[0].caption, "Auto Dial Memories");
   EXPECT_TRUE(nineReadOnly);
   EXPECT_FALSE(nineTabStop);
+  EXPECT_GE(nineWidth, nineDigitsWidth);
   EXPECT_EQ(nineLabel, "Read Only   9");
   EXPECT_EQ(names, (std::vector<std::string>{"Number 1", "Number 2", "Number 3", "Number 4", "Number 5", "Number 6",
                                              "Number 7", "Number 8"}));

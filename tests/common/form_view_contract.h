@@ -126,13 +126,15 @@ inline std::vector<Row> Rows() {
                     return v.GetText(kDropList);
                   },
                   "On"});
-  rows.push_back({"a text set by the program is held to the limit", kEdit,
-                  [](FormView& v) {
-                    v.SetTextLimit(kEdit, 4);
-                    v.SetText(kEdit, "123456");
-                    return v.GetText(kEdit);
-                  },
-                  "1234"});
+  for (int id : {kEdit, kEditCombo}) {
+    rows.push_back({"the limit is for typing: a text set by the program is shown whole", id,
+                    [id](FormView& v) {
+                      v.SetTextLimit(id, 4);
+                      v.SetText(id, "123456");
+                      return v.GetText(id);
+                    },
+                    "123456"});
+  }
   for (int id : {kCheck}) {
     rows.push_back({"check state", id,
                     [id](FormView& v) {

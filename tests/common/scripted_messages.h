@@ -43,4 +43,14 @@ class ScriptedMessages : public MessageHost {
     for (const auto& m : shown) t.push_back(m.text);
     return t;
   }
+  // The texts, each box checked to be an error with the program's caption
+  // and an OK button, as every refusal of a file or of memory is.
+  std::vector<std::string> ErrorTexts() const {
+    for (const auto& m : shown) {
+      EXPECT_EQ(m.caption, MsgBoxErrCaption) << m.text;
+      EXPECT_EQ(m.icon, MsgIcon::Error) << m.text;
+      EXPECT_EQ(m.buttons, MsgButtons::Ok) << m.text;
+    }
+    return Texts();
+  }
 };

@@ -160,6 +160,40 @@ TEST_F(AppBackupTest, TheReviewComparesWithTheLatestBackupOfTheSameRadioOnly) {
             "The write replaces everything in the radio.");
 }
 
+TEST_F(AppBackupTest, TheNewestOfTwoDifferingBackupsOfTheRadioIsCompared) {
+  // A radio sold outside the USA: its flag byte is 0.
+  link.radio = [](FT50DATA* img) {
+    OurRadio(img);
+    img->bytes()[IMG_USA_FLAG] = 0;
+  };
+  app.CmGetData();
+  // The same radio read again after its channel 3 was renamed on the radio.
+  link.radio = [](FT50DATA* img) {
+    OurRadio(img);
+    img->bytes()[IMG_USA_FLAG] = 0;
+    AsciiToChanAlpha(&img->mem[2], "NEW");
+  };
+  host.messages.answers = {MsgAnswer::No};
+  app.CmGetData();
+  ASSERT_EQ(Backups().size(), 2u);
+  ReviewAnswers(true);
+  app.CmSendData();
+  const std::string newest = fs::path(Backups()[1]).filename().string();
+  EXPECT_EQ(summary, "The write sends the image read last from this radio (" + newest + "): nothing changes.");
+
+  // A template named USA sets the image's USA flag as it is laid over; the
+  // flag is not the radio's own, so the same newest backup is compared.
+  FT50DATAFILE tpl = app.doc().Doc;
+  std::memcpy(tpl.header, "TPL", 4);
+  const std::string tplPath = (dir / "USA.tpl").string();
+  ASSERT_EQ(WriteDataFile(tpl, tplPath), WriteResult::Ok);
+  app.settings().bUseTemplate = 1;
+  app.settings().pszTemplateFile = tplPath;
+  app.CmSendData();
+  EXPECT_NE(summary.find(newest), std::string::npos) << summary;
+  EXPECT_EQ(summary.find(DlgReviewWrite::kNoBackup), std::string::npos) << summary;
+}
+
 TEST_F(AppBackupTest, TheTemplateIsLaidOverTheImageBeforeItIsCompared) {
   app.CmGetData();
   FT50DATAFILE tpl = app.doc().Doc;

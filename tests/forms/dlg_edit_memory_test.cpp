@@ -345,6 +345,96 @@ TEST(DlgEditMemoryTest, OkStoresTheWholeRecord) {
   EXPECT_TRUE(e.Messages().empty());
 }
 
+TEST(DlgEditMemoryTest, ASplitChannelIsStoredAgainUnchanged) {
+  // Stored through the editor, reopened, confirmed: the shift box now shows
+  // the difference of the two frequencies, which a split channel does not
+  // use, and a long difference is shown whole though typing stops at 10.
+  struct Case {
+    const char* transmit;
+    const char* shiftShown;
+  };
+  const Case cases[] = {{"146.5125", "  8 kHz"}, {"147.045", "525 kHz"}, {"250.000", "103.480 MHz"}};
+  for (const Case& c : cases) {
+    Editor e;
+    Program(e.ds.EdDoc, 3, {});
+    e.Open(3);
+    e.v().Type(IDC_EM_RECEIVE, "146.520");
+    e.v().Click(IDC_EM_SPLIT);
+    e.v().Type(IDC_EM_TRANSMIT, c.transmit);
+    e.v().Key(IDOK);
+    ASSERT_EQ(e.v().Result(), 0) << c.transmit;
+    const FT50DATAFILE stored = e.ds.EdDoc;
+    e.Open(3);
+    EXPECT_EQ(e.Text(IDC_EM_TRANSMIT), std::string(c.transmit).substr(0, 7)) << c.transmit;
+    EXPECT_EQ(e.Text(IDC_EM_SHIFT), c.shiftShown) << c.transmit;
+    e.v().Key(IDOK);
+    EXPECT_EQ(e.Messages(), std::vector<std::string>{}) << c.transmit;
+    ASSERT_EQ(e.v().Result(), 0) << c.transmit;
+    EXPECT_TRUE(e.ds.EdDoc.image.mem[3] == stored.image.mem[3]) << c.transmit;
+  }
+}
+
+TEST(DlgEditMemoryTest, ACommaIsTheDecimalPoint) {
+  struct Case {
+    int box;
+    const char* text;
+    long receive;
+    long transmit;
+  };
+  const Case cases[] = {
+      {IDC_EM_RECEIVE, "146,52", 146520, 146520},
+      {IDC_EM_RECEIVE, "446,0125", 446012, 446012},
+      {IDC_EM_SHIFT, "0,6 MHz", 146520, 145920},
+      {IDC_EM_SHIFT, "1,6", 146520, 144920},
+      {IDC_EM_TRANSMIT, "147,045", 146520, 147045},
+  };
+  for (const Case& c : cases) {
+    Editor e;
+    Program(e.ds.EdDoc, 4, {146520, 0, 0});
+    e.Open(4);
+    if (c.box == IDC_EM_SHIFT) e.v().Click(IDC_EM_MINUS);
+    if (c.box == IDC_EM_TRANSMIT) e.v().Click(IDC_EM_SPLIT);
+    e.v().Type(c.box, c.text);
+    e.v().Focus(IDC_EM_TONEMODE);
+    e.v().Key(IDOK);
+    ASSERT_EQ(e.v().Result(), 0) << c.text;
+    EXPECT_EQ(GetRxFreq(&e.Mem(4)), c.receive) << c.text;
+    EXPECT_EQ(GetTxFreq(&e.Mem(4)), c.transmit) << c.text;
+  }
+}
+
+TEST(DlgEditMemoryTest, TheAlphaBoxKeepsOnlyWhatTheTagHolds) {
+  // However the text arrives (typed, pasted, set by a screen reader), the
+  // box keeps capitals of the radio's characters, and the alpha text is
+  // what the stored tag reads back as.
+  struct Case {
+    const char* arrives;
+    const char* shown;
+    const char* tag;
+    const char* alphaText;
+  };
+  const Case cases[] = {
+      {"\xE6|b", "B", "B   ", "B"},
+      {"rpt1", "RPT1", "RPT1", "RPT1"},
+      {"a b", "A B", "A B ", "A B"},
+      {"!x", "!X", "?X  ", "?X"},
+      {"abcdef", "ABCD", "ABCD", "ABCD"},
+  };
+  for (const Case& c : cases) {
+    Editor e;
+    Program(e.ds.EdDoc, 6, {146520, 0, 0});
+    e.Open(6);
+    e.v().Type(IDC_EM_ALPHA, c.arrives);
+    EXPECT_EQ(e.Text(IDC_EM_ALPHA), c.shown) << c.arrives;
+    e.v().Key(IDOK);
+    ASSERT_EQ(e.v().Result(), 0) << c.arrives;
+    char tag[5];
+    ChanAlphaToAscii(tag, &e.Mem(6));
+    EXPECT_STREQ(tag, c.tag) << c.arrives;
+    EXPECT_STREQ(e.ds.EdDoc.alpha[6], c.alphaText) << c.arrives;
+  }
+}
+
 TEST(DlgEditMemoryTest, CodesWithoutAnEntryAreStoredAgain) {
   Editor e;
   Program(e.ds.EdDoc, 2, {146520, 0, 0});

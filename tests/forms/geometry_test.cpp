@@ -24,3 +24,29 @@ TEST(FormsPopup, CentresOnTheAreaAndStopsAtZero) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FormsPopup, StaysWhollyOnTheOwnersScreen) {
+  struct Case {
+    const char* what;
+    int w, h, ax, ay, aw, ah;
+    ScreenArea screen;
+    int x, y;
+  };
+  const Case cases[] = {
+      {"fits: centred", 200, 100, 100, 50, 400, 300, {0, 0, 1280, 800}, 200, 150},
+      {"small owner at the top left", 600, 400, 0, 0, 200, 100, {0, 0, 1280, 800}, 0, 0},
+      {"small owner at the bottom right", 600, 400, 1180, 740, 100, 60, {0, 0, 1280, 800}, 680, 400},
+      {"a screen left of the first one", 600, 400, -1240, 20, 200, 100, {-1280, 0, 1280, 1024}, -1280, 0},
+      {"a screen above the first one", 300, 200, 400, -700, 200, 100, {0, -768, 1024, 768}, 350, -750},
+      {"larger than the screen", 1400, 900, 0, 0, 1280, 800, {0, 0, 1280, 800}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const PopupPos p = PlacePopupPos(c.w, c.h, c.ax, c.ay, c.aw, c.ah, c.screen);
+    EXPECT_EQ(p.x, c.x) << c.what;
+    EXPECT_EQ(p.y, c.y) << c.what;
+  }
+}
+
+}  // namespace

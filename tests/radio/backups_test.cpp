@@ -11,18 +11,12 @@
 #include "radio/backups.h"
 #include "radio/datafile.h"
 #include "radio/memchan.h"
+#include "common/scripted_messages.h"
 #include "doc_fixture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-class NullHost : public MessageHost {
- public:
-  MsgAnswer ShowMessage(const std::string&, const std::string&, MsgIcon, MsgButtons) override {
-    return MsgAnswer::Ok;
-  }
-};
 
 // 2026-12-24 15:30:12 local time.
 std::time_t At(int sec, int min = 30, int hour = 15, int day = 24) {
@@ -62,7 +56,7 @@ TEST_F(BackupsTest, AReadMakesOneNewFileNamedByTheTimeHoldingTheDocumentAsSaved)
   ASSERT_TRUE(r.ok) << r.error;
   EXPECT_EQ(Names(), std::vector<std::string>{"2026-12-24_153012.rdf"});
   EXPECT_EQ(fs::path(r.path).filename(), "2026-12-24_153012.rdf");
-  NullHost host;
+  ScriptedMessages host;
   FT50DATAFILE back{};
   ASSERT_EQ(LoadRdfFile(host, &back, r.path), 1);
   FT50DATAFILE expected = doc_;
@@ -81,7 +75,7 @@ TEST_F(BackupsTest, ReadsInTheSameSecondEachGetAFileOfTheirOwn) {
   EXPECT_EQ(Names(), (std::vector<std::string>{"2026-12-24_153012.rdf", "2026-12-24_153012-2.rdf",
                                                "2026-12-24_153012-3.rdf"}));
   // The first file still holds the first read.
-  NullHost host;
+  ScriptedMessages host;
   FT50DATAFILE first{};
   ASSERT_EQ(LoadRdfFile(host, &first, ListBackups(folder_).front()), 1);
   EXPECT_FALSE(first.image.memInfo[12] & MEMINFO_USED);

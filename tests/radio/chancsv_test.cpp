@@ -97,7 +97,7 @@ FT50DATAFILE RichDoc() {
   f = Fields("600.012");  // 600.0125 MHz
   f.step = 2;
   f.ctcss = 0;
-  f.alpha = "U5@";
+  f.alpha = "U5:";  // ":" is the last code the radio's texts decode
   f.showAlpha = 1;
   Store(doc, 109, f);  // U5
   f = Fields("433.000");
@@ -121,7 +121,7 @@ TEST(RadioChanCsv, ExportWritesEveryChannelInUse) {
       "52,,433.000000,,0.000000,,88.5,88.5,023,NN,023,,FM,15,,5.0W,,,,,",
       "100,,146.520000,split,146.512500,DTCS,88.5,88.5,754,NN,754,,WFM,50,,1.0W,caf\xC3\xA9,,,,",
       "101,,121.500000,,0.000000,,88.5,88.5,115,NN,115,,AM,20,,0.1W,,,,,",
-      "110,U5@,600.012500,,0.600000,,67.0,67.0,023,NN,023,,FM,12.5,,5.0W,,,,,",
+      "110,U5:,600.012500,,0.600000,,67.0,67.0,023,NN,023,,FM,12.5,,5.0W,,,,,",
   };
   EXPECT_EQ(lines, want);
   // A tag that is not shown is not written; an index past its table writes
@@ -131,6 +131,10 @@ TEST(RadioChanCsv, ExportWritesEveryChannelInUse) {
   doc.image.mem[0].SetDcsIndex(200);
   AsciiToChanAlpha(&doc.image.mem[0], "HIDE");
   EXPECT_EQ(Lines(ExportChannelsCsv(doc)).at(1), "1,,144.000000,,0.600000,,88.5,88.5,023,NN,023,,FM,5,,5.0W,,,,,");
+  // A tag code from 48 on reads as "?", as in the channel list and printout.
+  AsciiToChanAlpha(&doc.image.mem[0], "U5@!");
+  doc.image.mem[0].SetAlphaShown(1);
+  EXPECT_EQ(Lines(ExportChannelsCsv(doc)).at(1).substr(0, 7), "1,U5??,");
 }
 
 TEST(RadioChanCsv, RoundTripKeepsFileAndRecords) {

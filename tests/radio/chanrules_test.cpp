@@ -80,7 +80,7 @@ TEST(RadioChanRules, ChecksOnOkInTheirOrder) {
       {"893.990", 5, "893.990", 0, false, "", kRefuse, kMsgRxCellular, kRx, true},
       {"894.000", 5, "894.000", 0, false, "", kPass, nullptr, kRx, false},
       {"830.001", 5, "830.001", 0, false, "", kRefuse, kMsgRxRaster590, kRx, false},
-      // The shift, for every shift mode.
+      // The shift, without Split.
       {"shift 990 MHz", 5, "146.520", 990000, false, "", kPass, nullptr, kRx, false},
       {"shift 990.05 MHz", 5, "146.520", 990050, false, "", kRefuse, kMsgShiftTooLarge, kShift, false},
       {"shift 625", 5, "146.520", 625, false, "", kRefuse, kMsgShiftRaster, kShift, false},
@@ -88,6 +88,13 @@ TEST(RadioChanRules, ChecksOnOkInTheirOrder) {
       {"shift 0", 5, "146.520", 0, false, "", kPass, nullptr, kRx, false},
       {"shift in a 300 VFO", -3, "350.000", 625, false, "", kRefuse, kMsgShiftRaster, kShift, false},
       // A split transmit frequency: general limits and its raster only.
+      // A split channel's shift box holds the difference of its frequencies,
+      // which the checks leave alone.
+      {"split with an 8 kHz difference", 5, "146.520", 8, true, "146.5125", kPass, nullptr, kRx, false},
+      {"split with a negative shift", 5, "146.520", -600, true, "146.5125", kPass, nullptr, kRx, false},
+      {"split with a huge shift", 5, "146.520", 990050, true, "146.5125", kPass, nullptr, kRx, false},
+      {"split 147.045 on a 5 kHz step", 5, "146.520", 0, true, "147.045", kPass, nullptr, kRx, false},
+      {"split 147.0475 off every raster", 5, "146.520", 0, true, "147.0475", kRefuse, kMsgTxRaster, kTx, false},
       {"split 146.0125", 5, "146.520", 0, true, "146.0125", kPass, nullptr, kRx, false},
       {"split 146.003", 5, "146.520", 0, true, "146.003", kRefuse, kMsgTxRaster, kTx, false},
       {"split 50.000", 5, "146.520", 0, true, "50.000", kRefuse, kMsgTxRequired, kTx, false},

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "common/doc_fixture.h"
+#include "common/scripted_messages.h"
 #include "radio/doctext.h"
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -27,23 +28,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using Bytes = std::vector<unsigned char>;
-
-struct Shown {
-  std::string text;
-  std::string caption;
-  MsgIcon icon;
-  MsgButtons buttons;
-};
-
-class RecordingHost : public MessageHost {
- public:
-  MsgAnswer ShowMessage(const std::string& text, const std::string& caption, MsgIcon icon,
-                        MsgButtons buttons) override {
-    shown.push_back({text, caption, icon, buttons});
-    return MsgAnswer::Ok;
-  }
-  std::vector<Shown> shown;
-};
 
 class DataFileTest : public ::testing::Test {
  protected:
@@ -107,7 +91,7 @@ TEST_F(DataFileTest, SaveAndReloadKeepEveryByteButTheCommonRecords) {
   for (unsigned seed : {1u, 2u, 3u}) {
     FT50DATAFILE original = RandomDoc(seed);
     FT50DATAFILE saved = original;
-    RecordingHost host;
+    ScriptedMessages host;
     ASSERT_EQ(SaveDataFile(host, &saved, Path("a.rdf")), 1);
     EXPECT_TRUE(host.shown.empty());
 
@@ -130,7 +114,7 @@ TEST_F(DataFileTest, SaveAndReloadKeepEveryByteButTheCommonRecords) {
 
 TEST_F(DataFileTest, NewDocumentSavedIsHeaderFactoryImageAndItsOneCommonRecord) {
   FT50DATAFILE doc = NewDoc();
-  RecordingHost host;
+  ScriptedMessages host;
   ASSERT_EQ(SaveDataFile(host, &doc, Path("new.rdf")), 1);
   const Bytes file = ReadBytes(Path("new.rdf"));
   ASSERT_EQ(file.size(), 9184u);
@@ -198,7 +182,7 @@ TEST_F(DataFileTest, HostileFilesGiveTheirMessageInCheckOrder) {
   for (const Case& c : cases) {
     WriteBytes(path, c.file);
     auto doc = std::make_unique<FT50DATAFILE>();
-    RecordingHost host;
+    ScriptedMessages host;
     EXPECT_EQ(LoadRdfFile(host, doc.get(), path), 0) << c.what << " " << c.file.size();
     ASSERT_EQ(host.shown.size(), 1u) << c.what;
     EXPECT_EQ(host.shown[0].text, c.message) << c.what << " " << c.file.size();
@@ -268,7 +252,7 @@ TEST_F(DataFileTest, TemplateLoaderHasItsOwnTexts) {
   for (const Case& c : cases) {
     WriteBytes(path, c.file);
     auto doc = std::make_unique<FT50DATAFILE>();
-    RecordingHost host;
+    ScriptedMessages host;
     EXPECT_EQ(LoadTplFile(host, doc.get(), path), 0);
     ASSERT_EQ(host.shown.size(), 1u);
     EXPECT_EQ(host.shown[0].text, c.message);
@@ -276,7 +260,7 @@ TEST_F(DataFileTest, TemplateLoaderHasItsOwnTexts) {
   }
   WriteBytes(path, good);
   auto doc = std::make_unique<FT50DATAFILE>();
-  RecordingHost host;
+  ScriptedMessages host;
   EXPECT_EQ(LoadTplFile(host, doc.get(), path), 1);
   EXPECT_TRUE(host.shown.empty());
 }
@@ -284,7 +268,7 @@ TEST_F(DataFileTest, TemplateLoaderHasItsOwnTexts) {
 TEST_F(DataFileTest, FilesThatCannotBeOpened) {
   for (const std::string& path : {Path("missing.rdf"), dir_.string()}) {
     auto doc = std::make_unique<FT50DATAFILE>();
-    RecordingHost host;
+    ScriptedMessages host;
     EXPECT_EQ(LoadRdfFile(host, doc.get(), path), 0);
     ASSERT_EQ(host.shown.size(), 1u);
     EXPECT_EQ(host.shown[0].text, "Cannot open file:\n" + path);
@@ -302,7 +286,7 @@ TEST_F(DataFileTest, APipeIsNotOpened) {
   const std::string path = Path("pipe.rdf");
   ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
   auto doc = std::make_unique<FT50DATAFILE>();
-  RecordingHost host;
+  ScriptedMessages host;
   EXPECT_EQ(LoadRdfFile(host, doc.get(), path), 0);
   ASSERT_EQ(host.shown.size(), 1u);
   EXPECT_EQ(host.shown[0].text, "Cannot open file:\n" + path);
@@ -318,7 +302,7 @@ TEST_F(DataFileTest, UncheckedFieldsAndTrailingBytesDoNotStopALoad) {
     file = With(file, 56, {static_cast<unsigned char>(count), static_cast<unsigned char>(count >> 8)});
     WriteBytes(path, file);
     auto doc = std::make_unique<FT50DATAFILE>();
-    RecordingHost host;
+    ScriptedMessages host;
     ASSERT_EQ(LoadRdfFile(host, doc.get(), path), 1) << count;
     EXPECT_EQ(DocBytes(*doc), Bytes(file.begin(), file.begin() + DOC_FILE_SIZE));
     // Every operation over the channel set stays inside the tables.
@@ -354,7 +338,7 @@ TEST_F(DataFileTest, RandomFilesNeverReachOutsideTheRecord) {
     }
     WriteBytes(path, file);
     auto doc = std::make_unique<FT50DATAFILE>();
-    RecordingHost host;
+    ScriptedMessages host;
     if (LoadRdfFile(host, doc.get(), path)) {
       EXPECT_TRUE(host.shown.empty());
       SyncMemCommon(doc.get());
@@ -372,7 +356,7 @@ TEST_F(DataFileTest, HugeFileIsReadOnlyAsFarAsTheRecord) {
   WriteBytes(path, ValidFile());
   fs::resize_file(path, std::uintmax_t{4} << 30);  // sparse: nothing is stored
   auto doc = std::make_unique<FT50DATAFILE>();
-  RecordingHost host;
+  ScriptedMessages host;
   EXPECT_EQ(LoadRdfFile(host, doc.get(), path), 1);
   EXPECT_TRUE(host.shown.empty());
 }
@@ -404,7 +388,7 @@ TEST_F(DataFileTest, WriteReplacesAFileOnlyWhenComplete) {
 
 TEST_F(DataFileTest, FailedWritesLeaveTheOldFileAndNoTemporary) {
   FT50DATAFILE doc = NewDoc();
-  RecordingHost host;
+  ScriptedMessages host;
 
   // No such folder.
   const std::string nowhere = Path("no/such/folder.rdf");

@@ -5,21 +5,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/scripted_messages.h"
 #include "doc_fixture.h"
 #include "radio/doctext.h"
 #include "radio/gettext.h"
 
 namespace {
-
-struct RecordingHost : MessageHost {
-  std::vector<std::string> texts;
-  MsgAnswer ShowMessage(const std::string& text, const std::string& caption, MsgIcon icon, MsgButtons) override {
-    EXPECT_EQ(caption, "Quorlin");
-    EXPECT_EQ(icon, MsgIcon::Error);
-    texts.push_back(text);
-    return MsgAnswer::Ok;
-  }
-};
 
 // Walks the records of a block and returns its size in bytes, end included.
 std::size_t BlockSize(const char* block) {
@@ -36,7 +27,7 @@ std::size_t BlockSize(const char* block) {
 TEST(RadioGetText, EmptyDocumentGivesTheHeadingBlockOnly) {
   FT50DATAFILE doc = NewDoc();
   doc.image.memInfo[0] = 0;
-  RecordingHost host;
+  ScriptedMessages host;
   DocTextBuilder b;
   char* block = GetDocAsText(host, doc, "NONAME.RDF", b);
   ASSERT_NE(block, nullptr);
@@ -47,7 +38,7 @@ TEST(RadioGetText, EmptyDocumentGivesTheHeadingBlockOnly) {
   // Five lines and the end record, given back down to what they use.
   EXPECT_EQ(BlockSize(block), 24u + 3 + 0 + 3 + 74 + 3 + 50 + 3 + 74 + 3 + 3);
   EXPECT_EQ(b.allocated(), BlockSize(block));
-  EXPECT_TRUE(host.texts.empty());
+  EXPECT_TRUE(host.ErrorTexts().empty());
   FreeDocAsText(block);
   FreeDocAsText(nullptr);
 }
@@ -58,7 +49,7 @@ TEST(RadioGetText, FullDocumentGrowsOnceAndIsShrunk) {
     Program(doc, i, {.rxKHz = 440000 + i, .shiftMode = 2, .shiftKHz = 5000, .toneMode = 1, .tag = "ABCD",
                      .comment = "a comment of thirty letters..."});
   }
-  RecordingHost host;
+  ScriptedMessages host;
   DocTextBuilder b;
   char* block = GetDocAsText(host, doc, "full.rdf", b);
   ASSERT_NE(block, nullptr);
@@ -147,11 +138,11 @@ TEST(RadioGetText, RunningOutOfMemoryIsReported) {
   for (const Case c : {Case{"start", 0, false}, Case{"growth", 1, false}, Case{"shrink", 2, true}}) {
     gCalls = 0;
     gFailAt = c.failAt;
-    RecordingHost host;
+    ScriptedMessages host;
     DocTextBuilder b(FailingRealloc);
     char* block = GetDocAsText(host, doc, "x.rdf", b);
     EXPECT_EQ(block != nullptr, c.block) << c.what;
-    EXPECT_EQ(host.texts, c.block ? std::vector<std::string>{} : std::vector<std::string>{"Out of memory"}) << c.what;
+    EXPECT_EQ(host.ErrorTexts(), c.block ? std::vector<std::string>{} : std::vector<std::string>{"Out of memory"}) << c.what;
     if (block != nullptr) {
       // A failed shrink keeps the larger block, whole.
       EXPECT_EQ(b.allocated(), 7500u) << c.what;

@@ -17,6 +17,30 @@ TEST(RadioMemList, LinesShowTheChannelsFields) {
     const char* line;
   };
   const unsigned char used = MEMINFO_USED | MEMINFO_SHOWN;
+  struct Spoken {
+    ChanSetup chan;
+    bool showTag;
+    const char* description;
+  };
+  const unsigned char inUse = MEMINFO_USED | MEMINFO_SHOWN;
+  // What a screen reader says for the same lines: each field by its name.
+  const Spoken spoken[] = {
+      {{146520, 2, 600, 1, 8, 0, 0, "HOME", inUse | MEMINFO_SKIP, ""}, true,
+       "channel 12, 146.520 MHz plus shift, tone squelch E, skipped, tag HOME"},
+      {{146520, 3, 147000, 0, 8, 0, 1, "RPT1", MEMINFO_USED, ""}, true,
+       "channel 12, 146.520 MHz split, paging P, masked, tag RPT1"},
+      {{446000, 1, 5000, 3, 8, 0, 3, "AB", inUse, ""}, true,
+       "channel 12, 446.000 MHz minus shift, paging C, tone squelch DCS, tag AB"},
+      {{146520, 0, 0, 0, 8, 0, 0, "ABCD", inUse, ""}, false, "channel 12, 146.520 MHz"},
+      {{146520, 0, 0, 0, 8, 0, 0, "", MEMINFO_SKIP, ""}, false, "channel 12, not in use"},
+  };
+  for (const Spoken& c : spoken) {
+    Program(doc, 11, c.chan);
+    doc.image.mem[11].SetAlphaShown(c.showTag ? 1 : 0);
+    EXPECT_EQ(GetMemListDescription(&doc, 11), c.description);
+  }
+  Program(doc, 109, {});
+  EXPECT_EQ(GetMemListDescription(&doc, 109), "channel U5, 146.520 MHz");
   const Case cases[] = {
       // The worked example: channel 12, plus shift, CTCSS tone, skip, HOME.
       {{146520, 2, 600, 1, 8, 0, 0, "HOME", used | MEMINFO_SKIP, ""}, true, "12\t146.520+\t\tE\tS\t\tHOME"},

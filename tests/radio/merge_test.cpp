@@ -8,6 +8,7 @@
 #include <functional>
 #include <random>
 
+#include "common/scripted_messages.h"
 #include "merge_fixture.h"
 #include "radio/memchan.h"
 
@@ -59,7 +60,13 @@ TEST(RadioMergeLoad, HostileFilesAreRefusedWithTheirMessage) {
       {"count 65535", put16(56, 65535), kBadFormat},
       {"count 0", put16(56, 0), ""},
       {"count 65535 with strides 0", [&](Bytes& b) {
-         put16(56, 65535)(b); put16(58, 0)(b); put16(60, 0)(b); put16(62, 0)(b); }, ""},
+         put16(56, 65535)(b); put16(58, 0)(b); put16(60, 0)(b); put16(62, 0)(b); }, kBadFormat},
+      // A common record shorter than the 12 bytes the merge reads of it.
+      {"record sizes 0", [&](Bytes& b) { put16(58, 0)(b); put16(60, 0)(b); put16(62, 0)(b); }, kBadFormat},
+      {"record size 1", put16(58, 1), kBadFormat},
+      {"record size 11", put16(58, 11), kBadFormat},
+      {"record size 12", put16(58, 12), ""},
+      {"record size 0 with no channels", [&](Bytes& b) { put16(56, 0)(b); put16(58, 0)(b); }, ""},
       {"record size 65535", put16(58, 65535), kBadFormat},
       {"alpha and comment sizes 0 with tables anywhere", [&](Bytes& b) {
          put16(60, 0)(b); put16(62, 0)(b); put32(68, 0xFFFF)(b); put32(72, 0xFFFF)(b); }, ""},
@@ -127,27 +134,17 @@ class RadioMergeFile : public ::testing::Test {
   fs::path dir_;
 };
 
-struct RecordingHost : MessageHost {
-  std::vector<std::string> texts;
-  MsgAnswer ShowMessage(const std::string& text, const std::string& caption, MsgIcon icon, MsgButtons) override {
-    EXPECT_EQ(caption, "Quorlin");
-    EXPECT_EQ(icon, MsgIcon::Error);
-    texts.push_back(text);
-    return MsgAnswer::Ok;
-  }
-};
-
 TEST_F(RadioMergeFile, LoadsFromDiskAndNamesThePathInItsMessages) {
   const std::string good = (dir_ / "club.rdf").string();
   Bytes b = ThreeChannels().Bytes();
   // Bytes after the declared size are not part of the file's record.
   b.resize(70000, 0xAA);
   std::ofstream(good, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), static_cast<long>(b.size()));
-  RecordingHost host;
+  ScriptedMessages host;
   MergeSource src;
   EXPECT_EQ(LoadFileForMerge(host, good, src), 1);
   EXPECT_EQ(src.file.size(), static_cast<std::size_t>(ThreeChannels().Size()));
-  EXPECT_TRUE(host.texts.empty());
+  EXPECT_TRUE(host.ErrorTexts().empty());
 
   const std::string missing = (dir_ / "missing.rdf").string();
   EXPECT_EQ(LoadFileForMerge(host, missing, src), 0);
@@ -156,7 +153,7 @@ TEST_F(RadioMergeFile, LoadsFromDiskAndNamesThePathInItsMessages) {
   std::ofstream(small, std::ios::binary) << "RDF";
   EXPECT_EQ(LoadFileForMerge(host, small, src), 0);
   EXPECT_FALSE(src.Loaded());
-  EXPECT_EQ(host.texts, (std::vector<std::string>{"Cannot open file:\n" + missing, "Cannot open file:\n" + dir_.string(),
+  EXPECT_EQ(host.ErrorTexts(), (std::vector<std::string>{"Cannot open file:\n" + missing, "Cannot open file:\n" + dir_.string(),
                                                   "Not a radio data file:\n" + small}));
 }
 

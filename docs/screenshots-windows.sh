@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# The Windows program's pictures in docs/, taken under Wine on Xvfb:
+#   win-main-window.png     the main window (the radio settings form)
+#   win-channel-list.png    Memory > View... on a document with a few channels
+#   win-channel-editor.png  the channel editor on one of them
+#   win-read-dialog.png     Radio > Get data from... in the middle of a read
+#                           from ft50sim (paced as the real line)
+# Wine draws the windows' frames itself (no window manager), as Windows
+# would.  Needs build-win/ (scripts/build-windows.sh) and the Linux
+# ft50sim and quorlin-cli in build/bin/.
+#   docs/screenshots-windows.sh
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/.." && pwd)
+cd "$root"
+native=$root/build/bin
+wbin=$root/build-win/bin
+app=${QUORLIN_WIN_BIN:-$wbin}/quorlin.exe
+drive=$wbin/wmdrive.exe
+# shellcheck source=scripts/wine-display.sh
+. scripts/wine-display.sh
+
+work=$(mktemp -d /tmp/quorlin-wine-shots.XXXXXX)
+simpid=""
+apppid=""
+cleanup() {
+  [ -n "$simpid" ] && kill "$simpid" 2>/dev/null || true
+  [ -n "$apppid" ] && kill "$apppid" 2>/dev/null || true
+  wine_display_stop
+  rm -rf "$work"
+}
+trap cleanup EXIT
+wine_display_start "$work" || { echo "screenshots-windows: $wine_display_error" >&2; exit 1; }
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1
+
+winpath() { local p=${1//\//\\}; printf 'Z:%s' "$p"; }
+files=$work/files
+mkdir -p "$files"
+appdata=$(unixpath "$(winvar APPDATA)")
+mkdir -p "$appdata/Quorlin"
+printf '[Quorlin]\r\nCalibrate=1000\r\nUseTemplate=0\r\nDataDir=%s\r\n' "$(winpath "$files")" >"$appdata/Quorlin/quorlin.ini"
+
+drive() { timeout 120 wine "$drive" "$@"; }
+# shot TITLE FILE: the window titled TITLE, with its frame, into docs/FILE.
+shot() {
+  local id
+  id=$(xdotool search --onlyvisible --name "^$(sed 's/[][\.*^$]/\\&/g' <<<"$1")\$" | head -n 1)
+  [ -n "$id" ] || { echo "screenshots-windows: no window \"$1\"" >&2; exit 1; }
+  sleep 0.7
+  import -window "$id" "$here/$2"
+  echo "docs/$2"
+}
+
+# A document with a few channels, from a CSV channel list.
+"$native/quorlin-cli" new "$files/club.rdf" >/dev/null
+cat >"$work/club.csv" <<'CSV'
+Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE
+1,CALL,146.520000,,0.600000,,88.5,88.5,023,NN,023,,FM,5,,5.0W,National simplex,,,,
+2,W1AW,146.940000,-,0.600000,Tone,100.0,100.0,023,NN,023,,FM,5,,5.0W,Club repeater,,,,
+3,RPT2,147.390000,+,0.600000,TSQL,131.8,131.8,023,NN,023,,FM,5,S,5.0W,,,,,
+4,UHF,446.000000,,5.000000,,88.5,88.5,023,NN,023,,FM,25,,5.0W,UHF simplex,,,,
+5,NOAA,162.550000,,0.600000,,88.5,88.5,023,NN,023,,FM,25,,5.0W,Weather,,,,
+CSV
+"$native/quorlin-cli" import --replace "$files/club.rdf" "$work/club.csv" >/dev/null
+
+(cd "$files" && exec wine "$app" club.rdf >"$work/app.out" 2>&1) &
+apppid=$!
+main="Quorlin - club.rdf"
+drive "timeout 60" "window $main" >/dev/null
+shot "$main" win-main-window.png
+
+drive "window $main" "command 112" "window Memory Channels" "listsel 101 1" >/dev/null
+shot "Memory Channels" win-channel-list.png
+
+drive "window Memory Channels" "click 1" "window Edit Memory*" >/dev/null
+editor=$(for w in $(xdotool search --onlyvisible --name '^Edit Memory'); do xdotool getwindowname "$w"; done | head -n 1)
+shot "$editor" win-channel-editor.png
+drive "window $editor" "click 2" "gone $editor" "window Memory Channels" "click 2" >/dev/null
+# Cancel on a changed list asks first; nothing was changed here.
+drive "gone Memory Channels" >/dev/null
+
+# A read in progress: the radio starts 3 s after the port is opened and
+# sends at the line's pace, about 4 s in all.
+(cd "$files" && exec "$native/ft50sim" --mode=send --image="$files/club.rdf" --pace --start-delay=3000 \
+  --exit-after=60 >"$work/sim.out" 2>&1) &
+simpid=$!
+for _ in $(seq 100); do
+  [ -s "$work/sim.out" ] && break
+  sleep 0.05
+done
+ln -sf "$(head -n 1 "$work/sim.out")" "$WINEPREFIX/dosdevices/com5"
+drive "window $main" "command 107" "window Setup Port" "combosel 101 5" "click 1" "gone Setup Port" \
+  "window $main" "command 105" "window Read FT-50" >/dev/null
+sleep 4.3
+shot "Read FT-50" win-read-dialog.png
+drive "timeout 60" "gone Read FT-50" >/dev/null

@@ -1,0 +1,287 @@
+#!/usr/bin/env bash
+# The desktop program for Windows, end to end under Wine on Xvfb, driven from
+# outside as a Windows UI-automation tool would: build-win/bin/wmdrive.exe
+# finds quorlin.exe's windows by title and works their controls with window
+# messages; menus are chosen from the keyboard (xdotool: Alt and the
+# mnemonics) or by their command ids.
+#   1. open a file named on the command line, Memory > View..., edit
+#      channel 1's frequency, OK, File > Save: the file's bytes must be those
+#      the command line's CSV import makes of the same change;
+#   2. Radio > Get data from... against ft50sim (send mode) on a
+#      pseudo-terminal that the Wine prefix maps to COM5, chosen in
+#      Radio > Com port setup...; File > Save As...: the file and the
+#      backup of the read must hold the radio's image;
+#   3. Radio > Send data to... (review, write, completed) against ft50sim
+#      in load mode: the radio must get the file's image.
+# Needs the Windows cross build (build-win/) and the Linux programs
+# ft50sim and quorlin-cli (build/bin/); builds what is missing.  Says
+# "SKIPPED:" and exits 0 where Wine or Xvfb cannot run.  QUORLIN_WIN_BIN
+# names another folder to take quorlin.exe from.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+native=$root/build/bin
+wbin=$root/build-win/bin
+app=${QUORLIN_WIN_BIN:-$wbin}/quorlin.exe
+drive=$wbin/wmdrive.exe
+
+skip() {
+  echo "SKIPPED: Windows desktop program under Wine: $*"
+  exit 0
+}
+# shellcheck source=scripts/wine-display.sh
+. scripts/wine-display.sh
+command -v wine >/dev/null 2>&1 || skip "Wine is not installed"
+command -v xdotool >/dev/null 2>&1 || { echo "FAILED: xdotool is needed (scripts/deps.sh installs it)" >&2; exit 1; }
+
+[ -f "$app" ] && [ -f "$drive" ] || scripts/build-windows.sh -DQUORLIN_WERROR=ON
+[ -f "$app" ] || { echo "FAILED: no $app was built" >&2; exit 1; }
+if [ ! -x "$native/ft50sim" ] || [ ! -x "$native/quorlin-cli" ]; then
+  cmake -S . -B build -G Ninja >/dev/null
+  cmake --build build --target ft50sim quorlin-cli
+fi
+
+work=$(mktemp -d /tmp/quorlin-wine-gui.XXXXXX)
+simpid=""
+apppid=""
+cleanup() {
+  [ -n "$simpid" ] && kill "$simpid" 2>/dev/null || true
+  [ -n "$apppid" ] && kill "$apppid" 2>/dev/null || true
+  wine_display_stop
+  if [ -n "${QUORLIN_KEEP_WINE_WORK:-}" ]; then
+    echo "Kept $work" >&2
+  else
+    rm -rf "$work"
+  fi
+}
+trap cleanup EXIT
+WINE_DISPLAY_WM=1 wine_display_start "$work" || skip "$wine_display_error"
+
+failures=0
+fail() {
+  echo "FAILED: $*" >&2
+  failures=$((failures + 1))
+}
+
+appdata=$(unixpath "$(winvar APPDATA)")
+localdata=$(unixpath "$(winvar LOCALAPPDATA)")
+backups=$localdata/Quorlin/backups
+winpath() { local p=${1//\//\\}; printf 'Z:%s' "$p"; }
+files=$work/files
+mkdir -p "$files" "$appdata/Quorlin"
+# profile [ENTRY=VALUE...]: a profile with no calibration to run, no
+# template hint, and the data folder in the work folder.
+profile() {
+  { printf '[Quorlin]\r\nCalibrate=1000\r\nUseTemplate=0\r\nDataDir=%s\r\n' "$(winpath "$files")"
+    local e
+    for e in "$@"; do printf '%s\r\n' "$e"; done; } >"$appdata/Quorlin/quorlin.ini"
+}
+
+# drive NAME: runs the commands on standard input with wmdrive and prints
+# what they print; a failure is counted and the test goes on with the next
+# step (stop_app ends a program left in a dialog).
+drive() {
+  local name=$1
+  cat >"$work/$name.wmd"
+  if ! timeout 300 wine "$drive" -f "$(winpath "$work/$name.wmd")" >"$work/$name.out" 2>"$work/$name.err"; then
+    fail "$name: $(tr -d '\r' <"$work/$name.err")"
+    return 1
+  fi
+  tr -d '\r' <"$work/$name.out"
+}
+
+# start_app WORDS...: quorlin.exe with WORDS on its command line, in the
+# files folder.
+start_app() {
+  (cd "$files" && exec timeout 600 wine "$app" "$@" >"$work/app.out" 2>&1) &
+  apppid=$!
+}
+# stop_app TITLE: File > Exit on the main window; the program must end.
+stop_app() {
+  drive exit <<EOF2 >/dev/null || true
+window $1
+command 101
+EOF2
+  if ! wine_wait_gone "$apppid" 30; then
+    fail "quorlin.exe did not end after File > Exit"
+    kill "$apppid" 2>/dev/null || true
+    # What it left open goes with it.
+    wineserver -k >/dev/null 2>&1 || true
+    wineserver -p >/dev/null 2>&1 || true
+  fi
+  wait "$apppid" 2>/dev/null || true
+  apppid=""
+}
+
+# keys TITLE KEY...: presses keys in the window titled TITLE, as a user at
+# the keyboard would.
+keys() {
+  local title=$1 id
+  shift
+  id=$(xdotool search --onlyvisible --name "^$(sed 's/[][\.*^$]/\\&/g' <<<"$title")\$" | head -n 1)
+  [ -n "$id" ] || { fail "keys: no window \"$title\" on the display"; return 1; }
+  xdotool windowfocus --sync "$id" key --delay 150 "$@"
+}
+
+# start_sim ARGS...: ft50sim on a pseudo-terminal mapped to COM5.
+start_sim() {
+  rm -f "$work/sim.out"
+  (cd "$files" && exec "$native/ft50sim" "$@" --exit-after=120 >"$work/sim.out" 2>"$work/sim.err") &
+  simpid=$!
+  local dev="" _
+  for _ in $(seq 100); do
+    dev=$(head -n 1 "$work/sim.out" 2>/dev/null || true)
+    [ -n "$dev" ] && break
+    sleep 0.05
+  done
+  [ -n "$dev" ] || { fail "ft50sim did not start: $(cat "$work/sim.err")"; return 0; }
+  rm -f "$WINEPREFIX/dosdevices/com5"
+  ln -s "$dev" "$WINEPREFIX/dosdevices/com5"
+}
+stop_sim() {
+  if [ -n "$simpid" ]; then
+    wine_wait_gone "$simpid" 10 || kill "$simpid" 2>/dev/null || true
+    wait "$simpid" 2>/dev/null || true
+    simpid=""
+  fi
+}
+
+# The clone image of a radio data file: 3594 bytes from offset 1500.
+same_image() { cmp -s -i 1500:1500 -n 3594 "$1" "$2"; }
+
+# ---------------------------------------------------------------- 1. edit
+echo "== open, edit a channel, save"
+"$native/quorlin-cli" new "$files/edit.rdf" >/dev/null
+cp "$files/edit.rdf" "$work/edit-before.rdf"
+# What the same change makes through the command line: channel 1 at 146.520.
+"$native/quorlin-cli" export "$files/edit.rdf" "$work/all.csv" >/dev/null
+sed '2s/^1,\([^,]*\),[^,]*,/1,\1,146.520000,/' "$work/all.csv" >"$work/one.csv"
+cp "$files/edit.rdf" "$work/edit-expected.rdf"
+"$native/quorlin-cli" import "$work/edit-expected.rdf" "$work/one.csv" >/dev/null 2>&1
+# The import takes the empty name for no alpha tag; the editor keeps the
+# four blanks it showed: a byte of the record's alpha tag (file offset 1544)
+# and the channel's alpha text (5114-5117).
+dd if="$work/edit-before.rdf" of="$work/edit-expected.rdf" bs=1 skip=1544 seek=1544 count=1 conv=notrunc status=none
+printf '    ' | dd of="$work/edit-expected.rdf" bs=1 seek=5114 conv=notrunc status=none
+profile
+start_app edit.rdf
+main="Quorlin - edit.rdf"
+drive wait-main <<EOF2 >/dev/null || true
+timeout 60
+window $main
+EOF2
+# Memory > View... from the keyboard.
+keys "$main" alt+m v || true
+drive edit <<EOF2 >"$work/edit.lines" || true
+timeout 20
+window Memory Channels
+listsel 101 0
+click 1
+window Edit Memory Channel 1
+expect 101 144.000
+focus 101
+settext 101 146.520
+focus 118
+expect 102 146.520
+click 1
+gone Edit Memory Channel 1
+window Memory Channels
+listtext 101 0
+click 106
+gone Memory Channels
+window $main
+command 6
+EOF2
+grep -q '146\.520' "$work/edit.lines" || fail "edit: the list's first line shows no 146.520: $(cat "$work/edit.lines")"
+for _ in $(seq 100); do
+  cmp -s "$files/edit.rdf" "$work/edit-before.rdf" || break
+  sleep 0.1
+done
+sleep 0.5
+if ! cmp "$files/edit.rdf" "$work/edit-expected.rdf" >&2; then
+  fail "edit: the saved file is not the one the same change makes: $("$native/quorlin-cli" diff "$work/edit-expected.rdf" "$files/edit.rdf" 2>&1)"
+fi
+stop_app "$main"
+
+# ---------------------------------------------------------------- 2. read
+echo "== choose COM5, read the radio, save as"
+"$native/quorlin-cli" new "$work/radio.rdf" >/dev/null
+# A radio whose image differs from the factory's in many places.
+for ((k = 1900; k < 3500; k += 9)); do
+  printf "\\x$(printf %02x $(((k * 7) & 255)))" |
+    dd of="$work/radio.rdf" bs=1 seek=$((1500 + k)) count=1 conv=notrunc status=none
+done
+# The radio starts sending 6 s after the port is opened (Setup Port's OK),
+# time enough for the read dialog to be open.
+start_sim --mode=send --image="$work/radio.rdf" --start-delay=6000
+profile
+rm -rf "$backups"
+start_app
+main="Quorlin - NONAME.RDF"
+drive read <<EOF2 >/dev/null || true
+timeout 60
+window $main
+timeout 30
+command 107
+window Setup Port
+combosel 101 5
+click 1
+gone Setup Port
+window $main
+command 105
+window Read FT-50
+timeout 120
+gone Read FT-50
+window $main
+command 7
+timeout 30
+window Save Radio File
+settext 1148 got.rdf
+click 1
+gone Save Radio File
+window Quorlin - got.rdf
+EOF2
+stop_sim
+grep -q '^Com=5' "$appdata/Quorlin/quorlin.ini" || fail "read: the port chosen is not in the profile: $(cat "$appdata/Quorlin/quorlin.ini")"
+if [ ! -f "$files/got.rdf" ] || ! same_image "$files/got.rdf" "$work/radio.rdf"; then
+  fail "read: got.rdf does not hold the radio's image"
+fi
+backup=$(ls "$backups"/*.rdf 2>/dev/null | head -n 1 || true)
+if [ -z "$backup" ] || ! same_image "$backup" "$work/radio.rdf"; then
+  fail "read: no backup holding the radio's image in $backups: $(ls "$backups" 2>&1)"
+fi
+stop_app "Quorlin - got.rdf"
+
+# ---------------------------------------------------------------- 3. write
+echo "== send the file to the radio"
+start_sim --mode=load --save=radio-got.rdf
+profile Com=5
+start_app got.rdf
+main="Quorlin - got.rdf"
+drive write <<EOF2 >/dev/null || true
+timeout 60
+window $main
+timeout 30
+command 106
+window Review Write
+click 1
+window Write FT-50
+checked 102 0
+click 1
+timeout 120
+window FT-50 Write Completed
+click 1
+gone FT-50 Write Completed
+window $main
+EOF2
+stop_sim
+if [ ! -f "$files/radio-got.rdf" ] || ! same_image "$files/radio-got.rdf" "$files/got.rdf"; then
+  fail "write: the radio did not get the file's image"
+fi
+stop_app "$main"
+
+if [ "$failures" -ne 0 ]; then
+  echo "Windows desktop program under Wine: $failures failed." >&2
+  exit 1
+fi
+echo "Windows desktop program under Wine passed."
