@@ -222,12 +222,7 @@ int QtApp::RunDialog(Form& form, DialogKind kind) {
 }
 
 bool QtApp::ChooseTemplateFile(const FileChooserRequest& request, std::string& path) {
-  FileDialogSpec dialog;
-  dialog.title = request.title;
-  dialog.filters = {{request.filterName, request.pattern}};
-  dialog.startDir = request.startDir;
-  dialog.defaultExt = request.defaultExt;
-  dialog.mustExist = request.mustExist;
+  const FileDialogSpec dialog = ChooserDialogSpec(request);
   FileChoice choice;
   // The chooser is owned by the dialog on screen (the write dialog).
   QWidget* owner = QApplication::activeModalWidget();

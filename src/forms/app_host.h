@@ -52,6 +52,10 @@ struct FileDialogSpec {
   bool mustExist = false;        // Open: path and file must exist
   bool confirmOverwrite = false; // Save As: ask before replacing a file
 };
+struct FileChooserRequest;
+// The file chooser a transfer dialog asks for (the write's template
+// chooser), with its one filter.
+FileDialogSpec ChooserDialogSpec(const FileChooserRequest& request);
 // What the user chose: the full path and its file name.
 struct FileChoice {
   std::string path;

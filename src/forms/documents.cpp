@@ -4,11 +4,22 @@
 #include <system_error>
 
 #include "forms/app_paths.h"
+#include "forms/clone_dialog.h"
 #include "radio/datafile.h"
 #include "radio/factory.h"
 #include "radio/memchan.h"
 
 namespace fs = std::filesystem;
+
+FileDialogSpec ChooserDialogSpec(const FileChooserRequest& request) {
+  FileDialogSpec dialog;
+  dialog.title = request.title;
+  dialog.filters = {{request.filterName, request.pattern}};
+  dialog.startDir = request.startDir;
+  dialog.defaultExt = request.defaultExt;
+  dialog.mustExist = request.mustExist;
+  return dialog;
+}
 
 const std::vector<FileFilter>& RdfFilter() {
   static const std::vector<FileFilter> filter = {{"Radio Files (*.rdf)", "*.rdf"},
