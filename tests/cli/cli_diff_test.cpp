@@ -60,7 +60,7 @@ TEST_F(CliDiffTest, AFileThatDoesNotLoadOrAMissingWordIsTrouble) {
   CliRun r = RunCli({"diff", a, missing}, dir_);
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "Cannot open file:\n" + missing + "\n");
+  EXPECT_EQ(r.err, "quorlin-cli: " + missing + ": No such file or directory\n");
   r = RunCli({"diff", a}, dir_);
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_NE(r.err.find("diff: needs two files"), std::string::npos);
