@@ -290,7 +290,8 @@ for side in linux windows; do
     fail "short-file ($side): $(cat "$work/short-file/$side/err")"
 done
 grep -qF "No such file or directory" "$work/missing-file/linux/err" || fail "missing-file (linux): $(cat "$work/missing-file/linux/err")"
-grep -qF "The system cannot find the file specified." "$work/missing-file/windows/err" ||
+# Windows says "The system cannot find the file specified.", Wine "File not found.".
+grep -qE "The system cannot find the file specified\.|File not found\." "$work/missing-file/windows/err" ||
   fail "missing-file (windows): $(cat "$work/missing-file/windows/err")"
 
 echo "== port words"

@@ -37,8 +37,11 @@ extern const CliCommand CmdDiff = {
     "diff A B",
     "    Compares two radio data files (or templates) and prints what differs\n"
     "    from A to B, as the review before a write shows it: the channel lines\n"
-    "    added, removed, moved and changed, the VFO and home records, the\n"
-    "    settings by their labels (and the comment), and a count of other bytes.\n"
+    "    added, removed, moved and changed (with the fields that changed), the\n"
+    "    VFO and home records, channels not in use whose stored bytes changed,\n"
+    "    the settings, paging options, CW identifier, code memories and autodial\n"
+    "    numbers by their labels, the comment and header fields, and a count of\n"
+    "    the bytes that nothing names.\n"
     "    Prints nothing when they are the same.\n"
     "    Exit status: 0 the same, 1 they differ, 2 a file does not load (the\n"
     "    reason is on standard error) or the command line is wrong.",
