@@ -26,6 +26,7 @@
 #include "forms/dlg_edit_memory.h"
 #include "forms/dlg_list_memory.h"
 #include "radio/factory.h"
+#include "radio/misc.h"
 
 namespace {
 
@@ -64,14 +65,14 @@ class ListHeading : public QLabel {
 };
 
 // Letters typed into the alpha tag become capitals, and only the characters
-// the radio can show are taken, so the box shows what the radio will.
+// the tag holds as typed are taken, so the box shows what the radio will.
 class AlphaValidator : public QValidator {
  public:
   using QValidator::QValidator;
   State validate(QString& input, int&) const override {
     input = input.toUpper();
     for (QChar c : input) {
-      if (c.unicode() > 0x7F || !std::strchr(LegalAlpha, static_cast<char>(c.unicode())) || c.unicode() == 0) {
+      if (c.unicode() > 0x7F || !IsAlphaTagChar(static_cast<char>(c.unicode()))) {
         return Invalid;
       }
     }

@@ -62,15 +62,15 @@ class Row {
   const std::array<int, kCsvColumns.size()>& where_;
 };
 
-// The alpha tag: upper case, at most 4 characters, characters outside the
-// radio's set as blanks.
+// The alpha tag: upper case, at most 4 characters, characters the tag
+// cannot hold as written as blanks.
 std::string StoredName(const std::string& name) {
   std::u32string cps = DecodeUtf8(name);
   if (cps.size() > 4) cps.resize(4);
   std::string out;
   for (char32_t cp : cps) {
     if (cp >= 'a' && cp <= 'z') cp = cp - 'a' + 'A';
-    const bool legal = cp < 0x80 && cp != 0 && std::strchr(LegalAlpha, static_cast<int>(cp)) != nullptr;
+    const bool legal = cp < 0x80 && IsAlphaTagChar(static_cast<char>(cp));
     out.push_back(legal ? static_cast<char>(cp) : ' ');
   }
   return out;

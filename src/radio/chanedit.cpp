@@ -52,7 +52,7 @@ std::string FilterAlphaText(const std::string& text) {
   std::string kept;
   for (char c : text) {
     const char upper = UpperAscii(c);
-    if (upper == '\0' || std::strchr(LegalAlpha, upper) == nullptr) continue;
+    if (!IsAlphaTagChar(upper)) continue;
     kept.push_back(upper);
     if (kept.size() == DOC_ALPHA_SIZE - 1) break;
   }

@@ -60,6 +60,14 @@ void AsciiToFT50(unsigned char* dst, const char* text, int count) {
 
 char FT50CharOf(unsigned char code) { return code < LEGAL_ALPHA_DECODE_LIMIT ? LegalAlpha[code] : '?'; }
 
+bool IsAlphaTagChar(char c) {
+  if (c == '\0') return false;
+  unsigned char code = 0;
+  const char text[2] = {c, '\0'};
+  AsciiToFT50(&code, text, 1);
+  return FT50CharOf(code) == c;
+}
+
 void FT50ToAscii(char* dst, const unsigned char* codes, int count) {
   for (int k = 0; k < count; ++k) dst[k] = FT50CharOf(codes[k]);
   dst[count] = '\0';

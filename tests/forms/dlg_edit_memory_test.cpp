@@ -417,7 +417,10 @@ TEST(DlgEditMemoryTest, TheAlphaBoxKeepsOnlyWhatTheTagHolds) {
       {"\xE6|b", "B", "B   ", "B"},
       {"rpt1", "RPT1", "RPT1", "RPT1"},
       {"a b", "A B", "A B ", "A B"},
-      {"!x", "!X", "?X  ", "?X"},
+      // "!" and "%" would be stored as codes that read back as "?": the box
+      // does not take them, so it never shows what the tag does not hold.
+      {"!x", "X", "X   ", "X"},
+      {"?%", "?", "?   ", "?"},
       {"abcdef", "ABCD", "ABCD", "ABCD"},
   };
   for (const Case& c : cases) {
