@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -92,19 +93,32 @@ class ButtonAdapter : public ControlAdapter {
       QObject::connect(b, &QAbstractButton::toggled, b, [&view, id](bool on) {
         if (on) view.UserNotice(id, Notice::Clicked);
       });
-    } else {
+    } else if (auto* box = qobject_cast<QCheckBox*>(b)) {
       // A check box is a notice whenever its state changes: a click, Space,
-      // or a screen reader's toggle action (which clicks nothing).
+      // or a screen reader's toggle action (which clicks nothing).  Its
+      // state, not its checked flag, so that leaving the undecided state
+      // of a three-state box for checked is heard too.
+      box_ = box;
+      QObject::connect(box, &QCheckBox::stateChanged, b, [&view, id] { view.UserNotice(id, Notice::Clicked); });
+    } else {
       QObject::connect(b, &QAbstractButton::toggled, b, [&view, id] { view.UserNotice(id, Notice::Clicked); });
     }
   }
   QString Text() const override { return button_->text(); }
   void SetText(const QString& t) override { button_->setText(t); }
-  int Check() const override { return button_->isChecked() ? 1 : 0; }
-  void SetCheck(bool on) override { button_->setChecked(on); }
+  int Check() const override {
+    if (box_ && box_->checkState() == Qt::PartiallyChecked) return kCheckUndecided;
+    return button_->isChecked() ? 1 : 0;
+  }
+  void SetCheck(int state) override {
+    // The undecided state makes the box a three-state one from then on.
+    if (box_) box_->setCheckState(state == kCheckUndecided ? Qt::PartiallyChecked : state ? Qt::Checked : Qt::Unchecked);
+    else button_->setChecked(state != 0);
+  }
 
  private:
   QAbstractButton* button_;
+  QCheckBox* box_ = nullptr;
 };
 
 class GroupAdapter : public ControlAdapter {

@@ -28,7 +28,7 @@ class ControlAdapter {
   virtual void SetLimit(int) {}
   virtual void SelectAll() {}
   virtual int Check() const { return 0; }
-  virtual void SetCheck(bool) {}
+  virtual void SetCheck(int) {}
   virtual void Clear() {}
   virtual void Insert(int, const QString&) {}
   virtual void Remove(int) {}

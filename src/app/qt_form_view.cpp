@@ -109,7 +109,7 @@ int QtFormView::GetCheck(int id) { return Control(id).Check(); }
 
 void QtFormView::SetCheck(int id, int checked) {
   Quiet q(quiet_);
-  Control(id).SetCheck(checked != 0);
+  Control(id).SetCheck(checked == kCheckUndecided ? kCheckUndecided : checked != 0 ? 1 : 0);
 }
 
 void QtFormView::ClearList(int id) {

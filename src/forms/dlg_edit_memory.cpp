@@ -77,6 +77,10 @@ void DlgEditMemory::FillLists() {
   for (int k = 1; k <= 6; ++k) v.AddListItem(IDC_EM_CODEMEM, CodeMemText(std::to_string(k).c_str(), codes[k + 1]));
 }
 
+void DlgEditMemory::LimitTexts() {
+  for (const TextLimit& l : kLimits) view_->SetTextLimit(l.id, l.chars);
+}
+
 std::string DlgEditMemory::Title() const {
   const EditTarget t = FindEditTarget(&ds_.EdDoc, EditMemSel);
   return t.record != nullptr ? t.title : kEditMemoryCaption;
@@ -97,7 +101,7 @@ bool DlgEditMemory::OnInit(FormView& view) {
     view.EndDialog(-1);
     return true;
   }
-  for (const TextLimit& l : kLimits) view.SetTextLimit(l.id, l.chars);
+  LimitTexts();
 
   const bool newChannel = target_.memoryChannel && !GetMemChanUsedBit(&ds_.EdDoc, EditMemSel);
   unsigned char info = 0;

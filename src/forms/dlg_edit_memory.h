@@ -63,7 +63,7 @@ class DlgEditMemory : public Form {
   // The window title: "Edit Memory Channel %s" with the channel's name, or
   // the VFO or home record's own.  Known before the dialog opens, so the
   // dialog is built with it.
-  std::string Title() const;
+  virtual std::string Title() const;
 
   bool OnInit(FormView& view) override;
   void OnNotify(int id, Notice notice) override;
@@ -80,8 +80,10 @@ class DlgEditMemory : public Form {
 
   int SixMHzPlus() const { return SixMHzPlus_; }
 
- private:
+ protected:
   void FillLists();
+  // The longest texts the boxes take.
+  void LimitTexts();
   void FillFromRecord(const FT50MCHN& rec, unsigned char info);
   // The receive checks while editing, then the transmit update.
   void CheckOnLeave();

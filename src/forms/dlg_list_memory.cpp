@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "forms/dlg_edit_memories.h"
 #include "forms/dlg_edit_memory.h"
 #include "forms/dlg_find_memory.h"
 #include "forms/dlg_sort_memory.h"
@@ -61,7 +62,11 @@ void DlgListMemory::OnNotify(int id, Notice notice) {
 
 void DlgListMemory::Edit() {
   const std::vector<int> lines = view_->GetListSelection(IDC_ML_LIST);
-  if (lines.size() != 1) {
+  if (lines.size() > 1) {
+    EditSeveral(lines);
+    return;
+  }
+  if (lines.empty()) {
     view_->Beep();
     return;
   }
@@ -72,6 +77,22 @@ void DlgListMemory::Edit() {
       PutMemListItem(IDC_ML_LIST, &ds_.EdDoc, sel);
       view_->SetListSel(IDC_ML_LIST, sel);
     }
+  });
+}
+
+void DlgListMemory::EditSeveral(const std::vector<int>& lines) {
+  DlgEditMemories editor(ds_, defaults_, lines);
+  // Only channels in use are edited: with none, there is nothing to do.
+  if (editor.Channels().empty()) {
+    view_->Beep();
+    return;
+  }
+  Step([&] {
+    if (view_->RunDialog(editor, DialogKind::EditMemory) < 0) return;
+    SetMemListDraw(false);
+    for (int i : editor.Channels()) PutMemListItem(IDC_ML_LIST, &ds_.EdDoc, i);
+    view_->SetListSelection(IDC_ML_LIST, lines);
+    SetMemListDraw(true);
   });
 }
 

@@ -75,6 +75,8 @@ class DlgListMemory : public Form {
 
  private:
   void Edit();
+  // The editor on all the selected lines' channels in use.
+  void EditSeveral(const std::vector<int>& lines);
   void Move(const std::vector<int>& lines, int delta);
   void Clear(const std::vector<int>& lines);
   void InsertBlank(const std::vector<int>& lines);

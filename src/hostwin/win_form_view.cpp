@@ -184,7 +184,8 @@ int WinFormView::GetCheck(int id) {
   HWND c = Control(id);
   const WinControlKind k = ControlKindOf(c);
   if (k != WinControlKind::Check && k != WinControlKind::Radio) return 0;
-  return SendMessageW(c, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
+  const LRESULT state = SendMessageW(c, BM_GETCHECK, 0, 0);
+  return state == BST_INDETERMINATE ? kCheckUndecided : state == BST_CHECKED ? 1 : 0;
 }
 
 void WinFormView::SetCheck(int id, int checked) {
@@ -192,6 +193,16 @@ void WinFormView::SetCheck(int id, int checked) {
   const WinControlKind k = ControlKindOf(c);
   if (k != WinControlKind::Check && k != WinControlKind::Radio) return;
   Quiet q(quiet_);
+  if (checked == kCheckUndecided && k == WinControlKind::Check) {
+    // The third state needs a three-state box: a check box of the template
+    // becomes one from now on, automatic if it was.
+    const LONG style = static_cast<LONG>(GetWindowLongPtrW(c, GWL_STYLE));
+    const LONG type = style & BS_TYPEMASK;
+    const LONG three = type == BS_AUTOCHECKBOX || type == BS_AUTO3STATE ? BS_AUTO3STATE : BS_3STATE;
+    if (type != three) SendMessageW(c, BM_SETSTYLE, static_cast<WPARAM>((style & 0xFFFF & ~BS_TYPEMASK) | three), TRUE);
+    SendMessageW(c, BM_SETCHECK, BST_INDETERMINATE, 0);
+    return;
+  }
   SendMessageW(c, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 

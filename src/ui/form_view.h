@@ -29,6 +29,12 @@ class FormView : public MessageHost, public DialogRunner {
   virtual void SelectAllText(int id) = 0;
 
   // --- check boxes and radio buttons: 1 checked, 0 not ---
+  // A check box can also be undecided (kCheckUndecided), the third state
+  // an editor of several records shows for "leave as each one is".  Setting
+  // it makes the box a three-state one for the rest of the dialog: the
+  // user's clicks then pass through all three states, in the toolkit's own
+  // order, and GetCheck reads the undecided state as kCheckUndecided.  Any
+  // other value but 0 checks the box.
   virtual int GetCheck(int id) = 0;
   virtual void SetCheck(int id, int checked) = 0;
 
@@ -99,6 +105,9 @@ class FormView : public MessageHost, public DialogRunner {
   // MessageHost::ShowMessage: a box owned by this dialog.
   // DialogRunner::RunDialog: a nested dialog owned by this dialog.
 };
+
+// A check box's third state.
+constexpr int kCheckUndecided = 2;
 
 // Control ids shared by every dialog.
 constexpr int IDOK = 1;

@@ -38,7 +38,12 @@ bool MemoryView::AllSelected(int id) const { return ValueOr(allSelected_, id, fa
 
 int MemoryView::GetCheck(int id) { return ValueOr(checks_, id, 0); }
 
-void MemoryView::SetCheck(int id, int checked) { checks_[id] = checked ? 1 : 0; }
+void MemoryView::SetCheck(int id, int checked) {
+  if (checked == kCheckUndecided) threeState_.insert(id);
+  checks_[id] = checked == kCheckUndecided ? kCheckUndecided : checked ? 1 : 0;
+}
+
+bool MemoryView::ThreeState(int id) const { return threeState_.count(id) != 0; }
 
 void MemoryView::ClearList(int id) {
   List& l = lists_[id];

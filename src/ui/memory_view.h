@@ -81,6 +81,8 @@ class MemoryView : public FormView {
   // Counts StartTimer calls, so a loop sees a restarted timer.
   unsigned TimerStarts() const { return timerStarts_; }
   std::vector<std::string> Items(int id) const;
+  // The check box was made a three-state one (set undecided once).
+  bool ThreeState(int id) const;
 
  protected:
   // Sets a control's text as the user's typing would leave it: cut at the
@@ -104,6 +106,7 @@ class MemoryView : public FormView {
   std::map<int, int> limits_;
   std::map<int, bool> allSelected_;
   std::map<int, int> checks_;
+  std::set<int> threeState_;
   std::map<int, List> lists_;
   std::map<int, bool> enabled_;
   std::map<int, unsigned> timers_;

@@ -446,3 +446,48 @@ TEST_F(MemoryDialogsTest, HomeInAListJustOpenedSelectsTheFirstLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// Edit on three lines selected with Shift: the editor for all three opens
+// with its check boxes undecided, Space checks one from the keyboard, and
+// OK stores only that into the three channels.
+TEST_F(MemoryDialogsTest, EditOnSeveralLinesStoresOnlyTheBoxTheUserChanged) {
+  ModalScript script;
+  int undecided = -1;
+  bool mixed = false, receiveOff = false;
+  script.Then([&](QWidget* w) {
+    Activate(w);
+    auto* list = Child<QListWidget>(w, QStringLiteral("list101"));
+    list->setFocus();
+    list->setCurrentRow(1);
+    Key(Qt::Key_Down, Qt::ShiftModifier);
+    Key(Qt::Key_Down, Qt::ShiftModifier);  // channels 2 to 4
+    Key(Qt::Key_Return);
+    Child<QPushButton>(w, QStringLiteral("button106"))->click();
+  });
+  script.Then([&](QWidget* w) {
+    Activate(w);
+    Shot(w, "edit-several.png");
+    auto* skip = Child<QCheckBox>(w, QStringLiteral("check119"));
+    undecided = skip->checkState();
+    mixed = QAccessible::queryAccessibleInterface(skip)->state().checkStateMixed;
+    receiveOff = !Child<QLineEdit>(w, QStringLiteral("edit101"))->isEnabled();
+    skip->setFocus();
+    QApplication::processEvents();
+    Key(Qt::Key_Space);  // undecided to checked
+    Key(Qt::Key_Return);
+  });
+  const FT50DATAFILE before = ds.Doc;
+  EXPECT_EQ(RunList(), 0);
+  ASSERT_EQ(script.seen().size(), 2u);
+  EXPECT_EQ(script.seen()[1].caption, "Edit Memory Channels 2-4");
+  EXPECT_EQ(undecided, Qt::PartiallyChecked);
+  EXPECT_TRUE(mixed);
+  EXPECT_TRUE(receiveOff);
+  FT50DATAFILE expected = before;
+  for (int i : {1, 2, 3}) expected.image.memInfo[i] |= MEMINFO_SKIP;
+  EXPECT_TRUE(ds.Doc == expected);
+}
+
+}  // namespace

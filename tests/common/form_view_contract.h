@@ -144,6 +144,16 @@ inline std::vector<Row> Rows() {
                       return std::to_string(on) + std::to_string(v.GetCheck(id));
                     },
                     "10"});
+    rows.push_back({"a check box's third state, undecided, then checked and not", id,
+                    [id](FormView& v) {
+                      v.SetCheck(id, kCheckUndecided);
+                      const int undecided = v.GetCheck(id);
+                      v.SetCheck(id, 1);
+                      const int on = v.GetCheck(id);
+                      v.SetCheck(id, 0);
+                      return std::to_string(undecided) + std::to_string(on) + std::to_string(v.GetCheck(id));
+                    },
+                    "210"});
   }
   for (int id : {kEdit, kCheck, kButton, kDropList, kListBox}) {
     rows.push_back({"enabling", id,

@@ -35,9 +35,13 @@ class MemoryFormView : public MemoryView {
     StoreTyped(id, text);
     Tell(id, Notice::EditChanged);
   }
+  // A three-state box goes on as Qt's does: not checked, undecided,
+  // checked, not checked again.
   void Click(int id) {
     if (!Live(id)) return;
-    SetCheck(id, GetCheck(id) ? 0 : 1);
+    const int state = GetCheck(id);
+    if (ThreeState(id)) SetCheck(id, state == 0 ? kCheckUndecided : state == kCheckUndecided ? 1 : 0);
+    else SetCheck(id, state ? 0 : 1);
     Tell(id, Notice::Clicked);
   }
   void Choose(int id, int index) {

@@ -55,7 +55,6 @@ TEST(DlgListMemoryMulti, WhatCannotApplyToTheSelectionBeeps) {
       {"a scattered selection does not move down", {3, 5}, IDC_ML_DOWN},
       {"a run at the top does not move up", {0, 1}, IDC_ML_UP},
       {"a run ending at U5 does not move down", {108, 109}, IDC_ML_DOWN},
-      {"several lines are not edited one by one", {3, 4}, IDC_ML_EDIT},
       {"nothing to undo", {3}, IDC_ML_UNDO},
   };
   for (const Case& c : cases) {
