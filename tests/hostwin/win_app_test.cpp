@@ -188,6 +188,8 @@ TEST(WinDialogs, TheChannelListGrowsWithItsWindowAndTakesItsKeys) {
     // F3 with the focus on a button: Find next.
     SetFocus(GetDlgItem(dlg, IDC_ML_CLEAR));
     PostMessageW(GetDlgItem(dlg, IDC_ML_CLEAR), WM_KEYDOWN, VK_F3, 0x003D0001);
+    // Ends the dialog with -1 if the key did not.
+    PostMessageW(dlg, WM_CLOSE, 0, 0);
   });
   EXPECT_EQ(RunWinDialog(services, nullptr, form, DialogKind::ListMemory), 7);
   EXPECT_TRUE(style & WS_THICKFRAME);
