@@ -8,7 +8,7 @@
 #      channel 1's frequency, OK, File > Save: the file's bytes must be those
 #      the command line's CSV import makes of the same change;
 #   2. Memory > View..., lines 2 to 4 selected, Copy, line 20 selected,
-#      Paste through the import's review, OK, File > Save; Edit > Undo,
+#      Ctrl+V through the import's review, OK, File > Save; Edit > Undo,
 #      Save; Edit > Redo, Save: each saved file's bytes must be those the
 #      command line's import of the same rows at channel 20 makes, the
 #      opened file's, and the pasted one again;
@@ -255,7 +255,11 @@ window Memory Channels
 listselrange 101 1 3
 click 109
 listsel 101 19
-click 111
+EOF2
+# Paste from the keyboard, as the list's key.
+keys "Memory Channels" ctrl+v || true
+drive paste-review <<EOF2 >>"$work/paste.lines" || true
+timeout 20
 window Import Channels
 listcount 101 3
 listtext 101 0
