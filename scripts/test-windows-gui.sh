@@ -7,11 +7,16 @@
 #   1. open a file named on the command line, Memory > View..., edit
 #      channel 1's frequency, OK, File > Save: the file's bytes must be those
 #      the command line's CSV import makes of the same change;
-#   2. Radio > Get data from... against ft50sim (send mode) on a
+#   2. Memory > View..., lines 2 to 4 selected, Copy, line 20 selected,
+#      Ctrl+V through the import's review, OK, File > Save; Edit > Undo,
+#      Save; Edit > Redo, Save: each saved file's bytes must be those the
+#      command line's import of the same rows at channel 20 makes, the
+#      opened file's, and the pasted one again;
+#   3. Radio > Get data from... against ft50sim (send mode) on a
 #      pseudo-terminal that the Wine prefix maps to COM5, chosen in
 #      Radio > Com port setup...; File > Save As...: the file and the
 #      backup of the read must hold the radio's image;
-#   3. Radio > Send data to... (review, write, completed) against ft50sim
+#   4. Radio > Send data to... (review, write, completed) against ft50sim
 #      in load mode: the radio must get the file's image.
 # Needs the Windows cross build (build-win/) and the Linux programs
 # ft50sim and quorlin-cli (build/bin/); builds what is missing.  Says
@@ -203,7 +208,89 @@ if ! cmp "$files/edit.rdf" "$work/edit-expected.rdf" >&2; then
 fi
 stop_app "$main"
 
-# ---------------------------------------------------------------- 2. read
+# ---------------------------------------------------------------- 2. paste
+echo "== copy three channels, paste them at channel 20, undo, redo, save"
+printf '%s\r\n' \
+  'Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,Comment' \
+  '1,CALL,146.520000,,0.000000,,88.5,88.5,calling' \
+  '2,RPT1,146.940000,-,0.600000,Tone,100.0,100.0,club repeater' \
+  '3,RPT2,147.195000,+,0.600000,TSQL,88.5,123.0,' \
+  '4,UHF,446.000000,,0.000000,,88.5,88.5,simplex' \
+  '5,WX,162.550000,,0.000000,,88.5,88.5,weather' >"$work/five.csv"
+"$native/quorlin-cli" new "$files/paste.rdf" >/dev/null
+"$native/quorlin-cli" import "$files/paste.rdf" "$work/five.csv" >/dev/null
+cp "$files/paste.rdf" "$work/paste-before.rdf"
+# The same rows as the list copies them, imported from channel 20 on.
+"$native/quorlin-cli" export "$files/paste.rdf" "$work/five-all.csv" >/dev/null
+sed -n '1p;3,5p' "$work/five-all.csv" >"$work/three.csv"
+"$native/quorlin-cli" import --first=20 --output="$work/paste-expected.rdf" "$work/paste-before.rdf" \
+  "$work/three.csv" >/dev/null
+# saved_as WHAT EXPECTED: waits for the file to change after a save, then
+# compares it with EXPECTED.
+last=$work/paste-before.rdf
+saved_as() {
+  local _
+  for _ in $(seq 100); do
+    cmp -s "$files/paste.rdf" "$last" || break
+    sleep 0.1
+  done
+  sleep 0.5
+  if ! cmp "$files/paste.rdf" "$2" >&2; then
+    fail "paste: after $1 the saved file is not the expected one: $("$native/quorlin-cli" diff "$2" "$files/paste.rdf" 2>&1)"
+  fi
+  last=$work/paste-last.rdf
+  cp "$files/paste.rdf" "$last"
+}
+profile
+start_app paste.rdf
+main="Quorlin - paste.rdf"
+drive wait-paste <<EOF2 >/dev/null || true
+timeout 60
+window $main
+EOF2
+keys "$main" alt+m v || true
+drive paste <<EOF2 >"$work/paste.lines" || true
+timeout 20
+window Memory Channels
+listselrange 101 1 3
+click 109
+listsel 101 19
+EOF2
+# Paste from the keyboard, as the list's key.
+keys "Memory Channels" ctrl+v || true
+drive paste-review <<EOF2 >>"$work/paste.lines" || true
+timeout 20
+window Import Channels
+listcount 101 3
+listtext 101 0
+click 1
+gone Import Channels
+window Memory Channels
+listtext 101 19
+listtext 101 21
+click 106
+gone Memory Channels
+window $main
+command 6
+EOF2
+grep -q '^20	146\.940' "$work/paste.lines" || fail "paste: line 20 does not show channel 2's 146.940: $(cat "$work/paste.lines")"
+grep -q '^22	446\.000' "$work/paste.lines" || fail "paste: line 22 does not show channel 4's 446.000: $(cat "$work/paste.lines")"
+saved_as "the paste" "$work/paste-expected.rdf"
+drive undo <<EOF2 >/dev/null || true
+window $main
+command 150
+command 6
+EOF2
+saved_as "Edit > Undo" "$work/paste-before.rdf"
+drive redo <<EOF2 >/dev/null || true
+window $main
+command 151
+command 6
+EOF2
+saved_as "Edit > Redo" "$work/paste-expected.rdf"
+stop_app "$main"
+
+# ---------------------------------------------------------------- 3. read
 echo "== choose COM5, read the radio, save as"
 "$native/quorlin-cli" new "$work/radio.rdf" >/dev/null
 # A radio whose image differs from the factory's in many places.
@@ -252,7 +339,7 @@ if [ -z "$backup" ] || ! same_image "$backup" "$work/radio.rdf"; then
 fi
 stop_app "Quorlin - got.rdf"
 
-# ---------------------------------------------------------------- 3. write
+# ---------------------------------------------------------------- 4. write
 echo "== send the file to the radio"
 start_sim --mode=load --save=radio-got.rdf
 profile Com=5

@@ -15,6 +15,7 @@
 #include "forms/clone_dialog.h"
 #include "forms/app.h"
 #include "forms/program.h"
+#include "hostwin/win_clipboard.h"
 #include "hostwin/win_dialogs.h"
 #include "hostwin/win_form_view.h"
 
@@ -69,6 +70,9 @@ class WinApp : public AppHost, public CloneHost {
   std::string CurrentDirectory() override;
   Printer* GetPrinter() override;
   PrintProgress* GetPrintProgress() override;
+  void ShowUndoState(const std::string& undoText, bool canUndo, const std::string& redoText, bool canRedo) override;
+  void ShowRecentFiles(const std::vector<std::string>& menuTexts) override;
+  Clipboard* GetClipboard() override { return &clipboard_; }
 
   // --- MessageHost: boxes owned by the main window, or by the dialog it
   // shows ---
@@ -97,6 +101,7 @@ class WinApp : public AppHost, public CloneHost {
   WinSerialPort& serial_;
   WinAppOptions options_;
   WinDialogServices services_;
+  WinClipboard clipboard_;
   std::unique_ptr<QuorlinProgram> program_;
   HANDLE instanceMutex_ = nullptr;
   HWND main_ = nullptr;
@@ -114,6 +119,21 @@ class WinApp : public AppHost, public CloneHost {
 // The main window's menu built from the program's menu table, for a build
 // whose resources carry none.
 HMENU BuildMainMenu();
+
+// The main window's keys, built from the program's table of them.
+HACCEL BuildMainAccelerators();
+// One key of that table as an accelerator ("Ctrl+Shift+Z"); false for a
+// key it cannot name.
+bool AcceleratorOf(const char* keys, int command, ACCEL& out);
+// The key a menu item shows after a tab ("Ctrl+Z"), empty when none.
+std::string MenuKeyText(int command);
+
+// Edit's Undo and Redo items of the menu bar: "&Undo Channel list
+// changes\tCtrl+Z", enabled or grayed.
+void ShowUndoItems(HMENU bar, const std::string& undoText, bool canUndo, const std::string& redoText, bool canRedo);
+// File's items of the files opened last (menuTexts, at most four) between
+// two separators; without any, neither the items nor their separator.
+void ShowRecentItems(HMENU bar, const std::vector<std::string>& menuTexts);
 
 // The file URL of path with its fragment: "file:///C:/dir/quorlin.html#ctx-102".
 std::wstring HelpFileUrl(const std::wstring& path, const std::string& anchor);

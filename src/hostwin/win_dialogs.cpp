@@ -14,6 +14,8 @@ namespace {
 struct TemplateRow {
   DialogKind kind;
   const wchar_t* name;
+  // The dialog's own keys, an accelerator table of the resources.
+  const wchar_t* keys = nullptr;
 };
 
 constexpr TemplateRow kTemplates[] = {
@@ -27,7 +29,7 @@ constexpr TemplateRow kTemplates[] = {
     {DialogKind::PageCodes, L"DLGPAGECODES"},
     {DialogKind::AutoDial, L"DLGAUTODIAL"},
     {DialogKind::ReviewWrite, L"DLGREVIEWWRITE"},
-    {DialogKind::ListMemory, L"DLGLISTMEMORY"},
+    {DialogKind::ListMemory, L"DLGLISTMEMORY", L"LISTMEMORYACCEL"},
     {DialogKind::EditMemory, L"DLGEDITMEMORY"},
     {DialogKind::ImportChannels, L"DLGIMPORTCHANNELS"},
     {DialogKind::SortMemory, L"DLGSORTMEMORY"},
@@ -51,6 +53,21 @@ struct WinModelessDialog::State {
   bool modal = true;
   bool inPortNotice = false;
   std::unique_ptr<WinFormView> view;
+  HWND hwnd = nullptr;
+  // The dialog's own keys (none for most).
+  HACCEL keys = nullptr;
+  // A dialog with a sizing frame: its size as the template made it (the
+  // smallest it may become), its client area then, and where each control
+  // stood then.
+  SIZE minSize{};
+  SIZE startClient{};
+  struct Placed {
+    HWND control;
+    RECT rect;
+    bool grows;   // a list: grows with the window
+    bool follows; // beside a list, on its right: moves with its right edge
+  };
+  std::vector<Placed> placed;
 };
 
 namespace {
@@ -65,6 +82,90 @@ void HearPort(DialogState& st) {
   st.inPortNotice = false;
 }
 
+// The dialogs with keys of their own, newest last, and the hook that gives
+// them their keys inside the dialog manager's loop.
+std::vector<DialogState*>& Keyed() {
+  static std::vector<DialogState*> open;
+  return open;
+}
+HHOOK g_keyHook = nullptr;
+
+LRESULT CALLBACK DialogKeysHook(int code, WPARAM wParam, LPARAM lParam) {
+  auto* msg = reinterpret_cast<MSG*>(lParam);
+  if (code == MSGF_DIALOGBOX && msg && !Keyed().empty()) {
+    DialogState* st = Keyed().back();
+    // Only for keys typed into that dialog, not into one it opened.
+    if (msg->hwnd && GetAncestor(msg->hwnd, GA_ROOT) == st->hwnd && IsWindowEnabled(st->hwnd) &&
+        TranslateAcceleratorW(st->hwnd, st->keys, msg)) {
+      return TRUE;
+    }
+  }
+  return CallNextHookEx(g_keyHook, code, wParam, lParam);
+}
+
+void AddKeys(DialogState& st) {
+  if (!st.keys) return;
+  if (Keyed().empty()) g_keyHook = SetWindowsHookExW(WH_MSGFILTER, DialogKeysHook, nullptr, GetCurrentThreadId());
+  Keyed().push_back(&st);
+}
+
+void DropKeys(DialogState& st) {
+  if (!st.keys) return;
+  std::erase(Keyed(), &st);
+  if (Keyed().empty() && g_keyHook) {
+    UnhookWindowsHookEx(g_keyHook);
+    g_keyHook = nullptr;
+  }
+}
+
+// A dialog with a sizing frame notes where its controls stand: its list
+// boxes grow with the window, the controls to the right of a list move
+// with its right edge, everything else keeps its place.
+void NoteLayout(DialogState& st) {
+  HWND hwnd = st.hwnd;
+  if (!(GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_THICKFRAME)) return;
+  RECT window{};
+  GetWindowRect(hwnd, &window);
+  st.minSize = {window.right - window.left, window.bottom - window.top};
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  st.startClient = {client.right, client.bottom};
+  std::vector<RECT> lists;
+  for (HWND c = GetWindow(hwnd, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+    RECT r{};
+    GetWindowRect(c, &r);
+    MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&r), 2);
+    const bool list = ControlKindOf(c) == WinControlKind::ListBox;
+    if (list) lists.push_back(r);
+    st.placed.push_back({c, r, list, false});
+  }
+  for (auto& p : st.placed) {
+    for (const RECT& l : lists) {
+      if (!p.grows && p.rect.left >= l.right) p.follows = true;
+    }
+  }
+}
+
+void FollowSize(const DialogState& st, int width, int height) {
+  if (st.placed.empty()) return;
+  const int dx = width - st.startClient.cx > 0 ? width - st.startClient.cx : 0;
+  const int dy = height - st.startClient.cy > 0 ? height - st.startClient.cy : 0;
+  HDWP moves = BeginDeferWindowPos(static_cast<int>(st.placed.size()));
+  for (const auto& p : st.placed) {
+    if (!moves) break;
+    const RECT& r = p.rect;
+    if (p.grows) {
+      moves = DeferWindowPos(moves, p.control, nullptr, r.left, r.top, r.right - r.left + dx, r.bottom - r.top + dy,
+                             SWP_NOZORDER | SWP_NOACTIVATE);
+    } else if (p.follows) {
+      moves = DeferWindowPos(moves, p.control, nullptr, r.left + dx, r.top, 0, 0,
+                             SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+  }
+  if (moves) EndDeferWindowPos(moves);
+  InvalidateRect(st.hwnd, nullptr, TRUE);
+}
+
 // The transfer dialogs on screen, newest last.
 std::vector<DialogState*>& Transfers() {
   static std::vector<DialogState*> open;
@@ -76,6 +177,9 @@ INT_PTR CALLBACK FormDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
   if (message == WM_INITDIALOG) {
     st = reinterpret_cast<DialogState*>(lParam);
     SetWindowLongPtrW(hwnd, DWLP_USER, lParam);
+    st->hwnd = hwnd;
+    NoteLayout(*st);
+    AddKeys(*st);
     st->view = std::make_unique<WinFormView>(hwnd, st->modal);
     WinFormView& v = *st->view;
     Form* form = st->form;
@@ -133,9 +237,20 @@ INT_PTR CALLBACK FormDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
       if (text != now) SetWindowTextW(item->hwndItem, text.c_str());
       return TRUE;
     }
+    case WM_SIZE:
+      if (wParam != SIZE_MINIMIZED) FollowSize(*st, LOWORD(lParam), HIWORD(lParam));
+      return FALSE;
+    case WM_GETMINMAXINFO:
+      if (!st->placed.empty()) {
+        auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
+        info->ptMinTrackSize = {st->minSize.cx, st->minSize.cy};
+        return TRUE;
+      }
+      return FALSE;
     case WM_DESTROY:
       KillTimer(hwnd, kPortTimer);
       std::erase(Transfers(), st);
+      DropKeys(*st);
       return FALSE;
     default:
       return FALSE;
@@ -155,6 +270,13 @@ const wchar_t* DialogTemplateName(DialogKind kind) {
   return nullptr;
 }
 
+HACCEL DialogKeysOf(HINSTANCE instance, DialogKind kind) {
+  for (const TemplateRow& row : kTemplates) {
+    if (row.kind == kind && row.keys) return LoadAcceleratorsW(instance, row.keys);
+  }
+  return nullptr;
+}
+
 int RunWinDialog(const WinDialogServices& services, HWND owner, Form& form, DialogKind kind) {
   const wchar_t* name = DialogTemplateName(kind);
   if (!name) return -1;
@@ -162,6 +284,7 @@ int RunWinDialog(const WinDialogServices& services, HWND owner, Form& form, Dial
   st.services = &services;
   st.form = &form;
   st.modal = true;
+  st.keys = DialogKeysOf(services.instance, kind);
   const INT_PTR r = DialogBoxParamW(services.instance, name, owner, FormDialogProc, reinterpret_cast<LPARAM>(&st));
   if (!st.view) return -1;  // the template could not be made
   (void)r;

@@ -25,6 +25,10 @@ struct WinDialogServices {
 // The template of kind: its upper-case name ("DLGREADFT50").
 const wchar_t* DialogTemplateName(DialogKind kind);
 
+// The dialog's own keys (the channel list's Ctrl+C, ...), nullptr for a
+// dialog without.
+HACCEL DialogKeysOf(HINSTANCE instance, DialogKind kind);
+
 // Runs form as the modal dialog of kind owned by owner; the form's result,
 // or -1 when it never ended the dialog (or the template is missing).
 int RunWinDialog(const WinDialogServices& services, HWND owner, Form& form, DialogKind kind);

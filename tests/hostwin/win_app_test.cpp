@@ -6,10 +6,16 @@
 
 #include "hostwin/win32.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "forms/dlg_about.h"
+#include "forms/dlg_list_memory.h"
+#include "forms/menu.h"
+#include "hostwin/win_clipboard.h"
 #include "forms/clone_dialog.h"
 #include "hostwin/win_app.h"
 #include "hostwin/win_dialogs.h"
@@ -136,6 +142,198 @@ TEST(WinDialogs, TypedTextReachesTheFormAndItsHelpButtonOpensItsTopic) {
   EXPECT_EQ(RunWinDialog(services, nullptr, form, DialogKind::CreateTemplate), 0);
   EXPECT_EQ(form.typed, "my radio \xE4");
   EXPECT_EQ(topics, std::vector<int>{HELP_CREATE_TEMPLATE});
+}
+
+RECT RectIn(HWND dlg, int id) {
+  RECT r{};
+  GetWindowRect(GetDlgItem(dlg, id), &r);
+  MapWindowPoints(nullptr, dlg, reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
+// The channel list's window grows with its list, keeps the buttons beside
+// it, never shrinks below the template's size, and its keys reach the form
+// wherever the focus is in it.
+TEST(WinDialogs, TheChannelListGrowsWithItsWindowAndTakesItsKeys) {
+  WinDialogServices services;
+  services.instance = GetModuleHandleW(nullptr);
+  struct KeyForm : Form {
+    std::vector<int> commands;
+    FormView* view = nullptr;
+    bool OnInit(FormView& v) override {
+      view = &v;
+      return false;
+    }
+    void OnCommand(int id) override {
+      commands.push_back(id);
+      if (id == IDC_ML_FINDNEXT) view->EndDialog(7);
+    }
+    void OnClose() override { view->EndDialog(-1); }
+  } form;
+  RECT list0{}, list1{}, ok0{}, ok1{}, help0{}, help1{}, small{}, start{};
+  LONG style = 0;
+  Answerer::Arm(L"Memory Channels", [&](HWND dlg) {
+    style = GetWindowLongW(dlg, GWL_STYLE);
+    GetWindowRect(dlg, &start);
+    list0 = RectIn(dlg, IDC_ML_LIST);
+    ok0 = RectIn(dlg, IDC_ML_OK);
+    help0 = RectIn(dlg, IDHELP);
+    SetWindowPos(dlg, nullptr, 0, 0, start.right - start.left + 100, start.bottom - start.top + 80,
+                 SWP_NOMOVE | SWP_NOZORDER);
+    list1 = RectIn(dlg, IDC_ML_LIST);
+    ok1 = RectIn(dlg, IDC_ML_OK);
+    help1 = RectIn(dlg, IDHELP);
+    SetWindowPos(dlg, nullptr, 0, 0, 50, 50, SWP_NOMOVE | SWP_NOZORDER);
+    GetWindowRect(dlg, &small);
+    // F3 with the focus on a button: Find next.
+    SetFocus(GetDlgItem(dlg, IDC_ML_CLEAR));
+    PostMessageW(GetDlgItem(dlg, IDC_ML_CLEAR), WM_KEYDOWN, VK_F3, 0x003D0001);
+    // Ends the dialog with -1 if the key did not.
+    PostMessageW(dlg, WM_CLOSE, 0, 0);
+  });
+  EXPECT_EQ(RunWinDialog(services, nullptr, form, DialogKind::ListMemory), 7);
+  EXPECT_TRUE(style & WS_THICKFRAME);
+  EXPECT_TRUE(style & WS_MAXIMIZEBOX);
+  EXPECT_EQ(list1.right - list1.left, list0.right - list0.left + 100);
+  EXPECT_EQ(list1.bottom - list1.top, list0.bottom - list0.top + 80);
+  EXPECT_EQ(list1.left, list0.left);
+  EXPECT_EQ(ok1.left, ok0.left + 100) << "the buttons stay beside the list";
+  EXPECT_EQ(ok1.top, ok0.top);
+  EXPECT_EQ(help1.top, help0.top);
+  EXPECT_EQ(small.right - small.left, start.right - start.left) << "never below the template's size";
+  EXPECT_EQ(small.bottom - small.top, start.bottom - start.top);
+  EXPECT_EQ(form.commands, std::vector<int>{IDC_ML_FINDNEXT});
+}
+
+std::vector<std::tuple<int, int, int>> KeysOf(HACCEL table) {
+  std::vector<std::tuple<int, int, int>> keys;
+  ACCEL a[32];
+  const int n = table ? CopyAcceleratorTableW(table, a, 32) : 0;
+  for (int k = 0; k < n; ++k) keys.emplace_back(a[k].fVirt & ~0x80, a[k].key, a[k].cmd);
+  std::sort(keys.begin(), keys.end());
+  return keys;
+}
+
+TEST(WinKeys, TheChannelListsKeysAreTheClipboardsUndoAndFind) {
+  const auto keys = KeysOf(DialogKeysOf(GetModuleHandleW(nullptr), DialogKind::ListMemory));
+  std::vector<std::tuple<int, int, int>> want = {
+      {FVIRTKEY | FCONTROL, 'C', IDC_ML_COPY}, {FVIRTKEY | FCONTROL, 'X', IDC_ML_CUT},
+      {FVIRTKEY | FCONTROL, 'V', IDC_ML_PASTE}, {FVIRTKEY | FCONTROL, 'Z', IDC_ML_UNDO},
+      {FVIRTKEY | FCONTROL, 'F', IDC_ML_FIND}, {FVIRTKEY, VK_F3, IDC_ML_FINDNEXT}};
+  std::sort(want.begin(), want.end());
+  EXPECT_EQ(keys, want);
+  EXPECT_EQ(DialogKeysOf(GetModuleHandleW(nullptr), DialogKind::EditMemory), nullptr);
+}
+
+TEST(WinKeys, TheMainKeysAreTheProgramsTableAndTheResourcesCopyOfIt) {
+  HACCEL built = BuildMainAccelerators();
+  const auto keys = KeysOf(built);
+  EXPECT_EQ(keys.size(), MainAccelerators().size()) << "every key of the table can be named";
+  EXPECT_EQ(keys, KeysOf(LoadAcceleratorsW(GetModuleHandleW(nullptr), L"MAINACCEL")));
+  if (built) DestroyAcceleratorTable(built);
+
+  struct KeyCase {
+    const char* text;
+    bool ok;
+    int virt;
+    int key;
+  };
+  const KeyCase cases[] = {
+      {"Ctrl+N", true, FVIRTKEY | FCONTROL, 'N'},
+      {"Ctrl+Shift+Z", true, FVIRTKEY | FCONTROL | FSHIFT, 'Z'},
+      {"F1", true, FVIRTKEY, VK_F1},
+      {"F12", true, FVIRTKEY, VK_F12},
+      {"F0", false, 0, 0},
+      {"Ctrl+", false, 0, 0},
+      {"Ctrl+Page", false, 0, 0},
+  };
+  for (const KeyCase& c : cases) {
+    ACCEL a{};
+    EXPECT_EQ(AcceleratorOf(c.text, 5, a), c.ok) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(a.fVirt, c.virt) << c.text;
+      EXPECT_EQ(a.key, c.key) << c.text;
+      EXPECT_EQ(a.cmd, 5) << c.text;
+    }
+  }
+}
+
+std::string ItemText(HMENU bar, int id) {
+  wchar_t text[256] = {};
+  if (!GetMenuStringW(bar, static_cast<UINT>(id), text, 255, MF_BYCOMMAND)) return "<none>";
+  return NarrowLatin1(text);
+}
+
+bool Grayed(HMENU bar, int id) { return GetMenuState(bar, static_cast<UINT>(id), MF_BYCOMMAND) & MF_GRAYED; }
+
+TEST(WinMenu, UndoAndRedoNameTheStepWithTheirKey) {
+  HMENU bar = LoadMenuW(GetModuleHandleW(nullptr), L"MAINMENU");
+  ASSERT_TRUE(bar);
+  ShowUndoItems(bar, "Undo Merge from R&D.rdf", true, "Redo", false);
+  EXPECT_EQ(ItemText(bar, CM_EDITUNDO), "&Undo Merge from R&&D.rdf\tCtrl+Z");
+  EXPECT_FALSE(Grayed(bar, CM_EDITUNDO));
+  EXPECT_EQ(ItemText(bar, CM_EDITREDO), "&Redo\tCtrl+Y");
+  EXPECT_TRUE(Grayed(bar, CM_EDITREDO));
+  ShowUndoItems(bar, "Undo", false, "Redo Channel list changes", true);
+  EXPECT_TRUE(Grayed(bar, CM_EDITUNDO));
+  EXPECT_EQ(ItemText(bar, CM_EDITREDO), "&Redo Channel list changes\tCtrl+Y");
+  EXPECT_FALSE(Grayed(bar, CM_EDITREDO));
+  DestroyMenu(bar);
+}
+
+// The File menu's texts from Print to Exit ("-" a separator).
+std::vector<std::string> FileTail(HMENU bar) {
+  HMENU file = GetSubMenu(bar, 0);
+  std::vector<std::string> out;
+  bool on = false;
+  for (int k = 0; k < GetMenuItemCount(file); ++k) {
+    const UINT id = GetMenuItemID(file, k);
+    if (id == static_cast<UINT>(CM_FILEPRINT)) on = true;
+    if (!on) continue;
+    wchar_t text[256] = {};
+    GetMenuStringW(file, static_cast<UINT>(k), text, 255, MF_BYPOSITION);
+    out.push_back((GetMenuState(file, static_cast<UINT>(k), MF_BYPOSITION) & MF_SEPARATOR) ? "-" : NarrowLatin1(text));
+  }
+  return out;
+}
+
+TEST(WinMenu, FileShowsTheFilesOpenedLastAndNothingWithoutThem) {
+  HMENU bar = LoadMenuW(GetModuleHandleW(nullptr), L"MAINMENU");
+  ASSERT_TRUE(bar);
+  ShowRecentItems(bar, {});
+  EXPECT_EQ(FileTail(bar), (std::vector<std::string>{"&Print", "-", "E&xit"}));
+  ShowRecentItems(bar, {"&1 C:\\r\\club.rdf", "&2 C:\\r\\home.rdf"});
+  EXPECT_EQ(FileTail(bar), (std::vector<std::string>{"&Print", "-", "&1 C:\\r\\club.rdf", "&2 C:\\r\\home.rdf", "-",
+                                                     "E&xit"}));
+  EXPECT_EQ(GetMenuState(bar, CM_FILERECENT1 + 1, MF_BYCOMMAND) & MF_GRAYED, 0u);
+  ShowRecentItems(bar, {"&1 C:\\r\\a.rdf", "&2 b", "&3 c", "&4 d", "&5 e"});
+  EXPECT_EQ(FileTail(bar).size(), 8u) << "four files at most";
+  EXPECT_EQ(ItemText(bar, CM_FILERECENT4), "&4 d");
+  ShowRecentItems(bar, {});
+  EXPECT_EQ(FileTail(bar), (std::vector<std::string>{"&Print", "-", "E&xit"}));
+  DestroyMenu(bar);
+}
+
+TEST(WinClipboard, TextCrossesAsUtf16AndComesBackAsTheFormsUtf8) {
+  WinClipboard clip([] { return static_cast<HWND>(nullptr); });
+  const std::string csv = "Location,Name,Frequency\r\n1,Caf\xC3\xA9,146.520000\r\n";
+  clip.SetClipboardText(csv);
+  EXPECT_EQ(clip.GetClipboardText(), csv);
+  // What another program put there as Unicode text.
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  const wchar_t other[] = L"2\t\u00c4rger\t145.500";
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, sizeof(other));
+  std::memcpy(GlobalLock(block), other, sizeof(other));
+  GlobalUnlock(block);
+  SetClipboardData(CF_UNICODETEXT, block);
+  CloseClipboard();
+  EXPECT_EQ(clip.GetClipboardText(), "2\t\xC3\x84rger\t145.500");
+  // Nothing but a picture: no text.
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  CloseClipboard();
+  EXPECT_EQ(clip.GetClipboardText(), "");
 }
 
 }  // namespace

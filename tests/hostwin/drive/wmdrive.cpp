@@ -20,7 +20,10 @@
 //   click ID               presses button ID (BM_CLICK)
 //   checked ID 0|1|2       expects button ID's check state (BM_GETCHECK)
 //   enabled ID 0|1         expects control ID to be enabled or not
-//   listsel ID INDEX       selects a list box line (LB_SETCURSEL, LBN_SELCHANGE)
+//   listsel ID INDEX       selects a list box line (LB_SETCURSEL, LBN_SELCHANGE;
+//                          on a list of several selected lines LB_SETSEL)
+//   listselrange ID FROM TO   selects lines FROM to TO of a list of several
+//                          selected lines (LB_SELITEMRANGEEX, LBN_SELCHANGE)
 //   listopen ID            a double click on the selected line (LBN_DBLCLK)
 //   listcount ID N         expects the list box to hold N lines
 //   listexpect ID INDEX TEXT   waits until line INDEX of a list box is TEXT
@@ -248,6 +251,27 @@ BOOL CALLBACK DumpProc(HWND w, LPARAM) {
   return TRUE;
 }
 
+// Whether a list box selects several lines (Shift and Ctrl).
+bool ManySelected(HWND list) {
+  return (GetWindowLongW(list, GWL_STYLE) & (LBS_EXTENDEDSEL | LBS_MULTIPLESEL)) != 0;
+}
+
+// Lines from to to alone selected, the caret on from, and the list's
+// notice to its dialog, as a click and a Shift+click give.
+bool SelectRange(HWND list, int id, int from, int to) {
+  const int count = static_cast<int>(Send(list, LB_GETCOUNT, 0, 0));
+  if (from < 0 || to < from || to >= count) {
+    return Fail("list " + std::to_string(id) + " of " + TitleForMessages() + " has no lines " + std::to_string(from) +
+                " to " + std::to_string(to));
+  }
+  Send(list, LB_SETSEL, FALSE, static_cast<LPARAM>(-1));
+  Send(list, LB_SELITEMRANGEEX, static_cast<WPARAM>(from), static_cast<LPARAM>(to));
+  Send(list, LB_SETANCHORINDEX, static_cast<WPARAM>(from), 0);
+  Send(list, LB_SETCARETINDEX, static_cast<WPARAM>(from), FALSE);
+  Notify(list, LBN_SELCHANGE);
+  return true;
+}
+
 bool Run(const std::wstring& line);
 
 bool RunCommand(const std::wstring& word, const std::wstring& rest) {
@@ -346,11 +370,21 @@ bool RunCommand(const std::wstring& word, const std::wstring& rest) {
     }
     return true;
   }
+  if (word == L"listselrange") {
+    if (!ControlArg(rest, ctl, id, arg)) return false;
+    Args a = Split(arg);
+    int from = 0;
+    int to = 0;
+    if (!ToInt(a.word, from) || !ToInt(a.rest, to)) return Fail("listselrange needs two line numbers");
+    if (!ManySelected(ctl)) return Fail("list " + std::to_string(id) + " of " + TitleForMessages() + " selects one line");
+    return SelectRange(ctl, id, from, to);
+  }
   if (word == L"listsel" || word == L"combosel") {
     if (!ControlArg(rest, ctl, id, arg)) return false;
     int index = 0;
     if (!ToInt(arg, index)) return Fail(Narrow(word) + " needs a line number");
     const bool list = word == L"listsel";
+    if (list && ManySelected(ctl)) return SelectRange(ctl, id, index, index);
     const LRESULT r = Send(ctl, list ? LB_SETCURSEL : CB_SETCURSEL, static_cast<WPARAM>(index), 0);
     if (r == LB_ERR && index >= 0) {
       return Fail("control " + std::to_string(id) + " of " + TitleForMessages() + " has no line " +

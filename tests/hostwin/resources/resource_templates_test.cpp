@@ -226,6 +226,8 @@ TEST_P(Template, LoadsByItsNameWithItsCaption) {
     EXPECT_EQ((style & WS_CAPTION), WS_CAPTION);
     EXPECT_TRUE(style & WS_SYSMENU);
     EXPECT_EQ(TextOf(d.hwnd), tmpl().caption);
+    EXPECT_EQ(static_cast<bool>(style & WS_THICKFRAME), tmpl().resizable) << "a sizing frame";
+    EXPECT_EQ(static_cast<bool>(style & WS_MAXIMIZEBOX), tmpl().resizable) << "a maximise box";
   }
 }
 
@@ -281,6 +283,7 @@ TEST_P(Template, HoldsEveryControlItsFormAddresses) {
         EXPECT_TRUE(style & LBS_NOTIFY);
         EXPECT_TRUE(style & WS_VSCROLL);
         EXPECT_FALSE(style & LBS_SORT) << "a line's position is its channel";
+        EXPECT_EQ(static_cast<bool>(style & LBS_EXTENDEDSEL), c.multiSelect) << "Shift and Ctrl select lines";
         break;
     }
     // A text the form fills starts as the template's (empty, or the first

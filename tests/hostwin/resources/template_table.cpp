@@ -105,12 +105,20 @@ std::vector<TemplateSpec> Build() {
                   Ctl(R::IDC_DONT_SHOW, K::Check, R::kDontShow), Ctl(IDOK, K::DefPush, R::kContinue),
                   Ctl(IDCANCEL, K::Push, R::kCancel), Ctl(IDHELP, K::Push, R::kHelp)}});
 
-  all.push_back({"DlgListMemory", kMemListCaption,
-                 {Ctl(IDC_ML_LIST, K::ChannelList), Ctl(IDC_ML_OK, K::Push, "OK"), Ctl(IDCANCEL, K::Push, "Cancel"),
-                  Ctl(IDC_ML_EDIT, K::DefPush, "Edit"), Ctl(IDC_ML_UP, K::Push, "Move &Up"),
-                  Ctl(IDC_ML_DOWN, K::Push, "Move &Down"), Ctl(IDC_ML_CLEAR, K::Push, "Clear"),
-                  Ctl(IDC_ML_INSERT, K::Push, "Insert Blank"), Ctl(IDC_ML_DELETE, K::Push, "Delete"),
-                  Ctl(IDHELP, K::Push, "Help")}});
+  {
+    TemplateSpec list{"DlgListMemory", kMemListCaption,
+                      {Ctl(IDC_ML_LIST, K::ChannelList), Ctl(IDC_ML_OK, K::Push, "OK"), Ctl(IDCANCEL, K::Push, "Cancel"),
+                       Ctl(IDC_ML_EDIT, K::DefPush, "Edit"), Ctl(IDC_ML_UP, K::Push, "Move &Up"),
+                       Ctl(IDC_ML_DOWN, K::Push, "Move &Down"), Ctl(IDC_ML_CLEAR, K::Push, "Clear"),
+                       Ctl(IDC_ML_INSERT, K::Push, "Insert Blank"), Ctl(IDC_ML_DELETE, K::Push, "Delete"),
+                       Ctl(IDC_ML_UNDO, K::Push, "Und&o"), Ctl(IDC_ML_CUT, K::Push, "Cu&t"),
+                       Ctl(IDC_ML_COPY, K::Push, "&Copy"), Ctl(IDC_ML_PASTE, K::Push, "&Paste"),
+                       Ctl(IDC_ML_SORT, K::Push, "&Sort..."), Ctl(IDC_ML_FIND, K::Push, "&Find..."),
+                       Ctl(IDC_ML_FINDNEXT, K::Push, "Find &next"), Ctl(IDHELP, K::Push, "Help")}};
+    list.controls.front().multiSelect = true;
+    list.resizable = true;
+    all.push_back(list);
+  }
 
   all.push_back(With({"DlgEditMemory", kEditMemoryCaption,
                       {Ctl(IDC_EM_RECEIVE, K::Edit, {}, "146.520"), Ctl(IDC_EM_TRANSMIT, K::Edit, {}, "999.990"),

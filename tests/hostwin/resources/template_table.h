@@ -29,6 +29,7 @@ struct CtlSpec {
   std::string text;    // the text it must show; empty: not compared
   std::string sample;  // what the form shows in it at its widest; empty: none
   bool tabStop = true;  // reached by Tab (kinds that take input)
+  bool multiSelect = false;  // a list where Shift and Ctrl select several lines
 };
 
 struct TemplateSpec {
@@ -36,6 +37,8 @@ struct TemplateSpec {
   std::string caption;  // empty for the settings form, a child window
   std::vector<CtlSpec> controls;
   bool child = false;
+  // The user can resize and maximise it.
+  bool resizable = false;
 };
 
 // Every template, the settings form first.  Texts are the forms' 8-bit
