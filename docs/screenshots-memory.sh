@@ -14,10 +14,10 @@ QT_QPA_PLATFORM=offscreen QUORLIN_SCREENSHOTS="$work" \
 main=$(window "Quorlin - CHANNELS.RDF|Quorlin - channels.rdf")
 xdotool windowactivate --sync "$main"
 
-# Memory > View...: the list, line 4 selected.
+# Memory > View...: the list; the first key selects line 1, three more line 4.
 xdotool key alt+m v
 list=$(window "Memory Channels")
-xdotool key Down Down Down
+xdotool key Down Down Down Down
 shot "$list" channel-list.png
 
 # Enter edits the split channel.
