@@ -114,7 +114,8 @@ WinApp::WinApp(HINSTANCE instance, Profile& profile, WinSerialPort& serial, MsCl
   services_.instance = instance_;
   services_.help = [this](int context) { HelpContext(program_->app.helpFile(), context); };
   services_.portHasBytes = [this] { return serial_.NoticeDue(); };
-  program_ = std::make_unique<QuorlinProgram>(*this, profile_, serial_, *this, clock);
+  program_ = std::make_unique<QuorlinProgram>(*this, profile_, serial_, *this, clock, PortWrapper{},
+                                              PortFinding{options_.listeningDriver, &clock, nullptr});
   program_->portState.portOverride = options_.portOverride;
 }
 

@@ -233,6 +233,27 @@ TEST(WinPcBar, TheFilledStripIsBlueTheRestWhiteInsideABlackOutline) {
   EXPECT_EQ(p.at(1 + bar.Fill() - 2, 3), RGB(0, 0, 255));
 }
 
+// At 50 % the percentage straddles the strip's edge: the digits over the
+// strip are white, those past it blue, so neither half disappears.
+TEST(WinPcBar, ThePercentageShowsOverTheStripAndPastIt) {
+  FixedWindow window;
+  PcBar bar;
+  bar.PcBarInit(&window, 100);
+  bar.PcBarNewDone(50);
+  BarPixels p(&bar);
+  const int edge = 1 + bar.Fill();
+  int whiteInStrip = 0, blueOutside = 0;
+  for (int y = 2; y < 18; ++y) {
+    for (int x = 2; x < 98; ++x) {
+      const COLORREF c = p.at(x, y);
+      if (x < edge - 1 && c != RGB(0, 0, 255)) ++whiteInStrip;
+      if (x > edge && c != RGB(255, 255, 255)) ++blueOutside;
+    }
+  }
+  EXPECT_GT(whiteInStrip, 5) << "the digits over the strip";
+  EXPECT_GT(blueOutside, 5) << "the digits past the strip";
+}
+
 TEST(WinPcBar, ABarNotYetStartedIsEmpty) {
   BarPixels p(nullptr);
   EXPECT_EQ(p.at(3, 3), RGB(255, 255, 255));
