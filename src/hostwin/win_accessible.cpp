@@ -4,6 +4,8 @@
 #include <objbase.h>
 #include <oleacc.h>
 
+#include "hostwin/win_lazy.h"
+
 namespace {
 
 // The process's annotation service, made on first use on the GUI thread.
@@ -11,11 +13,13 @@ IAccPropServices* Service() {
   static IAccPropServices* service = [] {
     // The program has no other use for COM; an apartment the thread already
     // has is taken as it is.
-    const HRESULT init = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    (void)init;
+    auto* init = LazyFunction<decltype(CoInitializeEx)>(L"ole32.dll", "CoInitializeEx");
+    auto* create = LazyFunction<decltype(CoCreateInstance)>(L"ole32.dll", "CoCreateInstance");
+    if (!init || !create) return static_cast<IAccPropServices*>(nullptr);
+    init(nullptr, COINIT_APARTMENTTHREADED);
     IAccPropServices* s = nullptr;
-    if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
-                                reinterpret_cast<void**>(&s)))) {
+    if (FAILED(create(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                      reinterpret_cast<void**>(&s)))) {
       s = nullptr;
     }
     return s;
@@ -54,8 +58,7 @@ bool WinAnnotations::SetRole(HWND window, long child, long role) {
   asked_[{window, child}][WinAccProp::Role] = std::to_wstring(role);
   IAccPropServices* s = Service();
   if (!s) return false;
-  VARIANT v;
-  VariantInit(&v);
+  VARIANT v{};
   v.vt = VT_I4;
   v.lVal = role;
   return SUCCEEDED(

@@ -8,6 +8,7 @@
 #include "forms/menu.h"
 #include "hoststd/win_folders.h"
 #include "hoststd/win_serial_port.h"
+#include "hostwin/win_lazy.h"
 #include "hostwin/win_printing.h"
 #include "hostwin/win_text.h"
 #include "clone/inifile.h"
@@ -363,7 +364,9 @@ bool WinApp::ChooseFile(const FileDialogSpec& request, FileChoice& choice, bool 
   if (request.mustExist) ofn.Flags |= OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST;
   if (request.confirmOverwrite) ofn.Flags |= OFN_OVERWRITEPROMPT;
   if (save) ofn.Flags |= OFN_PATHMUSTEXIST;
-  const BOOL ok = save ? GetSaveFileNameW(&ofn) : GetOpenFileNameW(&ofn);
+  auto* choose = save ? LazyFunction<decltype(GetSaveFileNameW)>(L"comdlg32.dll", "GetSaveFileNameW")
+                      : LazyFunction<decltype(GetOpenFileNameW)>(L"comdlg32.dll", "GetOpenFileNameW");
+  const BOOL ok = choose ? choose(&ofn) : FALSE;
   if (!ok) return false;
   const std::wstring path(file.c_str());
   choice.path = NarrowPath(path);
