@@ -5,20 +5,27 @@
 #   scripts/deps.sh fuzz    the build packages plus clang and libFuzzer
 #   scripts/deps.sh deb     the build packages plus what makes, checks and
 #                           installs the Debian package
+#   scripts/deps.sh windows the mingw-w64 cross compiler, CMake and Ninja, and
+#                           the GoogleTest sources for the Windows build
+#   scripts/deps.sh winpkg  what makes the Windows zip and installer
 set -euo pipefail
 
 build_pkgs=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev
-            qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev fonts-dejavu-core)
+            qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev fonts-dejavu-core libbenchmark-dev)
 test_pkgs=(xvfb xauth xdotool imagemagick poppler-utils socat openbox at-spi2-core python3-pyatspi
            python3 desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl)
 fuzz_pkgs=(clang libclang-rt-14-dev libfuzzer-14-dev)
 deb_pkgs=(dpkg-dev lintian man-db desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl)
+windows_pkgs=(g++-mingw-w64-x86-64-posix googletest cmake ninja-build)
+winpkg_pkgs=(nsis zip unzip)
 
-pkgs=("${build_pkgs[@]}")
 case "${1:-build}" in
-  test) pkgs+=("${test_pkgs[@]}") ;;
-  fuzz) pkgs+=("${fuzz_pkgs[@]}") ;;
-  deb) pkgs+=("${deb_pkgs[@]}") ;;
+  test) pkgs=("${build_pkgs[@]}" "${test_pkgs[@]}") ;;
+  fuzz) pkgs=("${build_pkgs[@]}" "${fuzz_pkgs[@]}") ;;
+  deb) pkgs=("${build_pkgs[@]}" "${deb_pkgs[@]}") ;;
+  windows) pkgs=("${windows_pkgs[@]}") ;;
+  winpkg) pkgs=("${winpkg_pkgs[@]}") ;;
+  *) pkgs=("${build_pkgs[@]}") ;;
 esac
 
 missing=()

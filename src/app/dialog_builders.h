@@ -18,5 +18,7 @@ void BuildReviewWrite(QtFormDialog& dialog);
 void BuildListMemory(QtFormDialog& dialog);
 void BuildEditMemory(QtFormDialog& dialog);
 void BuildImportChannels(QtFormDialog& dialog);
+void BuildSortMemory(QtFormDialog& dialog);
+void BuildFindMemory(QtFormDialog& dialog);
 void BuildMergeMem(QtFormDialog& dialog);
 void BuildPrinting(QtFormDialog& dialog);

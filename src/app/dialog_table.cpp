@@ -21,6 +21,8 @@ constexpr DialogRow kDialogs[] = {
     {DialogKind::ListMemory, BuildListMemory},
     {DialogKind::EditMemory, BuildEditMemory},
     {DialogKind::ImportChannels, BuildImportChannels},
+    {DialogKind::SortMemory, BuildSortMemory},
+    {DialogKind::FindMemory, BuildFindMemory},
     {DialogKind::MergeMem, BuildMergeMem},
     {DialogKind::Printing, BuildPrinting},
 };

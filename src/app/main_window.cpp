@@ -76,6 +76,39 @@ void MainWindow::BuildMenus() {
     // see, and Help must be found by everyone.
     bar->addMenu(menu);
   }
+  // The usual keys of the main commands.
+  std::map<int, QList<QKeySequence>> keys;
+  for (const Accelerator& a : MainAccelerators()) keys[a.id].push_back(QKeySequence(QString::fromLatin1(a.keys)));
+  for (const auto& [id, sequences] : keys) {
+    if (QAction* a = Action(id)) a->setShortcuts(sequences);
+  }
+  ShowUndoState("Undo", false, "Redo", false);
+  ShowRecentFiles({});
+}
+
+void MainWindow::ShowUndoState(const std::string& undoText, bool canUndo, const std::string& redoText,
+                               bool canRedo) {
+  // "Undo Channel list changes" with its mnemonic on the first letter.
+  const std::pair<int, std::pair<const std::string*, bool>> items[] = {{CM_EDITUNDO, {&undoText, canUndo}},
+                                                                       {CM_EDITREDO, {&redoText, canRedo}}};
+  for (const auto& [id, state] : items) {
+    QAction* a = Action(id);
+    if (!a) continue;
+    QString text = QString::fromLatin1(state.first->c_str());
+    text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    a->setText(QLatin1Char('&') + text);
+    a->setEnabled(state.second);
+  }
+}
+
+void MainWindow::ShowRecentFiles(const std::vector<std::string>& menuTexts) {
+  for (int id = CM_FILERECENT1; id <= CM_FILERECENT4; ++id) {
+    QAction* a = Action(id);
+    if (!a) continue;
+    const auto k = static_cast<std::size_t>(id - CM_FILERECENT1);
+    a->setVisible(k < menuTexts.size());
+    if (k < menuTexts.size()) a->setText(QString::fromStdString(menuTexts[k]));
+  }
 }
 
 MainForm* MainWindow::CreateForm() {

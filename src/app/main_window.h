@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <map>
+#include <string>
+#include <vector>
 
 #include <QMainWindow>
 
@@ -30,6 +32,10 @@ class MainWindow : public QMainWindow {
 
   // The action of a command id (for tests and for enabling).
   QAction* Action(int id) const;
+  // Edit > Undo and Redo show what they would undo and redo.
+  void ShowUndoState(const std::string& undoText, bool canUndo, const std::string& redoText, bool canRedo);
+  // File shows the files opened last; the entries beyond them are hidden.
+  void ShowRecentFiles(const std::vector<std::string>& menuTexts);
   // The menu bar that carries Help at the right-hand end.
 
  protected:

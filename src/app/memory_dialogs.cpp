@@ -17,6 +17,8 @@
 #include <QStyleOptionViewItem>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "app/builder_widgets.h"
 #include "app/dialog_builders.h"
 #include "app/qt_form_dialog.h"
@@ -92,6 +94,8 @@ void BuildListMemory(QtFormDialog& dlg) {
   left->setSpacing(2);
   auto* list = new QListWidget(&dlg);
   list->setObjectName(QStringLiteral("list101"));
+  // Shift and Ctrl with the arrow keys and the mouse select several lines.
+  list->setSelectionMode(QAbstractItemView::ExtendedSelection);
   list->setUniformItemSizes(true);
   list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -116,7 +120,10 @@ void BuildListMemory(QtFormDialog& dlg) {
   const ButtonDef defs[] = {
       {IDC_ML_OK, "OK"},           {IDCANCEL, "Cancel"},        {IDC_ML_EDIT, "Edit"},
       {IDC_ML_UP, "Move &Up"},     {IDC_ML_DOWN, "Move &Down"}, {IDC_ML_CLEAR, "Clear"},
-      {IDC_ML_INSERT, "Insert Blank"}, {IDC_ML_DELETE, "Delete"}, {IDHELP, "Help"},
+      {IDC_ML_INSERT, "Insert Blank"}, {IDC_ML_DELETE, "Delete"}, {IDC_ML_UNDO, "Und&o"},
+      {IDC_ML_CUT, "Cu&t"},        {IDC_ML_COPY, "&Copy"},      {IDC_ML_PASTE, "&Paste"},
+      {IDC_ML_SORT, "&Sort..."},   {IDC_ML_FIND, "&Find..."},   {IDC_ML_FINDNEXT, "Find &next"},
+      {IDHELP, "Help"},
   };
   buttons->addSpacing(heading->sizeHint().height());
   for (const ButtonDef& d : defs) {
@@ -125,6 +132,19 @@ void BuildListMemory(QtFormDialog& dlg) {
   }
   buttons->addStretch(1);
   top->addLayout(buttons);
+
+  // The usual keys of the clipboard and of undo, wherever the focus is.
+  const std::pair<QKeySequence, int> keys[] = {
+      {QKeySequence::Copy, IDC_ML_COPY},
+      {QKeySequence::Cut, IDC_ML_CUT},
+      {QKeySequence::Paste, IDC_ML_PASTE},
+      {QKeySequence::Undo, IDC_ML_UNDO},
+      {QKeySequence::Find, IDC_ML_FIND},
+      {QKeySequence(Qt::Key_F3), IDC_ML_FINDNEXT},
+  };
+  for (const auto& [key, id] : keys) dlg.AddShortcut(key, id);
+  // The window can grow, and the list with it.
+  dlg.SetResizable();
 }
 
 void BuildEditMemory(QtFormDialog& dlg) {

@@ -143,6 +143,15 @@ void QtApp::RunMessageLoop() {
 
 // ---------------------------------------------------------------- running
 
+void QtApp::ShowUndoState(const std::string& undoText, bool canUndo, const std::string& redoText,
+                          bool canRedo) {
+  if (window_) window_->ShowUndoState(undoText, canUndo, redoText, canRedo);
+}
+
+void QtApp::ShowRecentFiles(const std::vector<std::string>& menuTexts) {
+  if (window_) window_->ShowRecentFiles(menuTexts);
+}
+
 void QtApp::SetMainTitle(const std::string& title) {
   if (window_) window_->setWindowTitle(QString::fromStdString(title));
 }
@@ -213,12 +222,7 @@ int QtApp::RunDialog(Form& form, DialogKind kind) {
 }
 
 bool QtApp::ChooseTemplateFile(const FileChooserRequest& request, std::string& path) {
-  FileDialogSpec dialog;
-  dialog.title = request.title;
-  dialog.filters = {{request.filterName, request.pattern}};
-  dialog.startDir = request.startDir;
-  dialog.defaultExt = request.defaultExt;
-  dialog.mustExist = request.mustExist;
+  const FileDialogSpec dialog = ChooserDialogSpec(request);
   FileChoice choice;
   // The chooser is owned by the dialog on screen (the write dialog).
   QWidget* owner = QApplication::activeModalWidget();

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include "app/qt_clipboard.h"
 #include "forms/clone_dialog.h"
 #include "clone/serial.h"
 #include "forms/app.h"
@@ -88,6 +89,10 @@ class QtApp : public QObject, public AppHost, public CloneHost {
   std::string CurrentDirectory() override;
   Printer* GetPrinter() override;
   PrintProgress* GetPrintProgress() override;
+  void ShowUndoState(const std::string& undoText, bool canUndo, const std::string& redoText,
+                     bool canRedo) override;
+  void ShowRecentFiles(const std::vector<std::string>& menuTexts) override;
+  Clipboard* GetClipboard() override { return &clipboard_; }
 
   // --- MessageHost (boxes owned by the main window) ---
   MsgAnswer ShowMessage(const std::string& text, const std::string& caption, MsgIcon icon,
@@ -116,4 +121,5 @@ class QtApp : public QObject, public AppHost, public CloneHost {
   QPointer<HelpWindow> help_;
   std::unique_ptr<QtDialogPrinter> printer_;
   std::unique_ptr<QtPrintingWindow> printing_;
+  QtClipboard clipboard_;
 };

@@ -247,7 +247,11 @@ class ListAdapter : public ControlAdapter {
  public:
   ListAdapter(QListWidget* l, QtFormView& view, int id) : ControlAdapter(l), list_(l) {
     l->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    l->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A builder that lets the user select several lines sets the mode
+    // before binding; every other list box selects one line.
+    if (l->selectionMode() != QAbstractItemView::ExtendedSelection) {
+      l->setSelectionMode(QAbstractItemView::SingleSelection);
+    }
     new FirstKeySelects(l);
     QObject::connect(l, &QListWidget::itemDoubleClicked, l,
                      [&view, id] { view.UserNotice(id, Notice::DoubleClicked); });
@@ -259,9 +263,17 @@ class ListAdapter : public ControlAdapter {
   void Clear() override { list_->clear(); }
   void Insert(int index, const QString& t) override { list_->insertItem(index, t); }
   void Remove(int index) override {
-    const bool wasSel = list_->currentRow() == index;
+    // The other selected lines stay selected; the removed one's selection
+    // goes with it.
+    const bool wasCurrent = list_->currentRow() == index;
+    bool wasSelected = false;
+    std::vector<int> keep;
+    for (int line : Selection()) {
+      if (line == index) wasSelected = true;
+      else keep.push_back(line > index ? line - 1 : line);
+    }
     delete list_->takeItem(index);
-    if (wasSel) SetSel(-1);
+    if (wasCurrent || wasSelected) SetSelection(keep);
   }
   int Count() const override { return list_->count(); }
   QString Item(int index) const override {
@@ -272,10 +284,32 @@ class ListAdapter : public ControlAdapter {
     if (QListWidgetItem* item = list_->item(index)) item->setData(Qt::AccessibleDescriptionRole, text);
   }
   int Sel() const override {
-    // The selected line, however it was chosen (keyboard, mouse, or a
-    // screen reader's selection, which leaves the current line alone).
-    const QList<QListWidgetItem*> selected = list_->selectedItems();
-    return selected.isEmpty() ? -1 : list_->row(selected.front());
+    // The (lowest) selected line, however it was chosen (keyboard, mouse,
+    // or a screen reader's selection, which leaves the current line alone).
+    const std::vector<int> lines = Selection();
+    return lines.empty() ? -1 : lines.front();
+  }
+  std::vector<int> Selection() const override {
+    std::vector<int> lines;
+    for (const QModelIndex& index : list_->selectionModel()->selectedIndexes()) lines.push_back(index.row());
+    std::sort(lines.begin(), lines.end());
+    return lines;
+  }
+  void SetSelection(const std::vector<int>& wanted) override {
+    std::vector<int> lines;
+    for (int i : wanted) {
+      if (i >= 0 && i < list_->count()) lines.push_back(i);
+    }
+    std::sort(lines.begin(), lines.end());
+    if (lines.empty()) {
+      SetSel(-1);
+      return;
+    }
+    // The lowest line becomes the current one; the others join it.
+    list_->setCurrentRow(lines.front(), QItemSelectionModel::ClearAndSelect);
+    QItemSelection selection;
+    for (int i : lines) selection.select(list_->model()->index(i, 0), list_->model()->index(i, 0));
+    list_->selectionModel()->select(selection, QItemSelectionModel::Select);
   }
   void SetSel(int index) override {
     if (index < 0) {

@@ -37,6 +37,12 @@ class ControlAdapter {
   virtual void SetItemDescription(int, const QString&) {}
   virtual int Sel() const { return -1; }
   virtual void SetSel(int) {}
+  // Several selected lines: a list box's own; any other list has at most one.
+  virtual std::vector<int> Selection() const {
+    const int sel = Sel();
+    return sel < 0 ? std::vector<int>() : std::vector<int>{sel};
+  }
+  virtual void SetSelection(const std::vector<int>& lines) { SetSel(lines.empty() ? -1 : lines.front()); }
   virtual int Top() const { return 0; }
   virtual void SetTop(int) {}
   virtual void SetTabStops(const std::vector<int>&) {}

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QLayout>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "app/qt_placement.h"
 
@@ -50,10 +51,22 @@ QPushButton* QtFormDialog::AddButton(int id, const QString& text, bool isDefault
   return b;
 }
 
+void QtFormDialog::SetResizable() {
+  resizable_ = true;
+  setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
+  setSizeGripEnabled(true);
+}
+
+void QtFormDialog::AddShortcut(const QKeySequence& key, int id) {
+  auto* shortcut = new QShortcut(key, this);
+  shortcut->setContext(Qt::WindowShortcut);
+  connect(shortcut, &QShortcut::activated, this, [this, id] { view_.UserCommand(id); });
+}
+
 bool QtFormDialog::Open() {
-  // The dialog keeps the size its layout asks for; stretching it would only
-  // pull its rows apart.
-  if (layout()) layout()->setSizeConstraint(QLayout::SetFixedSize);
+  // Most dialogs keep the size their layout asks for; stretching them would
+  // only pull their rows apart.
+  if (layout()) layout()->setSizeConstraint(resizable_ ? QLayout::SetMinimumSize : QLayout::SetFixedSize);
   NameControlsByTheirLabels(this);
   Running().push_back(this);
   form_.OnInit(view_);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QKeySequence>
 
 #include "app/qt_form_view.h"
 #include "app/qt_text.h"
@@ -28,6 +29,12 @@ class QtFormDialog : public QDialog {
   // Enter goes to the dialog's default button (the first one added with
   // isDefault).
   QPushButton* AddButton(int id, const QString& text, bool isDefault = false);
+  // A dialog people work in for a while (the channel list): it can be
+  // resized and maximised, down to the size its layout needs; the builder's
+  // layout decides what grows.
+  void SetResizable();
+  // A key that presses the push button id, as its click would.
+  void AddShortcut(const QKeySequence& key, int id);
 
   // Opens the form (its controls are there, the dialog not yet shown),
   // then shows the dialog centred over its owner and runs it.  A form that
@@ -54,4 +61,5 @@ class QtFormDialog : public QDialog {
   QWidget* owner_;
   Form& form_;
   QtFormView view_;
+  bool resizable_ = false;
 };

@@ -155,6 +155,13 @@ void QtFormView::SetListSel(int id, int index) {
   c.SetSel(index >= 0 && index < c.Count() ? index : -1);
 }
 
+std::vector<int> QtFormView::GetListSelection(int id) { return Control(id).Selection(); }
+
+void QtFormView::SetListSelection(int id, const std::vector<int>& lines) {
+  Quiet q(quiet_);
+  Control(id).SetSelection(lines);
+}
+
 int QtFormView::GetListTop(int id) { return Control(id).Top(); }
 
 void QtFormView::SetListTop(int id, int index) {

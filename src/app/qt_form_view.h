@@ -75,6 +75,8 @@ class QtFormView : public FormView {
   std::string GetListItem(int id, int index) override;
   int GetListSel(int id) override;
   void SetListSel(int id, int index) override;
+  std::vector<int> GetListSelection(int id) override;
+  void SetListSelection(int id, const std::vector<int>& lines) override;
   int GetListTop(int id) override;
   void SetListTop(int id, int index) override;
   void SetRedraw(int id, bool on) override;

@@ -29,8 +29,10 @@ int RunRead(const CliCommand& self, const std::vector<std::string>& args) {
                                  MsgIcon::Error, MsgButtons::Ok);
     return CLI_EXIT_FAILED;
   }
-  if (!session.OpenPort()) return CLI_EXIT_FAILED;
+  // Ctrl-C is caught before the port opens, so it always cancels the
+  // transfer cleanly, however soon it comes.
   CatchInterrupt();
+  if (!session.OpenPort()) return CLI_EXIT_FAILED;
   if (!session.GetData(false)) {
     std::fprintf(stderr, "Nothing was saved.\n");
     return CLI_EXIT_FAILED;

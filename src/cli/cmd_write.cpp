@@ -52,8 +52,10 @@ int RunWrite(const CliCommand& self, const std::vector<std::string>& args) {
     session.messages.ShowMessage(kCliNoTemplate, MsgBoxErrCaption, MsgIcon::Error, MsgButtons::Ok);
     return CLI_EXIT_FAILED;
   }
-  if (!session.OpenPort()) return CLI_EXIT_FAILED;
+  // Ctrl-C is caught before the port opens, so it always cancels the
+  // transfer cleanly, however soon it comes.
   CatchInterrupt();
+  if (!session.OpenPort()) return CLI_EXIT_FAILED;
   session.doc.EdDoc = session.doc.Doc;
   const int ok = session.Transfer([&](CloneEnv& e) { return session.WriteRadio(e, &session.doc.EdDoc.image); });
   return ok ? CLI_EXIT_OK : CLI_EXIT_FAILED;

@@ -29,11 +29,16 @@ int QuorlinApp::StartUp(const std::vector<std::string>& args) {
     return -1;
   }
   documents_.SetForm(view);
+  editors_.SetClipboard(host_.GetClipboard());
+  recent_.Load(profile_);
+  host_.ShowRecentFiles({});
   host_.ShowMainWindow();
 
   port_.OpenPort();
   documents_.SetupNewFile();
   documents_.OpenCmdLineFile(args);
+  NoteRecent(0, {});
+  history_.Start();
   if (settings_.bUseTemplate && settings_.pszTemplateFile.empty()) {
     host_.ShowMessage(kMsgFirstRunHint, MsgBoxCaption, MsgIcon::None, MsgButtons::Ok);
   }
@@ -58,7 +63,16 @@ void QuorlinApp::OnCommand(int id) {
   // Commands of later versions are shown disabled; should one arrive anyway
   // it does nothing.
   if (!IsCommandBuilt(id)) return;
-  if (ReadsFormFirst(id)) documents_.ReadFormBack();
+  if (id == CM_EDITUNDO) return history_.CmEditUndo();
+  if (id == CM_EDITREDO) return history_.CmEditRedo();
+  const bool save = id == CM_FILESAVE || id == CM_FILESAVEAS;
+  // A save reads the form back itself; done here, its change is a step.
+  if (ReadsFormFirst(id) || save) history_.ReadFormBack();
+  const unsigned generation = doc().docGeneration;
+  const std::string path = doc().pszDocPath;
+  // Whatever the command changes in Doc is one step of the undo history.
+  history_.Begin();
+  if (id >= CM_FILERECENT1 && id <= CM_FILERECENT4) OpenRecent(id - CM_FILERECENT1);
   switch (id) {
     case CM_FILENEW: documents_.CmFileNew(); break;
     case CM_FILEOPEN: documents_.CmFileOpen(); break;
@@ -87,4 +101,27 @@ void QuorlinApp::OnCommand(int id) {
     }
     default: editors_.CmMemory(id); break;
   }
+  history_.End(save ? std::string() : UndoStepName(id, mergePrint_.mergedFrom()));
+  NoteRecent(generation, path);
+}
+
+void QuorlinApp::OpenRecent(int k) {
+  if (k < 0 || static_cast<std::size_t>(k) >= recent_.Paths().size()) return;
+  const std::string path = recent_.Paths()[static_cast<std::size_t>(k)];
+  if (!documents_.CheckSaveFile()) return;
+  // A file that is gone or no radio file any more leaves the list.
+  if (!documents_.OpenAsDocument(path, PathName(path), false)) {
+    recent_.Remove(profile_, path);
+    NoteRecent(0, {});
+  }
+}
+
+void QuorlinApp::NoteRecent(unsigned generationBefore, const std::string& pathBefore) {
+  const DocState& d = doc();
+  if (!d.bDocNeedSaveAs && (d.docGeneration != generationBefore || d.pszDocPath != pathBefore)) {
+    recent_.Add(profile_, d.pszDocPath);
+  }
+  std::vector<std::string> texts;
+  for (std::size_t k = 0; k < recent_.Paths().size(); ++k) texts.push_back(recent_.MenuText(k));
+  host_.ShowRecentFiles(texts);
 }

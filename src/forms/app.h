@@ -18,19 +18,23 @@
 #include "forms/backup_commands.h"
 #include "forms/channel_editors.h"
 #include "forms/documents.h"
+#include "forms/edit_history.h"
 #include "forms/merge_print.h"
 #include "forms/radio_commands.h"
+#include "forms/recent_files.h"
 
 class QuorlinApp {
  public:
   QuorlinApp(AppHost& host, Profile& profile, PortControl& port, RadioLink& link)
       : host_(host),
+        profile_(profile),
         port_(port),
         documents_(host, profile, settings_),
         editors_(host, documents_.doc()),
         backups_(host, profile, settings_, documents_),
         radio_(documents_, port, link, backups_),
-        mergePrint_(host, documents_) {}
+        mergePrint_(host, documents_),
+        history_(host, documents_) {}
 
   // The whole run: start-up, message loop, shut-down.  args are the
   // command-line words after the program name.  0 after a normal run, -1
@@ -57,6 +61,8 @@ class QuorlinApp {
   RadioCommands& radio() { return radio_; }
   BackupCommands& backups() { return backups_; }
   MergeAndPrint& mergePrint() { return mergePrint_; }
+  EditHistory& history() { return history_; }
+  const RecentFiles& recentFiles() const { return recent_; }
 
   // --- what the hosts and tests reach most often, by its old name ---
   DocState& doc() { return documents_.doc(); }
@@ -79,7 +85,14 @@ class QuorlinApp {
   int EditVfoA144() { return editors_.EditVfoA144(); }
 
  private:
+  // File > 1 to 4: the file opened k-th last (0-based).
+  void OpenRecent(int k);
+  // After a command: the document's file, when it is another one now,
+  // becomes the first of the files opened last.
+  void NoteRecent(unsigned generationBefore, const std::string& pathBefore);
+
   AppHost& host_;
+  Profile& profile_;
   PortControl& port_;
   Settings settings_;
   std::string pszHelpFile;
@@ -88,4 +101,6 @@ class QuorlinApp {
   BackupCommands backups_;
   RadioCommands radio_;
   MergeAndPrint mergePrint_;
+  EditHistory history_;
+  RecentFiles recent_;
 };

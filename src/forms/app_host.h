@@ -12,6 +12,7 @@
 #include "radio/host.h"
 #include "ui/form.h"
 
+class Clipboard;
 class Printer;
 class PrintProgress;
 
@@ -51,6 +52,10 @@ struct FileDialogSpec {
   bool mustExist = false;        // Open: path and file must exist
   bool confirmOverwrite = false; // Save As: ask before replacing a file
 };
+struct FileChooserRequest;
+// The file chooser a transfer dialog asks for (the write's template
+// chooser), with its one filter.
+FileDialogSpec ChooserDialogSpec(const FileChooserRequest& request);
 // What the user chose: the full path and its file name.
 struct FileChoice {
   std::string path;
@@ -97,6 +102,15 @@ class AppHost : public MessageHost, public DialogRunner {
   // main window; nullptr where the host cannot print.
   virtual Printer* GetPrinter() { return nullptr; }
   virtual PrintProgress* GetPrintProgress() { return nullptr; }
+  // Edit > Undo and Redo: their texts ("Undo Channel list changes") and
+  // whether there is a step to undo or redo, after every command.
+  virtual void ShowUndoState(const std::string& /*undoText*/, bool /*canUndo*/,
+                             const std::string& /*redoText*/, bool /*canRedo*/) {}
+  // File: the menu texts of the files opened last ("&1 /path/club.rdf"),
+  // the latest first, at most four.
+  virtual void ShowRecentFiles(const std::vector<std::string>& /*menuTexts*/) {}
+  // The system clipboard, nullptr where the host has none.
+  virtual Clipboard* GetClipboard() { return nullptr; }
 };
 
 // The serial port as the main window uses it.

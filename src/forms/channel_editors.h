@@ -7,6 +7,7 @@
 #include "forms/app_host.h"
 #include "radio/chanedit.h"
 #include "radio/document.h"
+#include "ui/clipboard.h"
 
 class ChannelEditors {
  public:
@@ -37,6 +38,9 @@ class ChannelEditors {
   void EditCodeMem();
   void EditAutoDial();
 
+  // The clipboard the channel list copies to and pastes from.
+  void SetClipboard(Clipboard* clipboard) { clipboard_ = clipboard; }
+
   // What a new channel starts from.
   ChannelDefaults& channelDefaults() { return channelDefaults_; }
 
@@ -44,6 +48,7 @@ class ChannelEditors {
   DialogRunner& host_;
   DocState& doc_;
   ChannelDefaults channelDefaults_;
+  Clipboard* clipboard_ = nullptr;
   // "Use * for E and # for F" of the autodial dialog: on at start, kept for
   // the run of the program, never saved.
   int bStarPound_ = 1;

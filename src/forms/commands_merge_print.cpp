@@ -13,6 +13,7 @@ void MergeAndPrint::CmMemMerge() {
   // The source file lives only while the dialog is open.
   MergeSource src;
   if (!LoadFileForMerge(host_, choice.path, src)) return;
+  mergedFrom_ = choice.name;
   DocState& d = documents_.doc();
   DlgMergeMem dialog(d.Doc, d.bDocDirty, src, mergeSettings_, host_);
   host_.RunDialog(dialog, DialogKind::MergeMem);

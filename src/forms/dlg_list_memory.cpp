@@ -1,8 +1,15 @@
 #include "forms/dlg_list_memory.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <sstream>
 
 #include "forms/dlg_edit_memory.h"
+#include "forms/dlg_find_memory.h"
+#include "forms/dlg_sort_memory.h"
+#include "forms/dlg_import_channels.h"
+#include "radio/chanclip.h"
+#include "radio/chancsv.h"
 #include "radio/chantext.h"
 #include "radio/memchan.h"
 #include "radio/memlist.h"
@@ -12,6 +19,7 @@ int DlgListMemory::Count() const { return GetNumMemChans(&ds_.EdDoc); }
 bool DlgListMemory::OnInit(FormView& view) {
   view_ = &view;
   ds_.EdDoc = ds_.Doc;
+  undo_.Reset(0);
   view.SetTabStops(IDC_ML_LIST, {kMemListTabStops.begin(), kMemListTabStops.end()});
   LoadMemList(-1);
   return false;
@@ -26,14 +34,25 @@ void DlgListMemory::PutMemListItem(int id, const FT50DATAFILE* doc, int position
 }
 
 void DlgListMemory::LoadMemList(int position) {
+  LoadMemList(position >= 0 ? std::vector<int>{position} : std::vector<int>());
+}
+
+void DlgListMemory::LoadMemList(const std::vector<int>& lines) {
   SetMemListDraw(false);
   view_->ClearList(IDC_ML_LIST);
   for (int i = 0; i < Count(); ++i) {
     view_->AddListItem(IDC_ML_LIST, GetMemListLine(&ds_.EdDoc, i));
     view_->SetListItemDescription(IDC_ML_LIST, i, GetMemListDescription(&ds_.EdDoc, i));
   }
-  if (position >= 0) view_->SetListSel(IDC_ML_LIST, position);
+  if (!lines.empty()) view_->SetListSelection(IDC_ML_LIST, lines);
   SetMemListDraw(true);
+}
+
+template <typename Change>
+void DlgListMemory::Step(Change change) {
+  const FT50DATAFILE before = ds_.EdDoc;
+  change();
+  undo_.Record(kUndoListChanges, before, ds_.EdDoc);
 }
 
 void DlgListMemory::OnNotify(int id, Notice notice) {
@@ -41,44 +60,154 @@ void DlgListMemory::OnNotify(int id, Notice notice) {
 }
 
 void DlgListMemory::Edit() {
-  const int sel = view_->GetListSel(IDC_ML_LIST);
-  if (sel < 0) {
+  const std::vector<int> lines = view_->GetListSelection(IDC_ML_LIST);
+  if (lines.size() != 1) {
     view_->Beep();
     return;
   }
-  DlgEditMemory editor(ds_, defaults_, sel);
-  if (view_->RunDialog(editor, DialogKind::EditMemory) >= 0) {
-    PutMemListItem(IDC_ML_LIST, &ds_.EdDoc, sel);
-    view_->SetListSel(IDC_ML_LIST, sel);
-  }
+  const int sel = lines.front();
+  Step([&] {
+    DlgEditMemory editor(ds_, defaults_, sel);
+    if (view_->RunDialog(editor, DialogKind::EditMemory) >= 0) {
+      PutMemListItem(IDC_ML_LIST, &ds_.EdDoc, sel);
+      view_->SetListSel(IDC_ML_LIST, sel);
+    }
+  });
 }
 
-void DlgListMemory::Move(int from, int to) {
-  SetMemListDraw(false);
-  SwapMemChans(&ds_.EdDoc, from, to);
-  PutMemListItem(IDC_ML_LIST, &ds_.EdDoc, from);
-  PutMemListItem(IDC_ML_LIST, &ds_.EdDoc, to);
-  view_->SetListSel(IDC_ML_LIST, to);
-  SetMemListDraw(true);
+void DlgListMemory::Move(const std::vector<int>& lines, int delta) {
+  std::vector<int> moved;
+  for (int line : lines) moved.push_back(line + delta);
+  Step([&] {
+    SetMemListDraw(false);
+    MoveMemChanBlock(&ds_.EdDoc, lines.front(), lines.back(), delta);
+    // The run and the channel that changed places with it.
+    const int from = std::min(lines.front(), moved.front());
+    const int to = std::max(lines.back(), moved.back());
+    for (int i = from; i <= to; ++i) PutMemListItem(IDC_ML_LIST, &ds_.EdDoc, i);
+    view_->SetListSelection(IDC_ML_LIST, moved);
+    SetMemListDraw(true);
+  });
 }
 
-void DlgListMemory::InsertBlank(int sel) {
+void DlgListMemory::Clear(const std::vector<int>& lines) {
+  Step([&] {
+    for (int line : lines) {
+      ClearMemChan(&ds_.EdDoc, line);
+      PutMemListItem(IDC_ML_LIST, &ds_.EdDoc, line);
+    }
+    view_->SetListSelection(IDC_ML_LIST, lines);
+  });
+}
+
+void DlgListMemory::InsertBlank(const std::vector<int>& lines) {
+  const int sel = lines.front();
+  const int count = static_cast<int>(lines.size());
   const int top = view_->GetListTop(IDC_ML_LIST);
-  const int last = Count() - 1;
-  if (GetMemChanUsedBit(&ds_.EdDoc, last)) {
-    char text[128];
-    std::snprintf(text, sizeof text, kMsgLastChannelActive, GetMemChanName(&ds_.EdDoc, last + 1).c_str());
+  const std::vector<int> lost = MemChansPushedOut(&ds_.EdDoc, sel, count);
+  if (!lost.empty()) {
+    std::string names;
+    for (int i : lost) names += (names.empty() ? "" : ", ") + GetMemChanName(&ds_.EdDoc, i + 1);
+    char text[512];
+    std::snprintf(text, sizeof text, kMsgLastChannelActive, names.c_str());
     if (view_->ShowMessage(text, MsgBoxCaption, MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes) return;
   }
-  InsertBlankMemChan(&ds_.EdDoc, sel);
-  LoadMemList(sel);
+  Step([&] { InsertBlankMemChans(&ds_.EdDoc, sel, count); });
+  // The blanks are selected.
+  std::vector<int> blanks;
+  for (int i = sel; i < std::min(sel + count, Count()); ++i) blanks.push_back(i);
+  LoadMemList(blanks);
   view_->SetListTop(IDC_ML_LIST, top);
 }
 
-void DlgListMemory::Delete(int sel) {
+void DlgListMemory::Delete(const std::vector<int>& lines) {
   const int top = view_->GetListTop(IDC_ML_LIST);
-  DeleteMemChanAt(&ds_.EdDoc, sel);
-  LoadMemList(sel);
+  Step([&] { DeleteMemChans(&ds_.EdDoc, lines); });
+  LoadMemList(lines.front());
+  view_->SetListTop(IDC_ML_LIST, top);
+}
+
+void DlgListMemory::Copy(const std::vector<int>& lines, bool cut) {
+  clipboard_->SetClipboardText(CopyChannelsCsv(ds_.EdDoc, lines));
+  if (cut) Clear(lines);
+}
+
+void DlgListMemory::Paste(int first) {
+  const std::string text = clipboard_->GetClipboardText();
+  if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
+    view_->Beep();
+    return;
+  }
+  // The rows go to the channels from the first selected line on, in order,
+  // whatever they hold and whatever the text's Location column says; text
+  // from a spreadsheet comes separated by tabs, which the reader takes.
+  CsvPlacement placement;
+  placement.first = first + 1;
+  placement.inUse.assign(static_cast<std::size_t>(Count()), false);
+  std::istringstream in(text);
+  const CsvImport import = ReadChannelsCsv(in, Count(), placement, {});
+  if (!import.refusal.empty()) {
+    view_->ShowMessage(CsvTextToLatin1(kMsgCannotPaste + import.refusal), MsgBoxErrCaption, MsgIcon::Error,
+                       MsgButtons::Ok);
+    return;
+  }
+  // The same review as an import: every row with its channel, every row
+  // the radio cannot hold with the reason; nothing changes before Import.
+  const int top = view_->GetListTop(IDC_ML_LIST);
+  FT50DATAFILE work = ds_.EdDoc;
+  DlgImportChannels review(import, work);
+  if (view_->RunDialog(review, DialogKind::ImportChannels) != 0) return;
+  Step([&] { ds_.EdDoc = work; });
+  std::vector<int> placed;
+  for (const CsvChannelRow& row : import.rows) placed.push_back(row.position);
+  LoadMemList(placed);
+  view_->SetListTop(IDC_ML_LIST, top);
+}
+
+void DlgListMemory::Sort(const std::vector<int>& lines) {
+  // Several selected lines are sorted among themselves; otherwise the
+  // numbered channels.
+  const bool selected = lines.size() > 1;
+  const std::vector<int> which = selected ? SortableMemChans(&ds_.EdDoc, lines) : NumberedMemChans(&ds_.EdDoc);
+  if (which.size() < 2) {
+    view_->Beep();
+    return;
+  }
+  const std::string what = selected ? "The " + std::to_string(which.size()) + " selected channels"
+                                    : "Channels 1 to " + GetMemChanName(&ds_.EdDoc, which.back() + 1);
+  DlgSortMemory dialog(what, sortKey_);
+  if (view_->RunDialog(dialog, DialogKind::SortMemory) != 0) return;
+  const int top = view_->GetListTop(IDC_ML_LIST);
+  Step([&] { SortMemChans(&ds_.EdDoc, which, sortKey_); });
+  LoadMemList(lines);
+  view_->SetListTop(IDC_ML_LIST, top);
+}
+
+void DlgListMemory::Find(bool ask) {
+  if (ask || findText_.empty()) {
+    DlgFindMemory dialog(findText_);
+    if (view_->RunDialog(dialog, DialogKind::FindMemory) != 0) return;
+  }
+  const int found = FindMemChan(&ds_.EdDoc, findText_, view_->GetListSel(IDC_ML_LIST));
+  if (found < 0) {
+    char text[128];
+    std::snprintf(text, sizeof text, kMsgNotFound, findText_.c_str());
+    view_->ShowMessage(text, MsgBoxCaption, MsgIcon::Information, MsgButtons::Ok);
+    return;
+  }
+  view_->SetListSel(IDC_ML_LIST, found);
+  view_->SetFocus(IDC_ML_LIST);
+}
+
+void DlgListMemory::Undo() {
+  int unused = 0;
+  const std::vector<int> lines = view_->GetListSelection(IDC_ML_LIST);
+  const int top = view_->GetListTop(IDC_ML_LIST);
+  if (!undo_.Undo(ds_.EdDoc, unused)) {
+    view_->Beep();
+    return;
+  }
+  LoadMemList(lines);
   view_->SetListTop(IDC_ML_LIST, top);
 }
 
@@ -107,19 +236,27 @@ void DlgListMemory::Cancel() {
 }
 
 void DlgListMemory::OnCommand(int id) {
-  const int sel = view_->GetListSel(IDC_ML_LIST);
+  const std::vector<int> lines = view_->GetListSelection(IDC_ML_LIST);
+  const bool any = !lines.empty();
   const int last = Count() - 1;
+  // Several lines move as one run: a scattered selection cannot.
+  const bool run = any && IsContiguous(lines);
   // Each command and the selection it needs; without it the command beeps.
+  // Delete of one line needs one after it; several are removed whatever
+  // their place, the freed places at the end left clear.
   struct Command {
     int id;
     bool valid;
   };
   const Command commands[] = {
-      {IDC_ML_UP, sel > 0},
-      {IDC_ML_DOWN, sel >= 0 && sel < last},
-      {IDC_ML_CLEAR, sel >= 0},
-      {IDC_ML_INSERT, sel >= 0},
-      {IDC_ML_DELETE, sel >= 0 && sel < last},
+      {IDC_ML_UP, run && lines.front() > 0},
+      {IDC_ML_DOWN, run && lines.back() < last},
+      {IDC_ML_CLEAR, any},
+      {IDC_ML_INSERT, any},
+      {IDC_ML_DELETE, lines.size() > 1 || (any && lines.front() < last)},
+      {IDC_ML_COPY, any && clipboard_ != nullptr},
+      {IDC_ML_CUT, any && clipboard_ != nullptr},
+      {IDC_ML_PASTE, any && clipboard_ != nullptr},
   };
   for (const Command& c : commands) {
     if (c.id == id && !c.valid) {
@@ -129,15 +266,18 @@ void DlgListMemory::OnCommand(int id) {
   }
   switch (id) {
     case IDC_ML_EDIT: Edit(); break;
-    case IDC_ML_UP: Move(sel, sel - 1); break;
-    case IDC_ML_DOWN: Move(sel, sel + 1); break;
-    case IDC_ML_CLEAR:
-      ClearMemChan(&ds_.EdDoc, sel);
-      PutMemListItem(IDC_ML_LIST, &ds_.EdDoc, sel);
-      view_->SetListSel(IDC_ML_LIST, sel);
-      break;
-    case IDC_ML_INSERT: InsertBlank(sel); break;
-    case IDC_ML_DELETE: Delete(sel); break;
+    case IDC_ML_UP: Move(lines, -1); break;
+    case IDC_ML_DOWN: Move(lines, 1); break;
+    case IDC_ML_CLEAR: Clear(lines); break;
+    case IDC_ML_INSERT: InsertBlank(lines); break;
+    case IDC_ML_DELETE: Delete(lines); break;
+    case IDC_ML_UNDO: Undo(); break;
+    case IDC_ML_COPY: Copy(lines, false); break;
+    case IDC_ML_CUT: Copy(lines, true); break;
+    case IDC_ML_PASTE: Paste(lines.front()); break;
+    case IDC_ML_SORT: Sort(lines); break;
+    case IDC_ML_FIND: Find(true); break;
+    case IDC_ML_FINDNEXT: Find(false); break;
     case IDC_ML_OK: Ok(); break;
     case IDCANCEL: Cancel(); break;
     case IDHELP: view_->OpenHelp(HELP_CHANNEL_LIST); break;

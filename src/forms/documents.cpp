@@ -4,11 +4,22 @@
 #include <system_error>
 
 #include "forms/app_paths.h"
+#include "forms/clone_dialog.h"
 #include "radio/datafile.h"
 #include "radio/factory.h"
 #include "radio/memchan.h"
 
 namespace fs = std::filesystem;
+
+FileDialogSpec ChooserDialogSpec(const FileChooserRequest& request) {
+  FileDialogSpec dialog;
+  dialog.title = request.title;
+  dialog.filters = {{request.filterName, request.pattern}};
+  dialog.startDir = request.startDir;
+  dialog.defaultExt = request.defaultExt;
+  dialog.mustExist = request.mustExist;
+  return dialog;
+}
 
 const std::vector<FileFilter>& RdfFilter() {
   static const std::vector<FileFilter> filter = {{"Radio Files (*.rdf)", "*.rdf"},
@@ -36,6 +47,7 @@ void Documents::SetupNewFile() {
   doc_.pszDocPath = settings_.EffectiveDataDir() + kPathSep + NEW_DOC_NAME;
   doc_.bDocDirty = 0;
   doc_.bDocNeedSaveAs = 1;
+  ++doc_.docGeneration;
   SetActiveFile();
 }
 
@@ -89,6 +101,7 @@ void Documents::NameDocument(const std::string& path, const std::string& name, b
 int Documents::OpenAsDocument(const std::string& path, const std::string& name, bool needSaveAs) {
   if (!LoadRdfFile(host_, &doc_.EdDoc, path)) return 0;
   doc_.Doc = doc_.EdDoc;
+  ++doc_.docGeneration;
   NameDocument(path, name, needSaveAs);
   return 1;
 }
@@ -96,6 +109,7 @@ int Documents::OpenAsDocument(const std::string& path, const std::string& name, 
 void Documents::TakeReceivedImage() {
   doc_.Doc = doc_.EdDoc;
   doc_.bDocDirty = 1;
+  ++doc_.docGeneration;
   RebuildAlphaTexts(&doc_.Doc);
   if (form_) form_->FillMainDlg(&doc_.Doc);
 }

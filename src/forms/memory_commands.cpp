@@ -40,7 +40,7 @@ bool ChannelEditors::CmMemory(int id) {
 }
 
 int ChannelEditors::EditMemories() {
-  DlgListMemory list(doc_, channelDefaults_);
+  DlgListMemory list(doc_, channelDefaults_, clipboard_);
   return host_.RunDialog(list, DialogKind::ListMemory);
 }
 

@@ -22,8 +22,10 @@ std::vector<MenuDef> BuildMainMenu() {
        {Item("&New", CM_FILENEW), Item("&Open...", CM_FILEOPEN),
         Item("Open &backup...", CM_FILEOPENBACKUP), Item("&Save", CM_FILESAVE),
         Item("Save &As...", CM_FILESAVEAS), Item("&Print", CM_FILEPRINT), Separator(),
-        Item("E&xit", CM_EXIT)},
+        Item("&1", CM_FILERECENT1), Item("&2", CM_FILERECENT1 + 1), Item("&3", CM_FILERECENT1 + 2),
+        Item("&4", CM_FILERECENT4), Separator(), Item("E&xit", CM_EXIT)},
        false},
+      {"&Edit", {Item("&Undo", CM_EDITUNDO), Item("&Redo", CM_EDITREDO)}, false},
       {"&Radio",
        {Item("&Get data from...", CM_GETDATA), Item("&Send data to...", CM_SENDDATA),
         Item("&Com port setup...", CM_COMSETUP), Separator(),
@@ -67,6 +69,15 @@ const MenuEntry* FindCommand(int id) {
 }
 
 }  // namespace
+
+const std::vector<Accelerator>& MainAccelerators() {
+  static const std::vector<Accelerator> keys = {
+      {CM_FILENEW, "Ctrl+N"},      {CM_FILEOPEN, "Ctrl+O"},       {CM_FILESAVE, "Ctrl+S"},
+      {CM_FILEPRINT, "Ctrl+P"},    {CM_EDITUNDO, "Ctrl+Z"},       {CM_EDITREDO, "Ctrl+Y"},
+      {CM_EDITREDO, "Ctrl+Shift+Z"}, {CM_HELPCONTENTS, "F1"},
+  };
+  return keys;
+}
 
 const std::vector<MenuDef>& MainMenu() {
   static const std::vector<MenuDef> menu = BuildMainMenu();

@@ -37,6 +37,13 @@ constexpr int CM_HOMEUHF = 125;
 constexpr int CM_FILEOPENBACKUP = 126;
 constexpr int CM_MEMIMPORT = 140;
 constexpr int CM_MEMEXPORT = 141;
+// Edit: undo and redo of the document's changes.
+constexpr int CM_EDITUNDO = 150;
+constexpr int CM_EDITREDO = 151;
+// File: the files opened last, the latest first; an entry without a file
+// is not shown.
+constexpr int CM_FILERECENT1 = 160;
+constexpr int CM_FILERECENT4 = 163;
 
 struct MenuEntry {
   enum Kind { Item, Separator, Submenu };
@@ -58,8 +65,16 @@ struct MenuDef {
   bool rightAligned;
 };
 
-// File, Radio, Memory, Paging, Autodial, Help.
+// File, Edit, Radio, Memory, Paging, Autodial, Help.
 const std::vector<MenuDef>& MainMenu();
+
+// The keys of the main window's commands, as Qt and Windows write them
+// ("Ctrl+Shift+Z", "F1"); a command may have several.
+struct Accelerator {
+  int id;
+  const char* keys;
+};
+const std::vector<Accelerator>& MainAccelerators();
 // Whether a command id is one the program carries out now.
 bool IsCommandBuilt(int id);
 // Whether the command reads the settings form back first (the editors).

@@ -18,9 +18,12 @@ class MergeAndPrint {
   void CmMemExport();
 
   MergeSettings& mergeSettings() { return mergeSettings_; }
+  // The file name of the last merge source chosen.
+  const std::string& mergedFrom() const { return mergedFrom_; }
 
  private:
   AppHost& host_;
   Documents& documents_;
   MergeSettings mergeSettings_;  // kept from one merge to the next
+  std::string mergedFrom_;
 };

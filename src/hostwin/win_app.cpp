@@ -462,12 +462,7 @@ MsgAnswer WinApp::ShowMessage(const std::string& text, const std::string& captio
 int WinApp::RunDialog(Form& form, DialogKind kind) { return RunWinDialog(services_, Owner(), form, kind); }
 
 bool WinApp::ChooseTemplateFile(const FileChooserRequest& request, std::string& path) {
-  FileDialogSpec dialog;
-  dialog.title = request.title;
-  dialog.filters = {{request.filterName, request.pattern}};
-  dialog.startDir = request.startDir;
-  dialog.defaultExt = request.defaultExt;
-  dialog.mustExist = request.mustExist;
+  const FileDialogSpec dialog = ChooserDialogSpec(request);
   FileChoice choice;
   // Owned by the dialog on screen (the write dialog).
   HWND active = GetActiveWindow();

@@ -36,6 +36,8 @@ constexpr TemplateRow kTemplates[] = {
     {DialogKind::ListMemory, L"DLGLISTMEMORY"},
     {DialogKind::EditMemory, L"DLGEDITMEMORY"},
     {DialogKind::ImportChannels, L"DLGIMPORTCHANNELS"},
+    {DialogKind::SortMemory, L"DLGSORTMEMORY"},
+    {DialogKind::FindMemory, L"DLGFINDMEMORY"},
     {DialogKind::MergeMem, L"DLGMERGEMEM"},
     {DialogKind::Printing, L"DLGPRINTING"},
 };

@@ -35,6 +35,10 @@ std::wstring WindowText(HWND w) {
 
 bool IsCombo(WinControlKind k) { return k == WinControlKind::DropList || k == WinControlKind::EditCombo; }
 bool IsList(WinControlKind k) { return IsCombo(k) || k == WinControlKind::ListBox; }
+// A list box whose template lets the user select several lines.
+bool IsMultiList(HWND c, WinControlKind k) {
+  return k == WinControlKind::ListBox && (GetWindowLongW(c, GWL_STYLE) & (LBS_EXTENDEDSEL | LBS_MULTIPLESEL)) != 0;
+}
 
 }  // namespace
 
@@ -297,6 +301,11 @@ int WinFormView::GetListSel(int id) {
   HWND c = Control(id);
   const WinControlKind k = ControlKindOf(c);
   if (!IsList(k)) return -1;
+  // LB_GETCURSEL gives the caret of such a list, selected or not.
+  if (IsMultiList(c, k)) {
+    const std::vector<int> lines = GetListSelection(id);
+    return lines.empty() ? -1 : lines.front();
+  }
   const LRESULT s = SendMessageW(c, IsCombo(k) ? CB_GETCURSEL : LB_GETCURSEL, 0, 0);
   return s < 0 ? -1 : static_cast<int>(s);
 }
@@ -305,8 +314,52 @@ void WinFormView::SetListSel(int id, int index) {
   HWND c = Control(id);
   const WinControlKind k = ControlKindOf(c);
   if (!IsList(k)) return;
+  if (IsMultiList(c, k)) {
+    SetListSelection(id, {index});
+    return;
+  }
   Quiet q(quiet_);
   SelectLine(c, k, index >= 0 && index < GetListCount(id) ? index : -1);
+}
+
+std::vector<int> WinFormView::GetListSelection(int id) {
+  HWND c = Control(id);
+  const WinControlKind k = ControlKindOf(c);
+  if (!IsMultiList(c, k)) {
+    const int sel = GetListSel(id);
+    return sel < 0 ? std::vector<int>() : std::vector<int>{sel};
+  }
+  const LRESULT n = SendMessageW(c, LB_GETSELCOUNT, 0, 0);
+  if (n <= 0) return {};
+  std::vector<int> lines(static_cast<size_t>(n));
+  const LRESULT got = SendMessageW(c, LB_GETSELITEMS, static_cast<WPARAM>(n), reinterpret_cast<LPARAM>(lines.data()));
+  lines.resize(got > 0 ? static_cast<size_t>(got) : 0);
+  std::sort(lines.begin(), lines.end());
+  return lines;
+}
+
+void WinFormView::SetListSelection(int id, const std::vector<int>& wanted) {
+  HWND c = Control(id);
+  const WinControlKind k = ControlKindOf(c);
+  if (!IsMultiList(c, k)) {
+    int lowest = -1;
+    for (int i : wanted) {
+      if (i >= 0 && i < GetListCount(id) && (lowest < 0 || i < lowest)) lowest = i;
+    }
+    SetListSel(id, lowest);
+    return;
+  }
+  Quiet q(quiet_);
+  const int count = GetListCount(id);
+  SendMessageW(c, LB_SETSEL, FALSE, static_cast<LPARAM>(-1));
+  int lowest = -1;
+  for (int i : wanted) {
+    if (i < 0 || i >= count) continue;
+    SendMessageW(c, LB_SETSEL, TRUE, static_cast<LPARAM>(i));
+    if (lowest < 0 || i < lowest) lowest = i;
+  }
+  // The keyboard goes on from the lowest line, which is scrolled into view.
+  if (lowest >= 0) SendMessageW(c, LB_SETCARETINDEX, static_cast<WPARAM>(lowest), FALSE);
 }
 
 int WinFormView::GetListTop(int id) {

@@ -13,6 +13,9 @@ struct DocState {
   FT50DATAFILE EdDoc{};
   int bDocDirty = 0;        // 1 = Doc has changes not yet saved
   int bDocNeedSaveAs = 1;   // 1 = no file yet, Save asks for a name
+  // Counted up each time Doc becomes another document (new, opened,
+  // received), so the undo history knows to start again.
+  unsigned docGeneration = 0;
   std::string pszDocName;   // file name without folder, shown in the title
   std::string pszDocPath;   // full path used by Save
   // The path and name last chosen in an Open or Save As dialog of this run.

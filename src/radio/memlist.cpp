@@ -1,5 +1,6 @@
 #include "radio/memlist.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "radio/chantext.h"
@@ -72,4 +73,49 @@ void DeleteMemChanAt(FT50DATAFILE* doc, int sel) {
   if (sel < 0 || sel >= n) return;
   for (int i = sel; i < n - 1; ++i) CopyMemChan(doc, i, i + 1);
   ClearMemChan(doc, n - 1);
+}
+
+bool IsContiguous(const std::vector<int>& positions) {
+  for (std::size_t k = 1; k < positions.size(); ++k) {
+    if (positions[k] != positions[k - 1] + 1) return false;
+  }
+  return true;
+}
+
+bool MoveMemChanBlock(FT50DATAFILE* doc, int first, int last, int delta) {
+  const int n = GetNumMemChans(doc);
+  if (first < 0 || last < first || last >= n || (delta != -1 && delta != 1)) return false;
+  if (first + delta < 0 || last + delta >= n) return false;
+  if (delta < 0) {
+    for (int i = first; i <= last; ++i) SwapMemChans(doc, i - 1, i);
+  } else {
+    for (int i = last; i >= first; --i) SwapMemChans(doc, i, i + 1);
+  }
+  return true;
+}
+
+void InsertBlankMemChans(FT50DATAFILE* doc, int sel, int count) {
+  const int n = GetNumMemChans(doc);
+  if (sel < 0 || sel >= n || count <= 0) return;
+  count = std::min(count, n - sel);
+  for (int d = n - 1; d >= sel + count; --d) CopyMemChan(doc, d, d - count);
+  for (int i = sel; i < sel + count; ++i) ClearMemChan(doc, i);
+}
+
+std::vector<int> MemChansPushedOut(const FT50DATAFILE* doc, int sel, int count) {
+  const int n = GetNumMemChans(doc);
+  std::vector<int> lost;
+  if (sel < 0 || sel >= n || count <= 0) return lost;
+  for (int i = std::max(sel, n - count); i < n; ++i) {
+    if (GetMemChanUsedBit(doc, i)) lost.push_back(i);
+  }
+  return lost;
+}
+
+void DeleteMemChans(FT50DATAFILE* doc, const std::vector<int>& positions) {
+  std::vector<int> sorted = positions;
+  std::sort(sorted.begin(), sorted.end());
+  sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+  // From the highest down, so the positions below stay where they are.
+  for (auto it = sorted.rbegin(); it != sorted.rend(); ++it) DeleteMemChanAt(doc, *it);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "ft50.h"
 
@@ -22,3 +23,21 @@ void InsertBlankMemChan(FT50DATAFILE* doc, int sel);
 // Every channel after sel moves one position up; the last position is
 // cleared.
 void DeleteMemChanAt(FT50DATAFILE* doc, int sel);
+
+// --- several channels at once; positions are 0-based, lowest first ---
+// Whether the positions are one unbroken run (a single one is).
+bool IsContiguous(const std::vector<int>& positions);
+// Moves the run first..last one place up (delta -1) or down (+1) by swaps,
+// so the channel beside it goes to the run's other end, as moving each
+// channel of the run one by one would.  false, and nothing moved, when the
+// run would leave the channels.
+bool MoveMemChanBlock(FT50DATAFILE* doc, int first, int last, int delta);
+// count blank channels at sel: every channel from sel on moves count
+// positions down, those pushed past the end are lost.
+void InsertBlankMemChans(FT50DATAFILE* doc, int sel, int count);
+// The positions whose channels InsertBlankMemChans(doc, sel, count) would
+// lose while they are in use.
+std::vector<int> MemChansPushedOut(const FT50DATAFILE* doc, int sel, int count);
+// Removes the channels at the positions and closes the gaps; the freed
+// positions at the end are cleared.
+void DeleteMemChans(FT50DATAFILE* doc, const std::vector<int>& positions);

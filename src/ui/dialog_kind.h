@@ -17,6 +17,8 @@ enum class DialogKind {
   ListMemory,
   EditMemory,
   ImportChannels,
+  SortMemory,
+  FindMemory,
   MergeMem,
   Printing,  // modeless, beside a print job
 };

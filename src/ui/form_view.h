@@ -53,6 +53,19 @@ class FormView : public MessageHost, public DialogRunner {
   virtual std::string GetListItem(int id, int index) = 0;
   virtual int GetListSel(int id) = 0;
   virtual void SetListSel(int id, int index) = 0;
+  // --- list boxes whose lines the user can select several of (Shift and
+  // Ctrl with the arrow keys and the mouse; whether a list box allows it is
+  // part of the dialog's layout, its builder or template).  On any list
+  // GetListSel gives the lowest selected line and SetListSel(i) selects line
+  // i alone; inserting and deleting lines moves and drops selected lines as
+  // it does the single selection. ---
+  // The selected lines, lowest first; empty when none.
+  virtual std::vector<int> GetListSelection(int id) = 0;
+  // Selects exactly these lines, in any order; lines outside the entries
+  // are left out, so an empty or all-outside set selects nothing.  The
+  // lowest becomes the current line (where the keyboard goes on from) and
+  // is scrolled into view.
+  virtual void SetListSelection(int id, const std::vector<int>& lines) = 0;
   // A list box's first visible line; setting it scrolls as far as the
   // lines allow.
   virtual int GetListTop(int id) = 0;

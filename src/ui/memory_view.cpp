@@ -44,7 +44,7 @@ void MemoryView::ClearList(int id) {
   List& l = lists_[id];
   l.items.clear();
   l.descriptions.clear();
-  l.sel = -1;
+  l.sel.clear();
   l.top = 0;
   texts_.erase(id);
 }
@@ -61,7 +61,9 @@ void MemoryView::InsertListItem(int id, int index, const std::string& text) {
   if (index < 0 || index > count) index = count;
   l.items.insert(l.items.begin() + index, text);
   l.descriptions.insert(l.descriptions.begin() + index, std::string());
-  if (l.sel >= index) ++l.sel;
+  std::set<int> moved;
+  for (int s : l.sel) moved.insert(s >= index ? s + 1 : s);
+  l.sel = std::move(moved);
 }
 
 void MemoryView::DeleteListItem(int id, int index) {
@@ -70,11 +72,11 @@ void MemoryView::DeleteListItem(int id, int index) {
   if (index < 0 || index >= count) return;
   l.items.erase(l.items.begin() + index);
   l.descriptions.erase(l.descriptions.begin() + index);
-  if (l.sel == index) {
-    l.sel = -1;
-  } else if (l.sel > index) {
-    --l.sel;
+  std::set<int> moved;
+  for (int s : l.sel) {
+    if (s != index) moved.insert(s > index ? s - 1 : s);
   }
+  l.sel = std::move(moved);
   l.top = std::clamp(l.top, 0, std::max(0, count - 2));
 }
 
@@ -104,15 +106,25 @@ std::string MemoryView::GetListItem(int id, int index) {
 
 int MemoryView::GetListSel(int id) {
   auto it = lists_.find(id);
-  return it == lists_.end() ? -1 : it->second.sel;
+  return it == lists_.end() || it->second.sel.empty() ? -1 : *it->second.sel.begin();
 }
 
-void MemoryView::SetListSel(int id, int index) {
+void MemoryView::SetListSel(int id, int index) { SetListSelection(id, {index}); }
+
+std::vector<int> MemoryView::GetListSelection(int id) {
+  auto it = lists_.find(id);
+  return it == lists_.end() ? std::vector<int>() : std::vector<int>(it->second.sel.begin(), it->second.sel.end());
+}
+
+void MemoryView::SetListSelection(int id, const std::vector<int>& lines) {
   List& l = lists_[id];
-  l.sel = index >= 0 && index < static_cast<int>(l.items.size()) ? index : -1;
+  l.sel.clear();
+  for (int i : lines) {
+    if (i >= 0 && i < static_cast<int>(l.items.size())) l.sel.insert(i);
+  }
   // A chosen line is the list's text (the edit field of a combo box shows
   // it); no selection leaves the text as it was.
-  if (l.sel >= 0) texts_[id] = l.items[static_cast<std::size_t>(l.sel)];
+  if (!l.sel.empty()) texts_[id] = l.items[static_cast<std::size_t>(*l.sel.begin())];
 }
 
 int MemoryView::GetListTop(int id) {

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,8 @@ class MemoryView : public FormView {
   std::string GetListItem(int id, int index) override;
   int GetListSel(int id) override;
   void SetListSel(int id, int index) override;
+  std::vector<int> GetListSelection(int id) override;
+  void SetListSelection(int id, const std::vector<int>& lines) override;
   int GetListTop(int id) override;
   void SetListTop(int id, int index) override;
   void SetRedraw(int id, bool on) override;
@@ -90,7 +93,7 @@ class MemoryView : public FormView {
   struct List {
     std::vector<std::string> items;
     std::vector<std::string> descriptions;  // beside items, one each
-    int sel = -1;
+    std::set<int> sel;  // the selected lines
     int top = 0;
     bool redraw = true;
     std::vector<int> tabStops;

@@ -20,7 +20,9 @@
 #include "forms/dlg_review_write.h"
 #include "forms/dlg_auto_dial.h"
 #include "forms/dlg_edit_memory.h"
+#include "forms/dlg_find_memory.h"
 #include "forms/dlg_import_channels.h"
+#include "forms/dlg_sort_memory.h"
 #include "forms/dlg_list_memory.h"
 #include "forms/dlg_page_codes.h"
 #include "forms/dlg_page_options.h"
@@ -59,6 +61,8 @@ struct Forms {
   DocState ds;
   ChannelDefaults defaults;
   CsvImport import;
+  MemSortKey sortKey = MemSortKey::RxFreq;
+  std::string findText;
   std::unique_ptr<Form> Make(DialogKind kind) {
     switch (kind) {
       case DialogKind::About: return std::make_unique<DlgAbout>();
@@ -75,6 +79,8 @@ struct Forms {
       case DialogKind::ListMemory: return std::make_unique<DlgListMemory>(ds, defaults);
       case DialogKind::EditMemory: return std::make_unique<DlgEditMemory>(ds, defaults, 0);
       case DialogKind::ImportChannels: return std::make_unique<DlgImportChannels>(import, doc);
+      case DialogKind::SortMemory: return std::make_unique<DlgSortMemory>("Channels 1 to 100", sortKey);
+      case DialogKind::FindMemory: return std::make_unique<DlgFindMemory>(findText);
       case DialogKind::MergeMem:
         return std::make_unique<DlgMergeMem>(doc, dirty, source, mergeSettings, rig.host);
       case DialogKind::Printing: return std::make_unique<PrintingForm>(job, "x.rdf");
@@ -88,7 +94,8 @@ TEST(DialogTable, EveryKindIsBuiltWithNamedControls) {
                               DialogKind::WriteFT50, DialogKind::WriteFT50Done, DialogKind::CreateTemplate,
                               DialogKind::PageOptions, DialogKind::PageCodes, DialogKind::AutoDial,
                               DialogKind::ReviewWrite, DialogKind::ListMemory, DialogKind::EditMemory,
-                              DialogKind::ImportChannels, DialogKind::MergeMem, DialogKind::Printing};
+                              DialogKind::ImportChannels, DialogKind::SortMemory, DialogKind::FindMemory,
+                              DialogKind::MergeMem, DialogKind::Printing};
   Forms forms;
   for (DialogKind kind : kinds) {
     const DialogRow* row = FindDialogRow(kind);

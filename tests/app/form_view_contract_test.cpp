@@ -51,6 +51,11 @@ struct QtViews {
     list->setFixedHeight(list->fontMetrics().height() * 5);
     add(kListBox, list);
     add(kGroup, new QGroupBox(QStringLiteral("group"), &dialog));
+    // A list box whose builder lets the user select several lines.
+    auto* multi = new QListWidget(&dialog);
+    multi->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    multi->setFixedHeight(multi->fontMetrics().height() * 5);
+    add(kMultiList, multi);
     dialog.show();
     QTest::qWait(10);
   }

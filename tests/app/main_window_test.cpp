@@ -186,18 +186,45 @@ TEST_F(MainWindowTest, CommandLineFileThatDoesNotLoadIsReportedAndTheNewDocument
   EXPECT_EQ(title, "Quorlin - NONAME.RDF");
 }
 
+TEST_F(MainWindowTest, TheUsualKeysAndUndoShowWhatTheyDo) {
+  Start([&] {
+    auto keys = [&](int id) { return win()->Action(id)->shortcuts(); };
+    EXPECT_EQ(keys(CM_FILENEW), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+N"))});
+    EXPECT_EQ(keys(CM_FILESAVE), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+S"))});
+    EXPECT_EQ(keys(CM_HELPCONTENTS), QList<QKeySequence>{QKeySequence(QStringLiteral("F1"))});
+    EXPECT_EQ(keys(CM_EDITREDO), (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Y")),
+                                                     QKeySequence(QStringLiteral("Ctrl+Shift+Z"))}));
+    QAction* undo = win()->Action(CM_EDITUNDO);
+    EXPECT_EQ(undo->text(), QStringLiteral("&Undo"));
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_FALSE(win()->Action(CM_FILERECENT1)->isVisible());
+    win()->ShowUndoState("Undo Merge from R&D.rdf", true, "Redo", false);
+    EXPECT_EQ(undo->text(), QStringLiteral("&Undo Merge from R&&D.rdf"));
+    EXPECT_TRUE(undo->isEnabled());
+    win()->ShowRecentFiles({"&1 /r/club.rdf"});
+    EXPECT_EQ(win()->Action(CM_FILERECENT1)->text(), QStringLiteral("&1 /r/club.rdf"));
+    EXPECT_TRUE(win()->Action(CM_FILERECENT1)->isVisible());
+    EXPECT_FALSE(win()->Action(CM_FILERECENT1 + 1)->isVisible());
+    CloseBox();
+  });
+}
+
 TEST_F(MainWindowTest, MenuBarFollowsTheMenuTable) {
   Start([&] {
     QMenuBar* bar = win()->menuBar();
     std::vector<std::string> titles;
     for (QAction* a : bar->actions()) titles.push_back(a->text().toStdString());
     // Help is the last menu of the one bar, where a screen reader finds it.
-    EXPECT_EQ(titles, (std::vector<std::string>{"&File", "&Radio", "&Memory", "&Paging", "&Autodial", "&Help"}));
+    EXPECT_EQ(titles, (std::vector<std::string>{"&File", "&Edit", "&Radio", "&Memory", "&Paging", "&Autodial", "&Help"}));
 
     std::function<void(const std::vector<MenuEntry>&)> check = [&](const std::vector<MenuEntry>& es) {
       for (const MenuEntry& e : es) {
         if (e.kind == MenuEntry::Submenu) check(e.children);
         if (e.kind != MenuEntry::Item) continue;
+        // Undo, Redo and the files opened last show the document's state.
+        if (e.id == CM_EDITUNDO || e.id == CM_EDITREDO || (e.id >= CM_FILERECENT1 && e.id <= CM_FILERECENT4)) {
+          continue;
+        }
         QAction* a = win()->Action(e.id);
         ASSERT_NE(a, nullptr) << e.text;
         EXPECT_EQ(a->text().toStdString(), e.text);

@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -18,6 +19,7 @@
 #include <QTest>
 
 #include "app/dialog_table.h"
+#include "app/qt_clipboard.h"
 #include "app/qt_form_dialog.h"
 #include "app_test_util.h"
 #include "forms/dlg_edit_memory.h"
@@ -137,7 +139,8 @@ TEST_F(MemoryDialogsTest, ListShowsEveryChannelUnderItsNamedHeading) {
   EXPECT_EQ(line12, QStringLiteral("12\t146.520+\t\tE\tS\t\tHOME"));
   EXPECT_EQ(heading.toStdString(), kMemListHeading);
   EXPECT_EQ(buttons, (std::vector<QString>{"OK", "Cancel", "Edit", "Move &Up", "Move &Down", "Clear",
-                                           "Insert Blank", "Delete", "Help"}));
+                                           "Insert Blank", "Delete", "Und&o", "Cu&t", "&Copy", "&Paste",
+                                           "&Sort...", "&Find...", "Find &next", "Help"}));
 }
 
 TEST_F(MemoryDialogsTest, EnterAndDoubleClickEditTheSelectedLine) {
@@ -221,6 +224,47 @@ TEST_F(MemoryDialogsTest, MnemonicsMoveTheSelectedChannel) {
   ASSERT_EQ(script.seen().size(), 2u);
   EXPECT_EQ(script.seen()[1].text, "Cancel all changes to memory channels?");
   EXPECT_TRUE(ds.Doc == FilledDoc());
+}
+
+TEST_F(MemoryDialogsTest, ShiftSelectsLinesThatTheClipboardKeysCopyAndPaste) {
+  QtClipboard clipboard;
+  QGuiApplication::clipboard()->clear();
+  ModalScript script;
+  QString copied, line21;
+  int listHeight = 0, grownHeight = 0;
+  bool maximisable = false;
+  script.Then([&](QWidget* w) {
+    Activate(w);
+    maximisable = w->windowFlags().testFlag(Qt::WindowMaximizeButtonHint);
+    auto* list = Child<QListWidget>(w, QStringLiteral("list101"));
+    list->setFocus();
+    list->setCurrentRow(1);
+    Key(Qt::Key_Down, Qt::ShiftModifier);
+    Key(Qt::Key_Down, Qt::ShiftModifier);  // channels 2 to 4
+    Key(Qt::Key_C, Qt::ControlModifier);
+    copied = QGuiApplication::clipboard()->text();
+    list->setCurrentRow(19);
+    Key(Qt::Key_V, Qt::ControlModifier);  // the review, answered below
+    line21 = list->item(20)->text();
+    // The window grows, and the list with it.
+    listHeight = list->height();
+    w->resize(w->width(), w->height() + 200);
+    QApplication::processEvents();
+    grownHeight = list->height();
+    Child<QPushButton>(w, QStringLiteral("button106"))->click();
+  });
+  script.Then([&](QWidget* w) {
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Import Channels"));
+    Key(Qt::Key_Return);
+  });
+  DlgListMemory list(ds, defaults, &clipboard);
+  EXPECT_EQ(RunQtDialog(nullptr, list, DialogKind::ListMemory, nullptr), 0);
+  EXPECT_TRUE(copied.startsWith(QLatin1String("Location,Name,Frequency")));
+  EXPECT_EQ(copied.count(QLatin1Char('\n')), 4);
+  EXPECT_TRUE(line21.startsWith(QLatin1String("21\t147.195+"))) << line21.toStdString();
+  EXPECT_EQ(GetRxFreq(&ds.Doc.image.mem[21]), 147000);
+  EXPECT_TRUE(maximisable);
+  EXPECT_GE(grownHeight, listHeight + 150);
 }
 
 TEST_F(MemoryDialogsTest, EditorChecksABoxWhenTheFocusLeavesIt) {

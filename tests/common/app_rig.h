@@ -101,6 +101,17 @@ class FakeAppHost : public AppHost {
     return runDialog ? runDialog(f, kind) : -1;
   }
   std::string CurrentDirectory() override { return cwd; }
+  // What Edit > Undo and Redo and the File menu's last files show now.
+  std::string undoText, redoText;
+  bool canUndo = false, canRedo = false;
+  std::vector<std::string> recentFiles;
+  void ShowUndoState(const std::string& u, bool cu, const std::string& r, bool cr) override {
+    undoText = u;
+    canUndo = cu;
+    redoText = r;
+    canRedo = cr;
+  }
+  void ShowRecentFiles(const std::vector<std::string>& texts) override { recentFiles = texts; }
   MsgAnswer ShowMessage(const std::string& t, const std::string& c, MsgIcon i, MsgButtons b) override {
     Note("Message " + t);
     return messages.ShowMessage(t, c, i, b);

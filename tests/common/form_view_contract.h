@@ -16,7 +16,8 @@
 namespace contract {
 
 // Control ids by widget kind.
-enum : int { kEdit = 10, kLabel, kCheck, kButton, kDropList, kEditCombo, kListBox, kGroup };
+// kMultiList is a list box whose lines the user can select several of.
+enum : int { kEdit = 10, kLabel, kCheck, kButton, kDropList, kEditCombo, kListBox, kGroup, kMultiList = 18 };
 
 struct Row {
   const char* name;
@@ -172,6 +173,47 @@ inline std::vector<Row> Rows() {
                     return std::to_string(kept);
                   },
                   "0"});
+  auto selection = [](FormView& v, int id) {
+    std::string out;
+    for (int line : v.GetListSelection(id)) out += std::to_string(line) + ",";
+    return out + "sel=" + std::to_string(v.GetListSel(id));
+  };
+  auto fiveLines = [](FormView& v, int id) {
+    for (const char* t : {"a", "b", "c", "d", "e"}) v.AddListItem(id, t);
+  };
+  rows.push_back({"several lines selected, lowest first, outside ones left out", kMultiList,
+                  [=](FormView& v) {
+                    fiveLines(v, kMultiList);
+                    v.SetListSelection(kMultiList, {3, 1, 9, -1});
+                    return selection(v, kMultiList) + " text=" + v.GetText(kMultiList);
+                  },
+                  "1,3,sel=1 text=b"});
+  rows.push_back({"selected lines move with inserts and a deleted one drops out", kMultiList,
+                  [=](FormView& v) {
+                    fiveLines(v, kMultiList);
+                    v.SetListSelection(kMultiList, {1, 3, 4});
+                    v.InsertListItem(kMultiList, 0, "z");
+                    v.DeleteListItem(kMultiList, 2);
+                    return selection(v, kMultiList);
+                  },
+                  "3,4,sel=3"});
+  rows.push_back({"one line chosen replaces several; none clears them", kMultiList,
+                  [=](FormView& v) {
+                    fiveLines(v, kMultiList);
+                    v.SetListSelection(kMultiList, {0, 2});
+                    v.SetListSel(kMultiList, 4);
+                    const std::string one = selection(v, kMultiList);
+                    v.SetListSelection(kMultiList, {});
+                    return one + " " + selection(v, kMultiList);
+                  },
+                  "4,sel=4 sel=-1"});
+  rows.push_back({"a one-line list box gives its line as a set", kListBox,
+                  [=](FormView& v) {
+                    fiveLines(v, kListBox);
+                    v.SetListSel(kListBox, 2);
+                    return selection(v, kListBox);
+                  },
+                  "2,sel=2"});
   rows.push_back({"the top line of a list box", kListBox,
                   [](FormView& v) {
                     for (int i = 0; i < 30; ++i) v.AddListItem(kListBox, std::to_string(i));

@@ -45,6 +45,12 @@ class MemoryFormView : public MemoryView {
     SetListSel(id, index);
     Tell(id, Notice::SelChanged);
   }
+  // Several lines of a list box selected with Shift or Ctrl.
+  void ChooseLines(int id, const std::vector<int>& lines) {
+    if (!Live(id)) return;
+    SetListSelection(id, lines);
+    Tell(id, Notice::SelChanged);
+  }
   void DoubleClick(int id, int index) {
     if (!Live(id) || index < 0 || index >= GetListCount(id)) return;
     SetListSel(id, index);

@@ -43,8 +43,8 @@ TEST_F(AppTest, EveryFileChooserStartsInTheDataFolderOrElseTheDocumentsFolder) {
     for (int id : {CM_FILEOPEN, CM_FILESAVEAS, CM_MEMMERGE, CM_MEMIMPORT, CM_MEMEXPORT, CM_FILEOPENBACKUP})
       app.OnCommand(id);
     std::vector<Asked> asked;
-    for (const auto* specs : {&host.openSpecs, &host.saveSpecs})
-      for (const FileDialogSpec& s : *specs) asked.push_back({s.title, s.startDir});
+    for (const auto* asked_of : {&host.openSpecs, &host.saveSpecs})
+      for (const FileDialogSpec& s : *asked_of) asked.push_back({s.title, s.startDir});
     return asked;
   };
   const std::string docs = (dir / "Documents").string();

@@ -179,8 +179,8 @@ TEST_F(AppTest, CloseWithoutChangesAsksNothingAndClosesHelpFirst) {
 TEST_F(AppTest, MenuHasEveryBarInPlaceWithLaterCommandsDisabled) {
   std::vector<std::string> titles;
   for (const MenuDef& m : MainMenu()) titles.push_back(m.title);
-  EXPECT_EQ(titles, (std::vector<std::string>{"&File", "&Radio", "&Memory", "&Paging", "&Autodial",
-                                              "&Help"}));
+  EXPECT_EQ(titles, (std::vector<std::string>{"&File", "&Edit", "&Radio", "&Memory", "&Paging",
+                                              "&Autodial", "&Help"}));
   EXPECT_TRUE(MainMenu().back().rightAligned);
   for (int id : {CM_FILENEW, CM_FILEOPEN, CM_FILESAVE, CM_FILESAVEAS, CM_EXIT, CM_GETDATA,
                  CM_SENDDATA, CM_COMSETUP, CM_CREATETEMPLATE, CM_HELPCONTENTS, CM_HELPSEARCH,
@@ -196,7 +196,7 @@ TEST_F(AppTest, MenuHasEveryBarInPlaceWithLaterCommandsDisabled) {
                  CM_CREATETEMPLATE, CM_ABOUT})
     EXPECT_FALSE(ReadsFormFirst(id)) << id;
   // Radio menu in order, with the separator before "Create &template".
-  const MenuDef& radio = MainMenu()[1];
+  const MenuDef& radio = MainMenu()[2];
   ASSERT_EQ(radio.entries.size(), 5u);
   EXPECT_STREQ(radio.entries[0].text, "&Get data from...");
   EXPECT_STREQ(radio.entries[1].text, "&Send data to...");

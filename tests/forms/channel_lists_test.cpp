@@ -248,7 +248,7 @@ TEST_F(ChannelListsTest, ExportWritesTheListAndReportsAFailedWrite) {
 }
 
 TEST_F(ChannelListsTest, MenuOffersBothUnderMemory) {
-  const MenuDef& memory = MainMenu()[2];
+  const MenuDef& memory = MainMenu()[3];
   std::vector<std::string> texts;
   for (const MenuEntry& e : memory.entries) {
     if (e.kind == MenuEntry::Item) texts.push_back(e.text);

@@ -110,4 +110,60 @@ TEST(RadioMemList, DeleteShiftsThroughTheScanLimits) {
   EXPECT_EQ(Rx(second, 107), 144000 + 5 * 107);
 }
 
+// Which original channel each position from..to holds ("-" when not in
+// use), read from the frequencies Numbered() gave them.
+std::string Order(const FT50DATAFILE& d, int from, int to) {
+  std::string out;
+  for (int i = from; i <= to; ++i) {
+    out += GetMemChanUsedBit(&d, i) ? std::to_string((Rx(d, i) - 144000) / 5) : "-";
+    out += i < to ? " " : "";
+  }
+  return out;
+}
+
+TEST(RadioMemList, BlocksOfChannelsMoveInsertAndDelete) {
+  struct Case {
+    const char* what;
+    void (*run)(FT50DATAFILE*);
+    int from, to;
+    const char* order;
+  };
+  const Case cases[] = {
+      {"a run moves up: the channel above goes below it",
+       [](FT50DATAFILE* d) { EXPECT_TRUE(MoveMemChanBlock(d, 3, 5, -1)); }, 1, 6, "1 3 4 5 2 6"},
+      {"a run moves down: the channel below goes above it",
+       [](FT50DATAFILE* d) { EXPECT_TRUE(MoveMemChanBlock(d, 3, 5, 1)); }, 2, 7, "2 6 3 4 5 7"},
+      {"a run at the top does not move up",
+       [](FT50DATAFILE* d) { EXPECT_FALSE(MoveMemChanBlock(d, 0, 2, -1)); }, 0, 3, "0 1 2 3"},
+      {"a run ending at U5 does not move down",
+       [](FT50DATAFILE* d) { EXPECT_FALSE(MoveMemChanBlock(d, 107, 109, 1)); }, 106, 109, "106 107 108 109"},
+      {"a run moves down through the scan limits",
+       [](FT50DATAFILE* d) { EXPECT_TRUE(MoveMemChanBlock(d, 98, 99, 1)); }, 97, 101, "97 100 98 99 101"},
+      {"three blanks push three channels out",
+       [](FT50DATAFILE* d) { InsertBlankMemChans(d, 2, 3); }, 0, 6, "0 1 - - - 2 3"},
+      {"blanks near the end only clear",
+       [](FT50DATAFILE* d) { InsertBlankMemChans(d, 108, 5); }, 106, 109, "106 107 - -"},
+      {"scattered channels deleted, the rest closes up",
+       [](FT50DATAFILE* d) { DeleteMemChans(d, {4, 1, 2}); }, 0, 4, "0 3 5 6 7"},
+      {"the freed places at the end are cleared",
+       [](FT50DATAFILE* d) { DeleteMemChans(d, {1, 2, 109}); }, 105, 109, "107 108 - - -"},
+  };
+  for (const Case& c : cases) {
+    FT50DATAFILE doc = Numbered();
+    c.run(&doc);
+    EXPECT_EQ(Order(doc, c.from, c.to), c.order) << c.what;
+  }
+}
+
+TEST(RadioMemList, BlanksTellWhichChannelsInUseTheyWouldPushOut) {
+  FT50DATAFILE doc = Numbered();
+  ClearMemChan(&doc, 108);
+  EXPECT_EQ(MemChansPushedOut(&doc, 0, 3), (std::vector<int>{107, 109}));
+  EXPECT_EQ(MemChansPushedOut(&doc, 109, 3), std::vector<int>{109});
+  EXPECT_TRUE(MemChansPushedOut(&doc, 0, 0).empty());
+  EXPECT_TRUE(IsContiguous({4, 5, 6}));
+  EXPECT_TRUE(IsContiguous({4}));
+  EXPECT_FALSE(IsContiguous({4, 6}));
+}
+
 }  // namespace

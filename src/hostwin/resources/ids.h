@@ -51,6 +51,13 @@
 #define IDM_FILEOPENBACKUP 126
 #define IDM_MEMIMPORT 140
 #define IDM_MEMEXPORT 141
+#define IDM_EDITUNDO 150
+#define IDM_EDITREDO 151
+/* File: the files opened last; the host shows only those it has. */
+#define IDM_FILERECENT1 160
+#define IDM_FILERECENT2 161
+#define IDM_FILERECENT3 162
+#define IDM_FILERECENT4 163
 
 /* ------------------------------------------------- shared by the dialogs */
 /* IDOK (1) and IDCANCEL (2) are Windows' own; Help is 998 in every dialog
@@ -146,6 +153,13 @@
 #define ID_REVIEW_CHANGES 102
 #define ID_REVIEW_DONTSHOW 103
 
+/* -------------------------------------------------------- DLGSORTMEMORY */
+#define ID_SORT_KEY 101
+#define ID_SORT_KEY_LABEL 102
+#define ID_SORT_WHAT 103
+/* -------------------------------------------------------- DLGFINDMEMORY */
+#define ID_FIND_TEXT 101
+#define ID_FIND_TEXT_LABEL 102
 /* -------------------------------------------------------- DLGLISTMEMORY */
 #define ID_ML_LIST 101
 #define ID_ML_DELETE 102

@@ -11,9 +11,11 @@
 #include "forms/dlg_auto_dial.h"
 #include "forms/dlg_create_template.h"
 #include "forms/dlg_edit_memory.h"
+#include "forms/dlg_find_memory.h"
 #include "forms/dlg_import_channels.h"
 #include "forms/dlg_list_memory.h"
 #include "forms/dlg_main.h"
+#include "forms/dlg_sort_memory.h"
 #include "forms/dlg_merge_mem.h"
 #include "forms/dlg_page_codes.h"
 #include "forms/dlg_page_options.h"
@@ -59,6 +61,10 @@ QUORLIN_SAME_ID(IDM_HOMEUHF, CM_HOMEUHF);
 QUORLIN_SAME_ID(IDM_FILEOPENBACKUP, CM_FILEOPENBACKUP);
 QUORLIN_SAME_ID(IDM_MEMIMPORT, CM_MEMIMPORT);
 QUORLIN_SAME_ID(IDM_MEMEXPORT, CM_MEMEXPORT);
+QUORLIN_SAME_ID(IDM_EDITUNDO, CM_EDITUNDO);
+QUORLIN_SAME_ID(IDM_EDITREDO, CM_EDITREDO);
+QUORLIN_SAME_ID(IDM_FILERECENT1, CM_FILERECENT1);
+QUORLIN_SAME_ID(IDM_FILERECENT4, CM_FILERECENT4);
 
 // Every dialog's Help button.
 QUORLIN_SAME_ID(ID_HELPBUTTON, IDHELP);
@@ -131,6 +137,11 @@ QUORLIN_SAME_ID(ID_REVIEW_CHANGES, DlgReviewWrite::IDC_CHANGES);
 QUORLIN_SAME_ID(ID_REVIEW_DONTSHOW, DlgReviewWrite::IDC_DONT_SHOW);
 
 // The channel list and the channel editor.
+QUORLIN_SAME_ID(ID_SORT_KEY, DlgSortMemory::IDC_KEY);
+QUORLIN_SAME_ID(ID_SORT_KEY_LABEL, DlgSortMemory::IDC_KEY_LABEL);
+QUORLIN_SAME_ID(ID_SORT_WHAT, DlgSortMemory::IDC_WHAT);
+QUORLIN_SAME_ID(ID_FIND_TEXT, DlgFindMemory::IDC_TEXT);
+QUORLIN_SAME_ID(ID_FIND_TEXT_LABEL, DlgFindMemory::IDC_TEXT_LABEL);
 QUORLIN_SAME_ID(ID_ML_LIST, IDC_ML_LIST);
 QUORLIN_SAME_ID(ID_ML_DELETE, IDC_ML_DELETE);
 QUORLIN_SAME_ID(ID_ML_UP, IDC_ML_UP);

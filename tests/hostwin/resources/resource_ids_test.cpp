@@ -26,6 +26,8 @@ const std::map<std::string, int>& MenuIds() {
       ID(IDM_VFOA430),      ID(IDM_PAGEOPTIONS),  ID(IDM_AUTODIAL),        ID(IDM_VFOA800),
       ID(IDM_VFOB300),      ID(IDM_VFOB430),      ID(IDM_VFOB800),         ID(IDM_HOMEVHF),
       ID(IDM_HOMEUHF),      ID(IDM_FILEOPENBACKUP), ID(IDM_MEMIMPORT),     ID(IDM_MEMEXPORT),
+      ID(IDM_EDITUNDO),     ID(IDM_EDITREDO),       ID(IDM_FILERECENT1),   ID(IDM_FILERECENT2),
+      ID(IDM_FILERECENT3),  ID(IDM_FILERECENT4),
   };
 #undef ID
   return ids;

@@ -209,15 +209,15 @@ RECT ClientRectIn(HWND ctl, HWND dlg) {
 
 class Template : public ::testing::TestWithParam<size_t> {
  protected:
-  const TemplateSpec& spec() const { return Templates()[GetParam()]; }
+  const TemplateSpec& tmpl() const { return Templates()[GetParam()]; }
 };
 
 TEST_P(Template, LoadsByItsNameWithItsCaption) {
-  Dialog d(spec());
-  ASSERT_TRUE(d.hwnd) << spec().name << ": no template (error " << GetLastError() << ")";
+  Dialog d(tmpl());
+  ASSERT_TRUE(d.hwnd) << tmpl().name << ": no template (error " << GetLastError() << ")";
   const LONG style = StyleOf(d.hwnd);
   EXPECT_FALSE(style & WS_VISIBLE) << "the host shows the dialog itself";
-  if (spec().child) {
+  if (tmpl().child) {
     EXPECT_TRUE(style & WS_CHILD);
     EXPECT_FALSE(style & WS_CAPTION);
     EXPECT_TRUE(GetWindowLongW(d.hwnd, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) << "DS_CONTROL: Tab runs through it";
@@ -225,16 +225,16 @@ TEST_P(Template, LoadsByItsNameWithItsCaption) {
     EXPECT_TRUE(style & WS_POPUP);
     EXPECT_EQ((style & WS_CAPTION), WS_CAPTION);
     EXPECT_TRUE(style & WS_SYSMENU);
-    EXPECT_EQ(TextOf(d.hwnd), spec().caption);
+    EXPECT_EQ(TextOf(d.hwnd), tmpl().caption);
   }
 }
 
 TEST_P(Template, HoldsEveryControlItsFormAddresses) {
-  Dialog d(spec());
+  Dialog d(tmpl());
   ASSERT_TRUE(d.hwnd);
-  const std::map<int, DWORD> styles = TemplateStyles(spec().name);
-  for (const CtlSpec& c : spec().controls) {
-    SCOPED_TRACE(spec().name + " control " + std::to_string(c.id));
+  const std::map<int, DWORD> styles = TemplateStyles(tmpl().name);
+  for (const CtlSpec& c : tmpl().controls) {
+    SCOPED_TRACE(tmpl().name + " control " + std::to_string(c.id));
     HWND w = d.Item(c.id);
     ASSERT_TRUE(w) << "missing";
     EXPECT_EQ(ClassOf(w), ClassFor(c.kind));
@@ -297,22 +297,22 @@ TEST_P(Template, HoldsEveryControlItsFormAddresses) {
 }
 
 TEST_P(Template, FitsTheScreenWithNothingCutOffOrOverlapping) {
-  Dialog d(spec());
+  Dialog d(tmpl());
   ASSERT_TRUE(d.hwnd);
   RECT outer;
   GetWindowRect(d.hwnd, &outer);
   int width = outer.right - outer.left, height = outer.bottom - outer.top;
   // The settings form fills the main window under its caption and menu bar.
-  if (spec().child) height += GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU);
-  EXPECT_LE(width, 1024) << spec().name;
-  EXPECT_LE(height, 768) << spec().name;
+  if (tmpl().child) height += GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU);
+  EXPECT_LE(width, 1024) << tmpl().name;
+  EXPECT_LE(height, 768) << tmpl().name;
 
   RECT client;
   GetClientRect(d.hwnd, &client);
   const std::vector<HWND> kids = Children(d.hwnd);
   for (HWND w : kids) {
     const RECT r = ClientRectIn(w, d.hwnd);
-    const std::string what = spec().name + " " + ClassOf(w) + " " + std::to_string(GetDlgCtrlID(w)) + " \"" + TextOf(w) + "\"";
+    const std::string what = tmpl().name + " " + ClassOf(w) + " " + std::to_string(GetDlgCtrlID(w)) + " \"" + TextOf(w) + "\"";
     EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= client.right && r.bottom <= client.bottom)
         << what << " reaches outside the dialog";
     // Controls stand side by side; only group boxes hold others.
@@ -341,7 +341,7 @@ TEST_P(Template, FitsTheScreenWithNothingCutOffOrOverlapping) {
     }
   }
   // What the form puts into its boxes and lists fits them too.
-  for (const CtlSpec& c : spec().controls) {
+  for (const CtlSpec& c : tmpl().controls) {
     if (c.sample.empty()) continue;
     HWND w = d.Item(c.id);
     ASSERT_TRUE(w);
@@ -351,23 +351,23 @@ TEST_P(Template, FitsTheScreenWithNothingCutOffOrOverlapping) {
     if (c.kind == CtlKind::DropList || c.kind == CtlKind::DropDown) room -= GetSystemMetrics(SM_CXVSCROLL) + 2;
     // A text that ends in an ellipsis or wraps onto more lines needs no width.
     if (c.kind == CtlKind::Static && ((StyleOf(w) & SS_ENDELLIPSIS) || r.bottom >= 16)) continue;
-    EXPECT_LE(TextWidth(w, c.sample, false), room) << spec().name << " " << c.id << " cuts off \"" << c.sample << "\"";
+    EXPECT_LE(TextWidth(w, c.sample, false), room) << tmpl().name << " " << c.id << " cuts off \"" << c.sample << "\"";
   }
 }
 
 TEST_P(Template, WorksFromTheKeyboardAndNamesItsControls) {
-  Dialog d(spec());
+  Dialog d(tmpl());
   ASSERT_TRUE(d.hwnd);
   const std::vector<HWND> kids = Children(d.hwnd);
   std::map<wchar_t, std::string> mnemonics;
   // Alt and a letter of the menu bar must still open its menu.
-  if (spec().child) {
+  if (tmpl().child) {
     for (wchar_t m : std::wstring(L"FRMPAH")) mnemonics[m] = "the menu bar";
   }
   int defaults = 0;
   for (size_t i = 0; i < kids.size(); ++i) {
     HWND w = kids[i];
-    const std::string what = spec().name + " " + ClassOf(w) + " " + std::to_string(GetDlgCtrlID(w)) + " \"" + TextOf(w) + "\"";
+    const std::string what = tmpl().name + " " + ClassOf(w) + " " + std::to_string(GetDlgCtrlID(w)) + " \"" + TextOf(w) + "\"";
     if (ClassOf(w) == "button" && (StyleOf(w) & BS_TYPEMASK) == BS_DEFPUSHBUTTON) ++defaults;
     // A box or list is named by the label or group box right before it,
     // as a screen reader names it.
@@ -396,7 +396,7 @@ TEST_P(Template, WorksFromTheKeyboardAndNamesItsControls) {
       break;
     }
   }
-  EXPECT_LE(defaults, 1) << spec().name << ": Enter presses one default button";
+  EXPECT_LE(defaults, 1) << tmpl().name << ": Enter presses one default button";
 }
 
 INSTANTIATE_TEST_SUITE_P(AllDialogs, Template, ::testing::Range<size_t>(0, Templates().size()),

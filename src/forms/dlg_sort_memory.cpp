@@ -1,0 +1,27 @@
+#include "forms/dlg_sort_memory.h"
+
+bool DlgSortMemory::OnInit(FormView& view) {
+  view_ = &view;
+  view.SetText(IDC_WHAT, what_ + " are put in order; L1 to U5 stay where they are, and channels not in use go "
+                                 "to the end.");
+  view.ClearList(IDC_KEY);
+  for (const char* k : kKeys) view.AddListItem(IDC_KEY, k);
+  view.SetListSel(IDC_KEY, static_cast<int>(key_));
+  view.SetFocus(IDC_KEY);
+  return true;
+}
+
+void DlgSortMemory::OnCommand(int id) {
+  if (view_ == nullptr) return;
+  if (id == IDOK) {
+    const int sel = view_->GetListSel(IDC_KEY);
+    key_ = static_cast<MemSortKey>(sel >= 0 && sel < static_cast<int>(std::size(kKeys)) ? sel : 0);
+    view_->EndDialog(0);
+  } else if (id == IDCANCEL) {
+    view_->EndDialog(-1);
+  }
+}
+
+void DlgSortMemory::OnClose() {
+  if (view_) view_->EndDialog(-1);
+}
