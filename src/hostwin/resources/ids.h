@@ -168,6 +168,13 @@
 #define ID_ML_INSERT 105
 #define ID_ML_OK 106
 #define ID_ML_CLEAR 107
+#define ID_ML_UNDO 108
+#define ID_ML_COPY 109
+#define ID_ML_CUT 110
+#define ID_ML_PASTE 111
+#define ID_ML_SORT 112
+#define ID_ML_FIND 113
+#define ID_ML_FINDNEXT 114
 /* Edit is the default button (IDOK), so Enter edits the selected line. */
 #define ID_ML_EDIT 1
 

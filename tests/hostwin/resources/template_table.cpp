@@ -114,7 +114,10 @@ std::vector<TemplateSpec> Build() {
                   Ctl(IDC_ML_EDIT, K::DefPush, "Edit"), Ctl(IDC_ML_UP, K::Push, "Move &Up"),
                   Ctl(IDC_ML_DOWN, K::Push, "Move &Down"), Ctl(IDC_ML_CLEAR, K::Push, "Clear"),
                   Ctl(IDC_ML_INSERT, K::Push, "Insert Blank"), Ctl(IDC_ML_DELETE, K::Push, "Delete"),
-                  Ctl(IDHELP, K::Push, "Help")}});
+                  Ctl(IDC_ML_UNDO, K::Push, "Und&o"), Ctl(IDC_ML_CUT, K::Push, "Cu&t"),
+                  Ctl(IDC_ML_COPY, K::Push, "&Copy"), Ctl(IDC_ML_PASTE, K::Push, "&Paste"),
+                  Ctl(IDC_ML_SORT, K::Push, "&Sort..."), Ctl(IDC_ML_FIND, K::Push, "&Find..."),
+                  Ctl(IDC_ML_FINDNEXT, K::Push, "Find &next"), Ctl(IDHELP, K::Push, "Help")}});
 
   all.push_back(With({"DlgEditMemory", kEditMemoryCaption,
                       {Ctl(IDC_EM_RECEIVE, K::Edit, {}, "146.520"), Ctl(IDC_EM_TRANSMIT, K::Edit, {}, "999.990"),
