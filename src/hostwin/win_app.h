@@ -16,6 +16,7 @@
 #include "forms/clone_dialog.h"
 #include "forms/app.h"
 #include "forms/program.h"
+#include "hostwin/win_clipboard.h"
 #include "hostwin/win_dialogs.h"
 #include "hostwin/win_form_view.h"
 
@@ -73,6 +74,7 @@ class WinApp : public AppHost, public CloneHost {
   std::string CurrentDirectory() override;
   Printer* GetPrinter() override;
   PrintProgress* GetPrintProgress() override;
+  Clipboard* GetClipboard() override { return &clipboard_; }
 
   // --- MessageHost: boxes owned by the main window, or by the dialog it
   // shows ---
@@ -107,6 +109,7 @@ class WinApp : public AppHost, public CloneHost {
   HWND form_ = nullptr;
   HACCEL accel_ = nullptr;
   std::unique_ptr<WinFormView> formView_;
+  WinClipboard clipboard_;
   std::unique_ptr<WinPrinter> printer_;
   std::unique_ptr<WinPrintingWindow> printing_;
   // The folder and words a second start handed over, until opened.

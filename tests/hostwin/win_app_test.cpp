@@ -19,6 +19,7 @@
 #include "forms/dlg_page_codes.h"
 #include "forms/dlg_read_ft50.h"
 #include "hostwin/win_app.h"
+#include "hostwin/win_clipboard.h"
 #include "hostwin/win_dialogs.h"
 #include "hostwin/win_options.h"
 #include "hostwin/win_text.h"
@@ -227,6 +228,25 @@ TEST(WinScreenReader, TheProgressBarTellsItsRoleAndValue) {
   read.Bar().PcBarNewDone(3722 / 2);
   RedrawWindow(bar, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
   EXPECT_EQ(told.Asked(bar, CHILDID_SELF, WinAccProp::Value), L"50%");
+}
+
+// ---------------------------------------------------------------- clipboard
+
+// The forms' UTF-8 text goes onto the clipboard as Unicode text and comes
+// back the same; what another program put there as Unicode text is read.
+TEST(WinClipboardText, TextGoesOntoTheClipboardAndComesBackWhole) {
+  WinClipboard clipboard;
+  const std::string rows = "1\t146.520\tHOME\n2\t145.000\t\xc2\xb5W\n";
+  clipboard.SetClipboardText(rows);
+  EXPECT_EQ(clipboard.GetClipboardText(), rows);
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  HANDLE data = GetClipboardData(CF_UNICODETEXT);
+  ASSERT_TRUE(data);
+  EXPECT_EQ(std::wstring(static_cast<const wchar_t*>(GlobalLock(data))), L"1\t146.520\tHOME\n2\t145.000\t\u00b5W\n");
+  GlobalUnlock(data);
+  CloseClipboard();
+  clipboard.SetClipboardText("");
+  EXPECT_EQ(clipboard.GetClipboardText(), "");
 }
 
 }  // namespace
