@@ -279,10 +279,25 @@ expect_rc missing-port 1
 expect missing-port err "No such port: PORT"
 
 # The messages that name a Windows port.
+# A file error names the file; the reason is each system's own words.
+NO_CMP=err run_case missing-file "" list not-here.rdf
+expect_rc missing-file 1
+expect missing-file err "quorlin-cli: not-here.rdf: "
+NO_CMP=err run_case short-file "" list keep.rdf
+expect_rc short-file 1
+for side in linux windows; do
+  [ "$(cat "$work/short-file/$side/err")" = "quorlin-cli: keep.rdf: not a radio data file" ] ||
+    fail "short-file ($side): $(cat "$work/short-file/$side/err")"
+done
+grep -qF "No such file or directory" "$work/missing-file/linux/err" || fail "missing-file (linux): $(cat "$work/missing-file/linux/err")"
+# Windows says "The system cannot find the file specified.", Wine "File not found.".
+grep -qE "The system cannot find the file specified\.|File not found\." "$work/missing-file/windows/err" ||
+  fail "missing-file (windows): $(cat "$work/missing-file/windows/err")"
+
 echo "== port words"
 printf '[Quorlin]\r\nCalibrate=1000\r\n' >"$appdata/Quorlin/quorlin.ini"
 got=$(cd "$work" && timeout 60 wine "$exe" read x.rdf 2>&1 </dev/null | tr -d '\r') || true
-want="No serial port chosen.  Name the port the clone cable is plugged into with
+want="quorlin-cli: No serial port chosen.  Name the port the clone cable is plugged into with
 --port=COMn (for example --port=COM3), or choose one once in Quorlin
 with Radio > Com port setup...; quorlin-cli then uses that one."
 [ "$got" = "$want" ] || fail "no port: got '$got'"

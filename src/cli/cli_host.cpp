@@ -1,5 +1,7 @@
 #include "cli/cli_host.h"
 
+#include "cli/cli.h"
+
 #include <cctype>
 #include <initializer_list>
 #include <iterator>
@@ -62,7 +64,12 @@ MsgAnswer Ask(std::FILE* out, std::FILE* in, const char* prompt, std::initialize
 }  // namespace
 
 MsgAnswer CliMessageHost::ShowMessage(const std::string& text, const std::string& /*caption*/,
-                                      MsgIcon /*icon*/, MsgButtons buttons) {
+                                      MsgIcon icon, MsgButtons buttons) {
+  // An error says whose it is, as the other tools of a terminal do.
+  if (icon == MsgIcon::Error) {
+    std::fputs(CLI_PROGRAM, out_);
+    std::fputs(": ", out_);
+  }
   std::fputs(text.c_str(), out_);
   std::fputc('\n', out_);
   std::fflush(out_);

@@ -285,21 +285,22 @@ bool CliRadioSession::OpenPort() {
     return false;
   }
   // A device named on the command line that the system does not have: said
-  // so, with the ports it has, in place of the driver's words.
+  // so, with the ports it has, in place of the driver's words.  A port that
+  // does not open is the command's error, and said as one.
   struct MissingPortWords : MessageHost {
     CliRadioSession& s;
     explicit MissingPortWords(CliRadioSession& session) : s(session) {}
-    MsgAnswer ShowMessage(const std::string& text, const std::string& caption, MsgIcon icon,
+    MsgAnswer ShowMessage(const std::string& text, const std::string& caption, MsgIcon,
                           MsgButtons buttons) override {
       const std::string missing = PortOpenFailureText(s.port.portOverride, PortOpenResult::NoSuchDevice);
       if (s.port.portOverride.empty() || text.rfind(missing, 0) != 0) {
-        return s.messages.ShowMessage(text, caption, icon, buttons);
+        return s.messages.ShowMessage(text, caption, MsgIcon::Error, buttons);
       }
       std::string said = "No such port: " + s.port.portOverride;
       const std::vector<PortInfo> present = s.driver.ListPorts();
       said += present.empty() ? "\nNo serial port is present." : "\nThe serial ports present:";
       for (const PortInfo& p : present) said += "\n  " + p.device + (p.description.empty() ? "" : "  " + p.description);
-      return s.messages.ShowMessage(said, caption, icon, buttons);
+      return s.messages.ShowMessage(said, caption, MsgIcon::Error, buttons);
     }
   } words(*this);
   return ::OpenPort(port, words, CLONE_LINE_SETTINGS) != 0;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "cli/cli.h"
+#include "cli/cli_files.h"
 #include "cli/cli_host.h"
 #include "forms/docdiff.h"
 #include "radio/datafile.h"
@@ -15,14 +16,6 @@ namespace {
 constexpr int kExitDiffer = 1;
 constexpr int kExitTrouble = 2;  // as diff(1): a file that does not load
 
-bool LoadEither(MessageHost& host, FT50DATAFILE* doc, const std::string& file) {
-  std::FILE* f = std::fopen(file.c_str(), "rb");
-  char magic[4] = {};
-  const bool tpl = f != nullptr && std::fread(magic, 1, 4, f) == 4 && std::memcmp(magic, DOC_MAGIC_TPL, 4) == 0;
-  if (f != nullptr) std::fclose(f);
-  return (tpl ? LoadTplFile(host, doc, file) : LoadRdfFile(host, doc, file)) == 1;
-}
-
 int RunDiff(const CliCommand& self, const std::vector<std::string>& args) {
   const CliWords w = SplitWords(args);
   if (!w.options.empty()) return UsageError(std::string(self.name) + ": unknown option '" + w.options.front() + "'");
@@ -30,8 +23,7 @@ int RunDiff(const CliCommand& self, const std::vector<std::string>& args) {
   if (w.words.size() > 2) return UsageError(std::string(self.name) + ": unexpected word '" + w.words[2] + "'");
   auto a = std::make_unique<FT50DATAFILE>();
   auto b = std::make_unique<FT50DATAFILE>();
-  CliMessageHost host;
-  if (!LoadEither(host, a.get(), w.words[0]) || !LoadEither(host, b.get(), w.words[1])) return kExitTrouble;
+  if (!CliLoadEither(a.get(), w.words[0]) || !CliLoadEither(b.get(), w.words[1])) return kExitTrouble;
   const DocDiff diff = CompareDocs(*a, *b, DiffScope::File);
   for (const std::string& line : DiffReportLines(diff)) std::printf("%s\n", line.c_str());
   if (std::fflush(stdout) != 0) return kExitTrouble;
@@ -45,8 +37,11 @@ extern const CliCommand CmdDiff = {
     "diff A B",
     "    Compares two radio data files (or templates) and prints what differs\n"
     "    from A to B, as the review before a write shows it: the channel lines\n"
-    "    added, removed, moved and changed, the VFO and home records, the\n"
-    "    settings by their labels (and the comment), and a count of other bytes.\n"
+    "    added, removed, moved and changed (with the fields that changed), the\n"
+    "    VFO and home records, channels not in use whose stored bytes changed,\n"
+    "    the settings, paging options, CW identifier, code memories and autodial\n"
+    "    numbers by their labels, the comment and header fields, and a count of\n"
+    "    the bytes that nothing names.\n"
     "    Prints nothing when they are the same.\n"
     "    Exit status: 0 the same, 1 they differ, 2 a file does not load (the\n"
     "    reason is on standard error) or the command line is wrong.",

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "cli/cli.h"
+#include "cli/cli_files.h"
 #include "cli/cli_host.h"
 #include "radio/chancsv.h"
 #include "radio/datafile.h"
@@ -20,18 +21,14 @@ int RunExport(const CliCommand& self, const std::vector<std::string>& args) {
     if (word.empty()) return UsageError(name + ": a file name is empty");
   }
   static FT50DATAFILE doc;
-  CliMessageHost host;
-  if (!LoadRdfFile(host, &doc, w.words[0])) return CLI_EXIT_FAILED;
+  if (!CliLoad(DataFileKind::Rdf, &doc, w.words[0])) return CLI_EXIT_FAILED;
   const std::string csv = ExportChannelsCsv(doc);
   if (w.words.size() == 1) {
     std::fwrite(csv.data(), 1, csv.size(), stdout);
     return std::fflush(stdout) == 0 && !std::ferror(stdout) ? CLI_EXIT_OK : CLI_EXIT_FAILED;
   }
   const std::string& out = w.words[1];
-  const WriteResult r = WriteFileBytes(csv.data(), csv.size(), out);
-  if (r == WriteResult::Ok) return CLI_EXIT_OK;
-  host.ShowMessage(WriteFailureText(r, out), MsgBoxErrCaption, MsgIcon::Error, MsgButtons::Ok);
-  return CLI_EXIT_FAILED;
+  return CliWriteBytes(csv.data(), csv.size(), out) ? CLI_EXIT_OK : CLI_EXIT_FAILED;
 }
 
 }  // namespace

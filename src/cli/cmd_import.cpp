@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "cli/cli.h"
+#include "cli/cli_files.h"
 #include "cli/cli_host.h"
 #include "radio/chancsv.h"
 #include "radio/datafile.h"
@@ -73,12 +74,11 @@ int RunImport(const CliCommand& self, const std::vector<std::string>& args) {
 
   static FT50DATAFILE doc;
   CliMessageHost host;
-  if (!LoadRdfFile(host, &doc, file)) return CLI_EXIT_FAILED;
-  std::error_code ec;
-  std::ifstream in;
-  if (!std::filesystem::is_directory(csvPath, ec)) in.open(csvPath, std::ios::binary);
+  if (!CliLoad(DataFileKind::Rdf, &doc, file)) return CLI_EXIT_FAILED;
+  if (!CliCanRead(csvPath)) return CLI_EXIT_FAILED;
+  std::ifstream in(csvPath, std::ios::binary);
   if (!in.is_open()) {
-    host.ShowMessage("Cannot open file:\n" + csvPath, MsgBoxErrCaption, MsgIcon::Error, MsgButtons::Ok);
+    CliError(csvPath + ": " + CliReasonText(LastFileError()));
     return CLI_EXIT_FAILED;
   }
   // The report is printed as the rows are read, in the file's order, so a
@@ -94,12 +94,12 @@ int RunImport(const CliCommand& self, const std::vector<std::string>& args) {
   const CsvImport imp = ReadChannelsCsv(in, GetNumMemChans(&doc), placement, report);
   if (!imp.refusal.empty()) {
     std::fflush(stdout);
-    host.ShowMessage(CsvRefusalText(csvPath, imp.refusal), MsgBoxErrCaption, MsgIcon::Error, MsgButtons::Ok);
+    CliError(csvPath + ": " + imp.refusal);
     return CLI_EXIT_FAILED;
   }
   if (!ApplyChannelsCsv(&doc, imp, replace)) {
     std::fflush(stdout);
-    host.ShowMessage(kMsgCsvChannel1, MsgBoxErrCaption, MsgIcon::Error, MsgButtons::Ok);
+    CliError(file + ": " + kMsgCsvChannel1);
     return CLI_EXIT_FAILED;
   }
   // The summary comes once the result is safely written, so it never
@@ -107,7 +107,7 @@ int RunImport(const CliCommand& self, const std::vector<std::string>& args) {
   if (!imp.stopped.empty()) PrintLine(imp.stopped);
   for (const std::string& line : CsvNameCollisions(imp, doc)) PrintLine(line);
   std::fflush(stdout);
-  if (!dryRun && !SaveDataFile(host, &doc, output)) return CLI_EXIT_FAILED;
+  if (!dryRun && !CliSave(&doc, output)) return CLI_EXIT_FAILED;
   PrintLine(CsvSummary(imp.rows.size(), imp.skippedCount + imp.unplacedCount, dryRun));
   if (std::fflush(stdout) != 0) return CLI_EXIT_FAILED;
   return imp.skippedCount + imp.unplacedCount > 0 ? CLI_EXIT_SKIPPED : CLI_EXIT_OK;

@@ -4,22 +4,12 @@
 #include <cstring>
 
 #include "cli/cli.h"
+#include "cli/cli_files.h"
 #include "cli/cli_host.h"
 #include "radio/datafile.h"
 #include "radio/memchan.h"
 
 namespace {
-
-// A template is recognised by its magic; anything else is loaded (and judged)
-// as a radio data file.
-bool LooksLikeTemplate(const std::string& file) {
-  std::FILE* f = std::fopen(file.c_str(), "rb");
-  if (f == nullptr) return false;
-  char magic[4] = {};
-  const bool tpl = std::fread(magic, 1, 4, f) == 4 && std::memcmp(magic, DOC_MAGIC_TPL, 4) == 0;
-  std::fclose(f);
-  return tpl;
-}
 
 // A text field of the header, up to its terminator or the field's end.
 std::string Field(const FT50DATAFILE& doc, int offset, int width) {
@@ -36,9 +26,7 @@ int RunInfo(const CliCommand& self, const std::vector<std::string>& args) {
   std::string file;
   if (int rc = TakeOneFile(self, args, file); rc != CLI_EXIT_OK) return rc;
   static FT50DATAFILE doc;
-  CliMessageHost host;
-  const int ok = LooksLikeTemplate(file) ? LoadTplFile(host, &doc, file) : LoadRdfFile(host, &doc, file);
-  if (!ok) return CLI_EXIT_FAILED;
+  if (!CliLoadEither(&doc, file)) return CLI_EXIT_FAILED;
 
   using H = FT50DATAFILE;
   PrintLine("Magic", Field(doc, H::HDR_MAGIC, 4));

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "cli/cli.h"
+#include "cli/cli_files.h"
 #include "cli/cli_host.h"
 #include "radio/datafile.h"
 #include "radio/doctext.h"
@@ -15,8 +16,7 @@ int RunList(const CliCommand& self, const std::vector<std::string>& args) {
   std::string file;
   if (int rc = TakeOneFile(self, args, file); rc != CLI_EXIT_OK) return rc;
   static FT50DATAFILE doc;
-  CliMessageHost host;
-  if (!LoadRdfFile(host, &doc, file)) return CLI_EXIT_FAILED;
+  if (!CliLoad(DataFileKind::Rdf, &doc, file)) return CLI_EXIT_FAILED;
   // The document is named by its file name without the folder, as when it
   // is opened in the program.
   const std::string name = std::filesystem::path(file).filename().string();

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "cli/cli.h"
+#include "cli/cli_files.h"
 #include "cli/cli_host.h"
 #include "radio/datafile.h"
 #include "radio/memchan.h"
@@ -70,9 +71,23 @@ int RunMerge(const CliCommand& self, const std::vector<std::string>& args) {
 
   static FT50DATAFILE doc;
   CliMessageHost host;
-  if (!LoadRdfFile(host, &doc, target)) return CLI_EXIT_FAILED;
+  if (!CliLoad(DataFileKind::Rdf, &doc, target)) return CLI_EXIT_FAILED;
   MergeSource src;
-  if (!LoadFileForMerge(host, source, src)) return CLI_EXIT_FAILED;
+  if (!CliCanRead(source)) return CLI_EXIT_FAILED;
+  // The loader's words for a source it refuses, as the command line says
+  // them: the file first, then why.
+  struct SourceWords : MessageHost {
+    const std::string& path;
+    explicit SourceWords(const std::string& p) : path(p) {}
+    MsgAnswer ShowMessage(const std::string& text, const std::string&, MsgIcon, MsgButtons) override {
+      std::string reason = text;
+      if (text.rfind("Not a radio data file:\n", 0) == 0) reason = "not a radio data file";
+      if (text == kMsgMergeBadFormat) reason = "radio data file has invalid format";
+      CliError(path + ": " + reason);
+      return MsgAnswer::Ok;
+    }
+  } sourceWords(source);
+  if (!LoadFileForMerge(sourceWords, source, src)) return CLI_EXIT_FAILED;
 
   // What the dialog shows when it opens.
   const long start = o.haveStart ? o.start : FindStartBiggestUnusedMemory(&doc) + 1;
@@ -89,7 +104,7 @@ int RunMerge(const CliCommand& self, const std::vector<std::string>& args) {
   }
   DoMerge(&doc, src, o.settings, static_cast<int>(start));
   SyncChangesToMemory(&doc);
-  return SaveDataFile(host, &doc, o.output.empty() ? target : o.output) ? CLI_EXIT_OK : CLI_EXIT_FAILED;
+  return CliSave(&doc, o.output.empty() ? target : o.output) ? CLI_EXIT_OK : CLI_EXIT_FAILED;
 }
 
 }  // namespace

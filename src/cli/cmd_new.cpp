@@ -3,7 +3,7 @@
 // common records rebuilt from it.
 
 #include "cli/cli.h"
-#include "cli/cli_host.h"
+#include "cli/cli_files.h"
 #include "radio/datafile.h"
 #include "radio/factory.h"
 
@@ -15,8 +15,7 @@ int RunNew(const CliCommand& self, const std::vector<std::string>& args) {
   static FT50DATAFILE doc;
   InitNewDocHeader(&doc);
   SetFactory(&doc.image);
-  CliMessageHost host;
-  return SaveDataFile(host, &doc, file) ? CLI_EXIT_OK : CLI_EXIT_FAILED;
+  return CliSave(&doc, file) ? CLI_EXIT_OK : CLI_EXIT_FAILED;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "cli/cli.h"
+#include "cli/cli_files.h"
 #include "cli/cli_host.h"
 #include "forms/print.h"
 #include "hostqt/qt_page_printer.h"
@@ -76,7 +77,7 @@ int RunPrint(const CliCommand& self, const std::vector<std::string>& args) {
 
   static FT50DATAFILE doc;
   CliMessageHost host;
-  if (!LoadRdfFile(host, &doc, file)) return CLI_EXIT_FAILED;
+  if (!CliLoad(DataFileKind::Rdf, &doc, file)) return CLI_EXIT_FAILED;
   const std::string docName = std::filesystem::path(file).filename().string();
 
   // Fonts need a GUI application; the command line never shows a window.
@@ -89,7 +90,7 @@ int RunPrint(const CliCommand& self, const std::vector<std::string>& args) {
   // The PDF goes to a temporary file that replaces OUT only when complete.
   QSaveFile out(QString::fromStdString(output));
   if (!out.open(QIODevice::WriteOnly)) {
-    host.ShowMessage("Cannot create file:\n" + output, MsgBoxErrCaption, MsgIcon::Error, MsgButtons::Ok);
+    CliError("cannot create " + output + ": " + out.errorString().toStdString());
     return CLI_EXIT_FAILED;
   }
   QPdfWriter writer(&out);
@@ -100,7 +101,7 @@ int RunPrint(const CliCommand& self, const std::vector<std::string>& args) {
   NoProgress progress;
   if (!CmFilePrint(printer, progress, host, doc, docName)) return CLI_EXIT_FAILED;
   if (!out.commit()) {
-    host.ShowMessage("Error writing file:\n" + output, MsgBoxErrCaption, MsgIcon::Error, MsgButtons::Ok);
+    CliError("error writing " + output + ": " + out.errorString().toStdString());
     return CLI_EXIT_FAILED;
   }
   return CLI_EXIT_OK;

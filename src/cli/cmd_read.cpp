@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "cli/cli.h"
+#include "cli/cli_files.h"
 #include "cli/cli_radio.h"
 #include "radio/datafile.h"
 
@@ -25,8 +26,8 @@ int RunRead(const CliCommand& self, const std::vector<std::string>& args) {
   const std::filesystem::path folder = std::filesystem::path(file).parent_path();
   std::error_code ec;
   if (!std::filesystem::is_directory(folder.empty() ? std::filesystem::path(".") : folder, ec)) {
-    session.messages.ShowMessage(WriteFailureText(WriteResult::CannotCreate, file), MsgBoxErrCaption,
-                                 MsgIcon::Error, MsgButtons::Ok);
+    CliError(CliWriteFailureText(WriteResult::CannotCreate,
+                                 std::make_error_code(std::errc::no_such_file_or_directory), file));
     return CLI_EXIT_FAILED;
   }
   // Ctrl-C is caught before the port opens, so it always cancels the
@@ -37,7 +38,7 @@ int RunRead(const CliCommand& self, const std::vector<std::string>& args) {
     std::fprintf(stderr, "Nothing was saved.\n");
     return CLI_EXIT_FAILED;
   }
-  if (!SaveDataFile(session.messages, &session.doc.Doc, file)) return CLI_EXIT_FAILED;
+  if (!CliSave(&session.doc.Doc, file)) return CLI_EXIT_FAILED;
   std::fprintf(stderr, "Saved %s\n", file.c_str());
   return CLI_EXIT_OK;
 }

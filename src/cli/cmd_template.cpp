@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "cli/cli.h"
+#include "cli/cli_files.h"
 #include "cli/cli_radio.h"
 #include "clone/templates.h"
 #include "radio/datafile.h"
@@ -25,8 +26,8 @@ int RunTemplate(const CliCommand& self, const std::vector<std::string>& args) {
   std::error_code ec;
   if (!std::filesystem::is_directory(session.settings.EffectiveDataDir(), ec)) {
     const std::string path = TemplatePath(session.settings.EffectiveDataDir(), w.words.front());
-    session.messages.ShowMessage(WriteFailureText(WriteResult::CannotCreate, path), MsgBoxErrCaption,
-                                 MsgIcon::Error, MsgButtons::Ok);
+    CliError(CliWriteFailureText(WriteResult::CannotCreate,
+                                 std::make_error_code(std::errc::no_such_file_or_directory), path));
     return CLI_EXIT_FAILED;
   }
   // Ctrl-C is caught before the port opens, so it always cancels the

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "cli/cli.h"
+#include "cli/cli_files.h"
 #include "cli/cli_radio.h"
 
 #include "radio/datafile.h"
@@ -46,11 +47,17 @@ int RunWrite(const CliCommand& self, const std::vector<std::string>& args) {
   }
   if (noTemplate) session.settings.bUseTemplate = 0;
 
-  if (!LoadRdfFile(session.messages, &session.doc.Doc, file)) return CLI_EXIT_FAILED;
+  if (!CliLoad(DataFileKind::Rdf, &session.doc.Doc, file)) return CLI_EXIT_FAILED;
   // The dialog's own words name its buttons; here the options are the way.
   if (session.settings.bUseTemplate && session.settings.pszTemplateFile.empty()) {
     session.messages.ShowMessage(kCliNoTemplate, MsgBoxErrCaption, MsgIcon::Error, MsgButtons::Ok);
     return CLI_EXIT_FAILED;
+  }
+  // A template that does not load is found out before the radio is asked
+  // to listen.
+  if (session.settings.bUseTemplate) {
+    static FT50DATAFILE tpl;
+    if (!CliLoad(DataFileKind::Tpl, &tpl, session.settings.pszTemplateFile)) return CLI_EXIT_FAILED;
   }
   // Ctrl-C is caught before the port opens, so it always cancels the
   // transfer cleanly, however soon it comes.

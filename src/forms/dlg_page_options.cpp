@@ -8,25 +8,18 @@
 #include "radio/paging.h"
 #include "radio/text.h"
 
-namespace {
-
-// Each list shows the positions of one image byte: the entry at position p
-// stands for the stored value p.
-struct PageList {
-  int id;
-  unsigned char FT50DATA::*byte;
-  std::vector<const char*> entries;
-};
-
-const std::vector<PageList>& PageLists() {
-  static const std::vector<PageList> lists = {
-      {IDC_PAGE_ANSWERBACK, &FT50DATA::answerBack, {"Off", "Ans-Back", "Forward"}},
-      {IDC_PAGE_BEEP, &FT50DATA::pageBeep, {"Off", "1 Ring", "3 Rings", "5 Rings", "8 Rings", "Repeat"}},
-      {IDC_PAGE_DELAY, &FT50DATA::pageDelay, {"250 mSeconds", "500 mSeconds", "750 mSeconds", "1000 mSeconds"}},
-      {IDC_PAGE_SPEED, &FT50DATA::pageSpeed, {"50 mSeconds", "100 mSeconds"}},
+const std::vector<PageOptionList>& PageOptionLists() {
+  static const std::vector<PageOptionList> lists = {
+      {IDC_PAGE_ANSWERBACK, "Answer back mode", &FT50DATA::answerBack, {"Off", "Ans-Back", "Forward"}},
+      {IDC_PAGE_BEEP, "Page Beep", &FT50DATA::pageBeep, {"Off", "1 Ring", "3 Rings", "5 Rings", "8 Rings", "Repeat"}},
+      {IDC_PAGE_DELAY, "Page Delay", &FT50DATA::pageDelay,
+       {"250 mSeconds", "500 mSeconds", "750 mSeconds", "1000 mSeconds"}},
+      {IDC_PAGE_SPEED, "Page Speed", &FT50DATA::pageSpeed, {"50 mSeconds", "100 mSeconds"}},
   };
   return lists;
 }
+
+namespace {
 
 std::string WithoutTrailingBlanks(std::string s) {
   while (!s.empty() && s.back() == ' ') s.pop_back();
@@ -38,7 +31,7 @@ std::string WithoutTrailingBlanks(std::string s) {
 bool DlgPageOptions::OnInit(FormView& view) {
   view_ = &view;
   FT50DATA& img = ed_.image;
-  for (const PageList& list : PageLists()) {
+  for (const PageOptionList& list : PageOptionLists()) {
     view.ClearList(list.id);
     for (const char* entry : list.entries) view.AddListItem(list.id, entry);
     // A stored value that is no position of the list leaves it without a
@@ -59,7 +52,7 @@ void DlgPageOptions::StoreAndEnd() {
   FT50DATA& img = ed_.image;
   // Every position a list offers is stored, "8 Rings" and "Repeat" of the
   // page beep included: the radio keeps them in the same byte.
-  for (const PageList& list : PageLists()) {
+  for (const PageOptionList& list : PageOptionLists()) {
     const int sel = view_->GetListSel(list.id);
     if (sel >= 0 && sel < static_cast<int>(list.entries.size())) img.*list.byte = static_cast<unsigned char>(sel);
   }

@@ -19,6 +19,20 @@ constexpr int HELP_PAGE_OPTIONS = 109;
 // The CW identifier "Active" bit of image byte 3507.
 constexpr unsigned char SET3507_CWID_ACTIVE = 0x02;
 
+#include <vector>
+
+// The dialog's four lists, each the positions of one image byte: the entry
+// at position p stands for the stored value p.  label is the list's label.
+struct PageOptionList {
+  int id;
+  const char* label;
+  unsigned char FT50DATA::*byte;
+  std::vector<const char*> entries;
+};
+const std::vector<PageOptionList>& PageOptionLists();
+// The "Active" box of the " CW Id " group, named with its group.
+inline constexpr const char* kPageCwActiveLabel = "CW Id Active";
+
 class DlgPageOptions : public Form {
  public:
   explicit DlgPageOptions(FT50DATAFILE& edDoc) : ed_(edDoc) {}

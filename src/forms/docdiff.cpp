@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "forms/dlg_main.h"
+#include "forms/dlg_page_options.h"
 #include "radio/chantext.h"
 #include "radio/codemem.h"
 #include "radio/dial.h"
@@ -212,13 +213,28 @@ void CompareSettings(const FT50DATAFILE& a, const FT50DATAFILE& b, DiffScope sco
   }
   for (const MainCheckDef& box : kMainChecks) {
     const int before = Checked(box, ia), after = Checked(box, ib);
+    const bool pair = box.kind == CheckKind::GenCoverage || box.kind == CheckKind::MemoryOnly;
+    if (pair) {
+      // The box stands for a pair of bytes; a pair that changed without
+      // changing the box is said with its bytes.
+      const unsigned char* pa = ia + box.imageOffset;
+      const unsigned char* pb = ib + box.imageOffset;
+      if (SameBytes(pa, pb, 2)) continue;
+      auto shown = [](int checked, const unsigned char* p) {
+        std::string s = checked ? "on" : "off";
+        return s + " (stored " + std::to_string(p[0]) + ", " + std::to_string(p[1]) + ")";
+      };
+      if (before == after) {
+        d.settings.push_back({box.label, shown(before, pa), shown(after, pb)});
+      } else {
+        d.settings.push_back({box.label, before ? "on" : "off", after ? "on" : "off"});
+      }
+      ex.Bytes(kImageAt + box.imageOffset, 2);
+      continue;
+    }
     if (before == after) continue;
     d.settings.push_back({box.label, before ? "on" : "off", after ? "on" : "off"});
-    if (box.kind == CheckKind::Bit || box.kind == CheckKind::InvertedBit) {
-      ex.Bits(kImageAt + box.imageOffset, static_cast<unsigned char>(1u << box.bit));
-    } else {
-      ex.Bytes(kImageAt + box.imageOffset, 2);
-    }
+    ex.Bits(kImageAt + box.imageOffset, static_cast<unsigned char>(1u << box.bit));
   }
   if (scope == DiffScope::File && CommentText(a) != CommentText(b)) {
     d.settings.push_back({kCommentLabel, "\"" + CommentText(a) + "\"", "\"" + CommentText(b) + "\""});
@@ -255,6 +271,79 @@ void CompareMemories(const FT50DATAFILE& a, const FT50DATAFILE& b, DocDiff& d, E
           IMG_CODEMEM + 2 * CodeMemSlot(CODEMEM_PERSONAL_ID), 2);
 }
 
+// The Paging Options dialog's lists and its CW Id "Active" box, by their
+// labels.
+void ComparePagingOptions(const FT50DATAFILE& a, const FT50DATAFILE& b, DocDiff& d, Explained& ex) {
+  for (const PageOptionList& list : PageOptionLists()) {
+    const unsigned char va = a.image.*list.byte, vb = b.image.*list.byte;
+    if (va == vb) continue;
+    auto shown = [&list](unsigned char v) {
+      return v < list.entries.size() ? std::string(list.entries[v]) : "value " + std::to_string(v);
+    };
+    d.settings.push_back({list.label, shown(va), shown(vb)});
+    ex.Bytes(kImageAt + static_cast<int>(&(a.image.*list.byte) - a.image.bytes()), 1);
+  }
+  const bool onA = (a.image.set3507 & SET3507_CWID_ACTIVE) != 0, onB = (b.image.set3507 & SET3507_CWID_ACTIVE) != 0;
+  if (onA != onB) {
+    d.settings.push_back({kPageCwActiveLabel, onA ? "on" : "off", onB ? "on" : "off"});
+    ex.Bits(kImageAt + IMG_SET_3507, SET3507_CWID_ACTIVE);
+  }
+}
+
+// The header fields of the file, by the labels "quorlin-cli info" gives
+// them.
+void CompareHeader(const FT50DATAFILE& a, const FT50DATAFILE& b, DocDiff& d, Explained& ex) {
+  using H = FT50DATAFILE;
+  auto text = [](const FT50DATAFILE& doc, int offset, int width) {
+    const char* p = reinterpret_cast<const char*>(doc.header + offset);
+    return "\"" + std::string(p, strnlen(p, static_cast<size_t>(width))) + "\"";
+  };
+  struct Field {
+    const char* label;
+    int offset;
+    int width;
+    bool isText;
+  };
+  static constexpr Field kFields[] = {
+      {"Magic", H::HDR_MAGIC, 4, true},
+      {"Radio tag", H::HDR_TAG, 4, true},
+      {"Version", H::HDR_VERSION, 4, false},
+      {"Size", H::HDR_SIZE, 4, false},
+      {"Radio name", H::HDR_RADIO_NAME, H::HDR_NUM_CHANS - H::HDR_RADIO_NAME, true},
+      {"Channel count", H::HDR_NUM_CHANS, 2, false},
+      {"Common record size", H::HDR_COMMON_SIZE, 2, false},
+      {"Alpha text size", H::HDR_ALPHA_SIZE, 2, false},
+      {"Comment size", H::HDR_COMMENT_SIZE, 2, false},
+      {"Common records offset", H::HDR_COMMON_OFS, 4, false},
+      {"Alpha texts offset", H::HDR_ALPHA_OFS, 4, false},
+      {"Comments offset", H::HDR_COMMENTS_OFS, 4, false},
+      {"Image offset", H::HDR_IMAGE_OFS, 4, false},
+  };
+  for (const Field& f : kFields) {
+    if (SameBytes(a.header + f.offset, b.header + f.offset, static_cast<size_t>(f.width))) continue;
+    auto value = [&f, &text](const FT50DATAFILE& doc) {
+      if (f.isText) return text(doc, f.offset, f.width);
+      return std::to_string(f.width == 2 ? doc.GetU16(f.offset) : doc.GetU32(f.offset));
+    };
+    d.settings.push_back({f.label, value(a), value(b)});
+    ex.Bytes(f.offset, f.width);
+  }
+}
+
+// A channel not in use still keeps its stored bytes: one whose bytes differ
+// is named, so no byte of a channel is left to the count.
+void CompareUnusedChannels(const FT50DATAFILE& a, const FT50DATAFILE& b, DiffScope scope, DocDiff& d,
+                           Explained& ex) {
+  for (int i = 0; i < FT50_MAX_MEM_CHANS; ++i) {
+    if (GetMemChanUsedBit(&a, i) || GetMemChanUsedBit(&b, i)) continue;
+    bool same = SameChannelData(a, i, b, i, scope);
+    if (scope == DiffScope::File) same = same && SameBytes(a.common[i], b.common[i], DOC_COMMON_SIZE);
+    if (same) continue;
+    d.unused.push_back(GetMemChanName(&b, i + 1));
+    ExplainChannel(ex, i, scope);
+  }
+}
+
 }  // namespace
 
 DocDiff CompareDocs(const FT50DATAFILE& before, const FT50DATAFILE& after, DiffScope scope) {
@@ -264,6 +353,9 @@ DocDiff CompareDocs(const FT50DATAFILE& before, const FT50DATAFILE& after, DiffS
   CompareRecords(before, after, d, *ex);
   CompareSettings(before, after, scope, d, *ex);
   CompareMemories(before, after, d, *ex);
+  ComparePagingOptions(before, after, d, *ex);
+  CompareUnusedChannels(before, after, scope, d, *ex);
+  if (scope == DiffScope::File) CompareHeader(before, after, d, *ex);
   d.otherBytes = scope == DiffScope::Image ? ex->Unexplained(before, after, kImageAt, kImageAt + FT50_IMAGE_SIZE)
                                            : ex->Unexplained(before, after, 0, DOC_FILE_SIZE);
   return d;
@@ -295,6 +387,8 @@ std::vector<std::string> DiffReportLines(const DocDiff& d) {
     }
   });
   section("VFO and home records changed:", d.records, [&](const std::string& r) { out.push_back("  " + r); });
+  section("Stored bytes of channels not in use changed:", d.unused,
+          [&](const std::string& name) { out.push_back("  " + name); });
   section("Settings changed:", d.settings, [&](const SettingChange& s) {
     out.push_back("  " + s.label + ": " + s.before + " -> " + s.after);
   });

@@ -39,12 +39,14 @@ struct DocDiff {
   std::vector<ChannelChange> moved;    // the same channel at another position
   std::vector<ChannelChange> changed;  // at the same position, something differs
   std::vector<std::string> records;    // VFO and home records that differ
+  // Channels in use in neither document whose stored bytes differ, by name.
+  std::vector<std::string> unused;
   std::vector<SettingChange> settings;
   int otherBytes = 0;
 
   bool Empty() const {
     return added.empty() && removed.empty() && moved.empty() && changed.empty() && records.empty() &&
-           settings.empty() && otherBytes == 0;
+           unused.empty() && settings.empty() && otherBytes == 0;
   }
 };
 

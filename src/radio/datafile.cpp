@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <random>
@@ -14,6 +15,7 @@
 
 #ifdef _WIN32
 #include <io.h>
+#include <stdlib.h>
 #else
 #include <unistd.h>
 #endif
@@ -112,7 +114,11 @@ DataFileResult ParseDataFile(DataFileKind kind, const unsigned char* data, std::
   const LoaderTexts& t = TextsOf(kind);
   if (size < static_cast<std::size_t>(DOC_HEADER_SIZE) ||
       std::memcmp(data + FT50DATAFILE::HDR_MAGIC, t.magic, 4) != 0) {
-    return Failure(DataFileStatus::NotThisKind);
+    DataFileResult r = Failure(DataFileStatus::NotThisKind);
+    r.size = size;
+    // The magic with its terminator, as far as the bytes go.
+    r.truncated = size < static_cast<std::size_t>(DOC_HEADER_SIZE) && std::memcmp(data, t.magic, std::min<std::size_t>(size, 4)) == 0;
+    return r;
   }
   if (std::memcmp(data + FT50DATAFILE::HDR_TAG, DOC_RADIO_TAG, 4) != 0) {
     return Failure(DataFileStatus::OtherRadio, RadioNameField(data));
@@ -120,18 +126,50 @@ DataFileResult ParseDataFile(DataFileKind kind, const unsigned char* data, std::
   if (U32At(data + FT50DATAFILE::HDR_SIZE) != static_cast<std::uint32_t>(DOC_FILE_SIZE)) {
     return Failure(DataFileStatus::BadHeader);
   }
-  if (size < static_cast<std::size_t>(DOC_FILE_SIZE)) return Failure(DataFileStatus::BadFormat);
+  if (size < static_cast<std::size_t>(DOC_FILE_SIZE)) {
+    DataFileResult r = Failure(DataFileStatus::BadFormat);
+    r.size = size;
+    r.truncated = true;
+    return r;
+  }
   std::memcpy(doc->bytes(), data, DOC_FILE_SIZE);
   return {};
 }
 
-bool ReadFileBytes(const std::string& path, std::size_t maxBytes, std::vector<unsigned char>& out) {
+namespace {
+void ClearFileError() {
+#ifdef _WIN32
+  _doserrno = 0;
+#endif
+  errno = 0;
+}
+}  // namespace
+
+std::error_code LastFileError() {
+#ifdef _WIN32
+  // The C library keeps the system's own error beside its errno.
+  if (_doserrno != 0) return std::error_code(static_cast<int>(_doserrno), std::system_category());
+#endif
+  return std::error_code(errno, std::generic_category());
+}
+
+bool ReadFileBytes(const std::string& path, std::size_t maxBytes, std::vector<unsigned char>& out,
+                   std::error_code* why) {
   out.clear();
   std::error_code ec;
   const fs::file_status st = fs::status(path, ec);
-  if (!ec && fs::exists(st) && !fs::is_regular_file(st)) return false;
+  if (!ec && fs::exists(st) && !fs::is_regular_file(st)) {
+    if (why != nullptr) {
+      *why = fs::is_directory(st) ? std::make_error_code(std::errc::is_a_directory) : std::error_code();
+    }
+    return false;
+  }
+  ClearFileError();
   std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) return false;
+  if (f == nullptr) {
+    if (why != nullptr) *why = LastFileError();
+    return false;
+  }
   // Never more than asked for, whatever the file's length.
   out.resize(maxBytes);
   std::size_t got = 0;
@@ -147,7 +185,12 @@ bool ReadFileBytes(const std::string& path, std::size_t maxBytes, std::vector<un
 
 DataFileResult ReadDataFile(DataFileKind kind, const std::string& path, FT50DATAFILE* doc) {
   std::vector<unsigned char> bytes;
-  if (!ReadFileBytes(path, DOC_FILE_SIZE, bytes)) return Failure(DataFileStatus::CannotOpen);
+  std::error_code why;
+  if (!ReadFileBytes(path, DOC_FILE_SIZE, bytes, &why)) {
+    DataFileResult r = Failure(DataFileStatus::CannotOpen);
+    r.error = why;
+    return r;
+  }
   return ParseDataFile(kind, bytes.data(), bytes.size(), doc);
 }
 
@@ -201,8 +244,8 @@ std::FILE* CreateTemporary(const fs::path& target, fs::path& tmp) {
 
 }  // namespace
 
-WriteResult WriteDataFile(const FT50DATAFILE& doc, const std::string& path) {
-  return WriteFileBytes(doc.bytes(), DOC_FILE_SIZE, path);
+WriteResult WriteDataFile(const FT50DATAFILE& doc, const std::string& path, std::error_code* why) {
+  return WriteFileBytes(doc.bytes(), DOC_FILE_SIZE, path, why);
 }
 
 namespace {
@@ -224,7 +267,10 @@ bool MayWrite(const fs::path& p) {
 
 }  // namespace
 
-WriteResult WriteFileBytes(const void* data, std::size_t size, const std::string& path) {
+WriteResult WriteFileBytes(const void* data, std::size_t size, const std::string& path, std::error_code* why) {
+  std::error_code ignored;
+  std::error_code& reason = why != nullptr ? *why : ignored;
+  reason.clear();
   std::error_code ec;
   fs::path target = path;
   // Saving through a symbolic link updates the file it points to and keeps
@@ -234,15 +280,25 @@ WriteResult WriteFileBytes(const void* data, std::size_t size, const std::string
     if (!ec) target = resolved;
   }
   // A file the user made read-only is not replaced behind their back.
-  if (fs::is_regular_file(target, ec) && !MayWrite(target)) return WriteResult::ReadOnly;
+  if (fs::is_regular_file(target, ec) && !MayWrite(target)) {
+    reason = std::make_error_code(std::errc::permission_denied);
+    return WriteResult::ReadOnly;
+  }
   fs::path tmp;
+  ClearFileError();
   std::FILE* f = CreateTemporary(target, tmp);
-  if (f == nullptr) return WriteResult::CannotCreate;
+  if (f == nullptr) {
+    reason = LastFileError();
+    return WriteResult::CannotCreate;
+  }
 
+  ClearFileError();
   const bool written = size == 0 || std::fwrite(data, 1, size, f) == size;
   const bool flushed = written && FlushToDisk(f);
+  if (!written || !flushed) reason = LastFileError();
   const bool closed = std::fclose(f) == 0;
   if (!written || !flushed || !closed) {
+    if (!reason) reason = LastFileError();
     fs::remove(tmp, ec);
     return WriteResult::WriteError;
   }
@@ -251,6 +307,7 @@ WriteResult WriteFileBytes(const void* data, std::size_t size, const std::string
   if (!ec && fs::is_regular_file(old)) fs::permissions(tmp, old.permissions(), ec);
   fs::rename(tmp, target, ec);
   if (ec) {
+    reason = ec;
     fs::remove(tmp, ec);
     return WriteResult::CannotCreate;
   }

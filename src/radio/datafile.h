@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "ft50.h"
@@ -39,6 +40,14 @@ struct DataFileResult {
   DataFileStatus status = DataFileStatus::Ok;
   // The header's radio name (offset 16, at most 40 bytes), for OtherRadio.
   std::string radioName;
+  // For CannotOpen: the system's reason (is_a_directory for a folder; empty
+  // for another kind of file that is not a regular one).
+  std::error_code error;
+  // The bytes the file held, as far as they were read (at most 9184).
+  std::size_t size = 0;
+  // The bytes are the start of a file of the kind that ends too soon: the
+  // magic matches as far as it goes, but the header or the body is cut.
+  bool truncated = false;
   bool Ok() const { return status == DataFileStatus::Ok; }
 };
 
@@ -50,8 +59,14 @@ DataFileResult ParseDataFile(DataFileKind kind, const unsigned char* data, std::
 // Reads at most maxBytes from the start of the regular file at path into
 // out.  false when the file cannot be opened: missing, unreadable, or not a
 // regular file (a folder, a pipe or a device would wait for input that may
-// never come).  A read error ends the bytes where it happened.
-bool ReadFileBytes(const std::string& path, std::size_t maxBytes, std::vector<unsigned char>& out);
+// never come).  A read error ends the bytes where it happened.  why, when
+// given, gets the system's reason for a file that cannot be opened.
+bool ReadFileBytes(const std::string& path, std::size_t maxBytes, std::vector<unsigned char>& out,
+                   std::error_code* why = nullptr);
+
+// The system's reason for the file operation that just failed (errno, and
+// on Windows the system's own error where the C library kept one).
+std::error_code LastFileError();
 
 // Reads the file at path and parses it as kind.
 DataFileResult ReadDataFile(DataFileKind kind, const std::string& path, FT50DATAFILE* doc);
@@ -68,10 +83,11 @@ int LoadTplFile(MessageHost& host, FT50DATAFILE* doc, const std::string& path);
 enum class WriteResult { Ok, CannotCreate, WriteError, ReadOnly };
 // Writes the 9184 bytes to a temporary file beside path, flushes it and
 // renames it over path.  On failure path is untouched and the temporary file
-// is gone.
-WriteResult WriteDataFile(const FT50DATAFILE& doc, const std::string& path);
+// is gone; why, when given, gets the system's reason.
+WriteResult WriteDataFile(const FT50DATAFILE& doc, const std::string& path, std::error_code* why = nullptr);
 // The same for any bytes (an exported channel list).
-WriteResult WriteFileBytes(const void* data, std::size_t size, const std::string& path);
+WriteResult WriteFileBytes(const void* data, std::size_t size, const std::string& path,
+                           std::error_code* why = nullptr);
 // The message for a failed write, with the path: "Cannot create file:\n%s" or
 // "Error writing file:\n%s".
 std::string WriteFailureText(WriteResult r, const std::string& path);

@@ -85,10 +85,10 @@ TEST_F(CliCsvTest, ExportWritesTheListToStandardOutputOrAFile) {
   const std::string bad = Path("no/such/folder/list.csv");
   r = Run({"export", rdf_, bad});
   EXPECT_EQ(r.exitCode, 1);
-  EXPECT_EQ(r.err, "Cannot create file:\n" + bad + "\n");
+  EXPECT_EQ(r.err, "quorlin-cli: cannot create " + bad + ": No such file or directory\n");
   r = Run({"export", out});
   EXPECT_EQ(r.exitCode, 1);
-  EXPECT_EQ(r.err, "Not a radio data file:\n" + out + "\n");
+  EXPECT_EQ(r.err, "quorlin-cli: " + out + ": not a radio data file\n");
   EXPECT_EQ(r.out, "");
 }
 
@@ -136,7 +136,7 @@ TEST_F(CliCsvTest, DryRunAndOutputLeaveTheFileAsItIs) {
   const std::string nowhere = Path("no/such/folder/out.rdf");
   r = Run({"import", "--output=" + nowhere, rdf_, csv});
   EXPECT_EQ(r.exitCode, 1);
-  EXPECT_EQ(r.err, "Cannot create file:\n" + nowhere + "\n");
+  EXPECT_EQ(r.err, "quorlin-cli: cannot create " + nowhere + ": No such file or directory\n");
   EXPECT_EQ(r.out.find("Imported"), std::string::npos) << r.out;
 
   const std::string out = Path("out.rdf");
@@ -155,13 +155,12 @@ TEST_F(CliCsvTest, RefusedFilesChangeNothing) {
   };
   const std::string path = Path("in.csv");
   const Case cases[] = {
-      {{}, "Name,Frequency\nA,146.52\n", "Cannot import channels from:\n" + path + "\n" + kMsgCsvNoColumns + "\n"},
-      {{}, "", "Cannot import channels from:\n" + path + "\nThe file is empty.\n"},
+      {{}, "Name,Frequency\nA,146.52\n", "quorlin-cli: " + path + ": " + kMsgCsvNoColumns + "\n"},
+      {{}, "", "quorlin-cli: " + path + ": The file is empty.\n"},
       {{}, "Location,Frequency\n2,\"146.52\n",
-       "Cannot import channels from:\n" + path +
-           "\nThe file cannot be read: the quote opened on line 2 is never closed.\n"},
-      {{"--replace"}, "Location,Frequency\n2,146.52\n", std::string(kMsgCsvChannel1) + "\n"},
-      {{"--replace"}, "Location,Frequency\n", std::string(kMsgCsvChannel1) + "\n"},
+       "quorlin-cli: " + path + ": The file cannot be read: the quote opened on line 2 is never closed.\n"},
+      {{"--replace"}, "Location,Frequency\n2,146.52\n", "quorlin-cli: " + rdf_ + ": " + kMsgCsvChannel1 + "\n"},
+      {{"--replace"}, "Location,Frequency\n", "quorlin-cli: " + rdf_ + ": " + kMsgCsvChannel1 + "\n"},
   };
   for (const Case& c : cases) {
     WriteCsv("in.csv", c.csv);
@@ -177,8 +176,8 @@ TEST_F(CliCsvTest, RefusedFilesChangeNothing) {
   const std::string missing = Path("missing.csv");
   const CliRun r = Run({"import", rdf_, missing});
   EXPECT_EQ(r.exitCode, 1);
-  EXPECT_EQ(r.err, "Cannot open file:\n" + missing + "\n");
-  EXPECT_EQ(Run({"import", rdf_, dir_.string()}).err, "Cannot open file:\n" + dir_.string() + "\n");
+  EXPECT_EQ(r.err, "quorlin-cli: " + missing + ": No such file or directory\n");
+  EXPECT_EQ(Run({"import", rdf_, dir_.string()}).err, "quorlin-cli: " + dir_.string() + ": Is a directory\n");
 }
 
 TEST_F(CliCsvTest, UsageErrors) {
@@ -285,7 +284,7 @@ TEST_F(CliCsvTest, AReadOnlyFileIsNotReplaced) {
   for (const Case& c : cases) {
     const CliRun r = Run(c.words);
     EXPECT_EQ(r.exitCode, 1) << c.words[0];
-    EXPECT_EQ(r.err, "Cannot create file:\n" + c.path + "\nPermission denied\n") << c.words[0];
+    EXPECT_EQ(r.err, "quorlin-cli: cannot replace " + c.path + ": Permission denied\n") << c.words[0];
     EXPECT_EQ(Slurp(c.path), c.before);
   }
   EXPECT_EQ(Names(), (std::vector<std::string>{"in.csv", "made.rdf", "radio.rdf"}));

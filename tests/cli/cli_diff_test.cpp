@@ -46,12 +46,17 @@ TEST_F(CliDiffTest, TwoFilesThatDifferPrintTheComparisonAndExitOne) {
   FT50DATAFILE b = doc_;
   b.image.timeOutTimer = 3;
   std::strcpy(b.Comment(), "field day");
+  b.image.pageSpeed = 1;
+  b.image.mem[70].b[3] ^= 0x01;  // a channel not in use
   const CliRun r = RunCli({"diff", a, Save("b.rdf", b)}, dir_);
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.out,
+            "Stored bytes of channels not in use changed:\n"
+            "  71\n"
             "Settings changed:\n"
             "  Time Out Timer: 2.5 Minutes -> 5 Minutes\n"
-            "  Comment: \"\" -> \"field day\"\n");
+            "  Comment: \"\" -> \"field day\"\n"
+            "  Page Speed: 50 mSeconds -> 100 mSeconds\n");
 }
 
 TEST_F(CliDiffTest, AFileThatDoesNotLoadOrAMissingWordIsTrouble) {
@@ -60,7 +65,7 @@ TEST_F(CliDiffTest, AFileThatDoesNotLoadOrAMissingWordIsTrouble) {
   CliRun r = RunCli({"diff", a, missing}, dir_);
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "Cannot open file:\n" + missing + "\n");
+  EXPECT_EQ(r.err, "quorlin-cli: " + missing + ": No such file or directory\n");
   r = RunCli({"diff", a}, dir_);
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_NE(r.err.find("diff: needs two files"), std::string::npos);

@@ -58,7 +58,7 @@ TEST(CliHost, AnswersAndPrompts) {
     CliMessageHost host(s.out, s.in, c.interactive);
     EXPECT_EQ(host.ShowMessage("COM1: Device in use.", "Communications Error", MsgIcon::Error, c.buttons), c.answer)
         << c.what;
-    EXPECT_EQ(s.Output(), "COM1: Device in use.\n" + c.output) << c.what;
+    EXPECT_EQ(s.Output(), "quorlin-cli: COM1: Device in use.\n" + c.output) << c.what;
   }
 }
 

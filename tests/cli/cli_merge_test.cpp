@@ -153,14 +153,14 @@ TEST_F(CliMergeTest, RefusalsSayWhyAndWriteNothing) {
     std::string err;
   };
   const Case cases[] = {
-      {{"--start=0"}, "Illegal Start Channel\n"},
-      {{"--start=111"}, "Illegal Start Channel\n"},
-      {{"--start=99999999999999999999"}, "Illegal Start Channel\n"},
-      {{"--key=nothing"}, "No memories selected for merge\n"},
-      {{"--start=9"}, "Cannot fit selected memories.\nUse lower start channel, and/or select overwrite.\n"},
-      {{"--start=18"}, "Cannot fit selected memories.\nUse lower start channel, and/or select overwrite.\n"},
+      {{"--start=0"}, "quorlin-cli: Illegal Start Channel\n"},
+      {{"--start=111"}, "quorlin-cli: Illegal Start Channel\n"},
+      {{"--start=99999999999999999999"}, "quorlin-cli: Illegal Start Channel\n"},
+      {{"--key=nothing"}, "quorlin-cli: No memories selected for merge\n"},
+      {{"--start=9"}, "quorlin-cli: Cannot fit selected memories.\nUse lower start channel, and/or select overwrite.\n"},
+      {{"--start=18"}, "quorlin-cli: Cannot fit selected memories.\nUse lower start channel, and/or select overwrite.\n"},
       {{"--start=110", "--overwrite", "--key=e"},
-       "Cannot fit selected memories.\nUse lower start channel, and/or select overwrite.\n"},
+       "quorlin-cli: Cannot fit selected memories.\nUse lower start channel, and/or select overwrite.\n"},
   };
   const std::string before = Slurp(Path("target.rdf"));
   for (const Case& c : cases) {
@@ -189,11 +189,12 @@ TEST_F(CliMergeTest, BadFilesAndWordsAreReported) {
   const std::string t = Path("target.rdf"), s = Path("source.rdf");
   const std::string help = "Try 'quorlin-cli --help' for more information.\n";
   const Case cases[] = {
-      {{"merge", t, Path("short.rdf")}, 1, "Not a radio data file:\n" + Path("short.rdf") + "\n"},
-      {{"merge", t, Path("truncated.rdf")}, 1, "Radio data file has invalid format\n"},
-      {{"merge", t, Path("none.rdf")}, 1, "Cannot open file:\n" + Path("none.rdf") + "\n"},
-      {{"merge", Path("none.rdf"), s}, 1, "Cannot open file:\n" + Path("none.rdf") + "\n"},
-      {{"merge", s, t}, 1, "Radio data file for different radio:\nOther Radio 2000\n"},
+      {{"merge", t, Path("short.rdf")}, 1, "quorlin-cli: " + Path("short.rdf") + ": not a radio data file\n"},
+      {{"merge", t, Path("truncated.rdf")}, 1,
+       "quorlin-cli: " + Path("truncated.rdf") + ": radio data file has invalid format\n"},
+      {{"merge", t, Path("none.rdf")}, 1, "quorlin-cli: " + Path("none.rdf") + ": No such file or directory\n"},
+      {{"merge", Path("none.rdf"), s}, 1, "quorlin-cli: " + Path("none.rdf") + ": No such file or directory\n"},
+      {{"merge", s, t}, 1, "quorlin-cli: " + s + ": radio data file for a different radio: Other Radio 2000\n"},
       {{"merge", t}, 2, "quorlin-cli: merge: missing SOURCE\n" + help},
       {{"merge"}, 2, "quorlin-cli: merge: missing TARGET\n" + help},
       {{"merge", t, s, s}, 2, "quorlin-cli: merge: unexpected word '" + s + "'\n" + help},
@@ -212,7 +213,7 @@ TEST_F(CliMergeTest, BadFilesAndWordsAreReported) {
   }
   EXPECT_TRUE(SameFile(Slurp(t), before));
   // A key of 31 characters is taken.
-  EXPECT_EQ(Run({"merge", "--key=" + std::string(31, 'k'), t, s}).err, "No memories selected for merge\n");
+  EXPECT_EQ(Run({"merge", "--key=" + std::string(31, 'k'), t, s}).err, "quorlin-cli: No memories selected for merge\n");
 }
 
 }  // namespace

@@ -165,8 +165,8 @@ TEST_F(CliPrintTest, TheOutputIsReplacedOnlyWhenComplete) {
   const std::string help = "Try 'quorlin-cli --help' for more information.\n";
   const std::string noDir = Path("no/such/dir/x.pdf");
   const Case cases[] = {
-      {{"print", "--output=" + noDir, Path("a.rdf")}, 1, "Cannot create file:\n" + noDir + "\n"},
-      {{"print", Path("none.rdf")}, 1, "Cannot open file:\n" + Path("none.rdf") + "\n"},
+      {{"print", "--output=" + noDir, Path("a.rdf")}, 1, "quorlin-cli: cannot create " + noDir + ": No such file or directory\n"},
+      {{"print", Path("none.rdf")}, 1, "quorlin-cli: " + Path("none.rdf") + ": No such file or directory\n"},
       {{"print", "--page-size=B5", Path("a.rdf")}, 2, "quorlin-cli: print: --page-size is A4 or Letter\n" + help},
       {{"print", "--output=", Path("a.rdf")}, 2, "quorlin-cli: print: --output needs a file\n" + help},
       {{"print"}, 2, "quorlin-cli: print: missing FILE\n" + help},

@@ -100,7 +100,7 @@ TEST_F(CliTest, NewReportsAFileItCannotCreate) {
   const std::string path = Path("missing/folder/x.rdf");
   const CliRun r = Run({"new", path});
   EXPECT_EQ(r.exitCode, 1);
-  EXPECT_EQ(r.err, "Cannot create file:\n" + path + "\n");
+  EXPECT_EQ(r.err, "quorlin-cli: cannot create " + path + ": No such file or directory\n");
   EXPECT_EQ(r.out, "");
 }
 
@@ -114,7 +114,7 @@ TEST_F(CliTest, NewReportsAWriteThatStopsHalfWayAndKeepsTheOldFile) {
   const CliRun r = Run({"new", path});
   disk.Restore();
   EXPECT_EQ(r.exitCode, 1);
-  EXPECT_EQ(r.err, "Error writing file:\n" + path + "\n");
+  EXPECT_EQ(r.err, "quorlin-cli: error writing " + path + ": File too large\n");
   EXPECT_EQ(Slurp(path), "the old file");
   std::vector<std::string> names;
   for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
@@ -147,7 +147,7 @@ TEST_F(CliTest, ListPrintsTheChannelListLines) {
                 "U1   146.520 /146.512  023   DCS      M      \n");
 }
 
-TEST_F(CliTest, FilesThatFailToLoadGiveTheLoadersMessage) {
+TEST_F(CliTest, FilesThatFailToLoadAreNamedWithTheReason) {
   FT50DATAFILE tpl = NewDoc();
   std::memcpy(tpl.header, "TPL", 4);
   FT50DATAFILE other = NewDoc();
@@ -162,6 +162,14 @@ TEST_F(CliTest, FilesThatFailToLoadGiveTheLoadersMessage) {
   std::string badTplSize = Bytes(tpl);
   badTplSize[12] = 0;
   Write(Path("size.tpl"), badTplSize);
+  Write(Path("cut.rdf"), Bytes(NewDoc()).substr(0, 1499));
+  Write(Path("text.rdf"), "Location,Frequency\n1,146.52\n");
+  fs::create_directory(dir_ / "folder.rdf");
+  Write(Path("locked.rdf"), Bytes(NewDoc()));
+  fs::permissions(Path("locked.rdf"), fs::perms::none);
+  // Where the system lets this user read any file (root), there is no
+  // refusal to show.
+  const bool lockedReadable = access(Path("locked.rdf").c_str(), R_OK) == 0;
 
   struct Case {
     const char* command;
@@ -169,23 +177,33 @@ TEST_F(CliTest, FilesThatFailToLoadGiveTheLoadersMessage) {
     std::string err;
   };
   const Case cases[] = {
-      {"list", Path("none.rdf"), "Cannot open file:\n" + Path("none.rdf")},
-      {"list", Path("t.tpl"), "Not a radio data file:\n" + Path("t.tpl")},
-      {"list", Path("tiny.rdf"), "Not a radio data file:\n" + Path("tiny.rdf")},
-      {"list", Path("other.rdf"), "Radio data file for different radio:\nYaesu FT-50"},
-      {"list", Path("size.rdf"), "Radio data file has invalid header"},
-      {"list", Path("short.rdf"), "Radio data file has invalid format"},
-      {"info", Path("none.rdf"), "Cannot open file:\n" + Path("none.rdf")},
-      {"info", Path("tiny.rdf"), "Not a radio data file:\n" + Path("tiny.rdf")},
-      {"info", Path("short.rdf"), "Radio data file has invalid format"},
-      {"info", Path("size.tpl"), "Template file has invalid header"},
+      {"list", Path("folder.rdf"), "Is a directory"},
+      {"list", Path("none.rdf"), "No such file or directory"},
+      {"list", Path("locked.rdf"), "Permission denied"},
+      {"list", Path("cut.rdf"), "too short to be a radio data file: 1,499 bytes"},
+      {"list", Path("short.rdf"), "too short to be a radio data file: 9,183 bytes"},
+      {"list", Path("tiny.rdf"), "too short to be a radio data file: 3 bytes"},
+      {"list", Path("text.rdf"), "not a radio data file"},
+      {"list", Path("t.tpl"), "not a radio data file"},
+      {"list", Path("other.rdf"), "radio data file for a different radio: Yaesu FT-50"},
+      {"list", Path("size.rdf"), "radio data file with an invalid header (its size field is not 9,184 bytes)"},
+      {"info", Path("folder.rdf"), "Is a directory"},
+      {"info", Path("none.rdf"), "No such file or directory"},
+      {"info", Path("locked.rdf"), "Permission denied"},
+      {"info", Path("tiny.rdf"), "too short to be a radio data file: 3 bytes"},
+      {"info", Path("cut.rdf"), "too short to be a radio data file: 1,499 bytes"},
+      {"info", Path("size.tpl"), "template file with an invalid header (its size field is not 9,184 bytes)"},
+      {"export", Path("cut.rdf"), "too short to be a radio data file: 1,499 bytes"},
+      {"export", Path("folder.rdf"), "Is a directory"},
   };
   for (const Case& c : cases) {
+    if (lockedReadable && c.file == Path("locked.rdf")) continue;
     const CliRun r = Run({c.command, c.file});
     EXPECT_EQ(r.exitCode, 1) << c.command << " " << c.file;
-    EXPECT_EQ(r.err, c.err + "\n");
+    EXPECT_EQ(r.err, "quorlin-cli: " + c.file + ": " + c.err + "\n");
     EXPECT_EQ(r.out, "");
   }
+  fs::permissions(Path("locked.rdf"), fs::perms::owner_all);
 }
 
 TEST_F(CliTest, InfoPrintsTheHeaderOfDataFilesAndTemplates) {

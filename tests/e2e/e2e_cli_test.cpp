@@ -279,7 +279,7 @@ TEST_F(E2eTest, WriteWantingATemplateThatIsNotThereStopsBeforeSending) {
   const CliResult r = Cli({"write", "--port=" + sim.Device(), edited.string()});
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.err,
-            "No template file chosen.  Name one with --template=FILE (make one from the radio\n"
+            "quorlin-cli: No template file chosen.  Name one with --template=FILE (make one from the radio\n"
             "with \"quorlin-cli template NAME\"), or send the file as it is with --no-template.\n");
 }
 
@@ -301,7 +301,7 @@ TEST_F(E2eTest, ProblemsFoundBeforeTheTransferAreExplained) {
   r = Cli({"write", "--port=/dev/no-such-tty", "--no-template", MakeRadioFile("e.rdf", 1).string()});
   EXPECT_EQ(r.exitCode, 1);
   // A device that is not there is named, with the ports that are.
-  EXPECT_EQ(r.err.rfind("No such port: /dev/no-such-tty\n", 0), 0u) << r.err;
+  EXPECT_EQ(r.err.rfind("quorlin-cli: No such port: /dev/no-such-tty\n", 0), 0u) << r.err;
   EXPECT_TRUE(r.err.find("\nThe serial ports present:\n  /dev/") != std::string::npos ||
               r.err.find("\nNo serial port is present.\n") != std::string::npos)
       << r.err;
@@ -309,13 +309,13 @@ TEST_F(E2eTest, ProblemsFoundBeforeTheTransferAreExplained) {
   // A file that cannot be made stops the read before the radio is asked.
   r = Cli({"read", "--port=/dev/no-such-tty", (dir / "no-folder" / "x.rdf").string()});
   EXPECT_EQ(r.exitCode, 1);
-  EXPECT_EQ(r.err, "Cannot create file:\n" + (dir / "no-folder" / "x.rdf").string() + "\n");
+  EXPECT_EQ(r.err, "quorlin-cli: cannot create " + (dir / "no-folder" / "x.rdf").string() + ": No such file or directory\n");
 
   std::ofstream(dir / "config/Quorlin/quorlin.ini")
       << "[Quorlin]\nCalibrate=1000\nDataDir=" << (dir / "gone").string() << "\n";
   r = Cli({"template", "--port=/dev/no-such-tty", "mine"});
   EXPECT_EQ(r.exitCode, 1);
-  EXPECT_EQ(r.err, "Cannot create file:\n" + (dir / "gone" / "mine.tpl").string() + "\n");
+  EXPECT_EQ(r.err, "quorlin-cli: cannot create " + (dir / "gone" / "mine.tpl").string() + ": No such file or directory\n");
 
   r = Cli({"read", "--port=", "x.rdf"});
   EXPECT_EQ(r.exitCode, 2);
@@ -364,10 +364,10 @@ TEST_F(E2eTest, ReadFindsTheRadioThatSendsByListening) {
   EXPECT_EQ(none.exitCode, 1);
   EXPECT_EQ(none.err, "Listening for the radio on " + silent.Device() +
                           "\nwaiting for the radio: start SEND on the FT-50 (Ctrl-C to stop)\n"
-                          "The radio was not heard within 1 second.\n");
+                          "quorlin-cli: The radio was not heard within 1 second.\n");
   const CliResult nothing = Cli({"read", "--port=auto:" + missing, out.string()});
   EXPECT_EQ(nothing.exitCode, 1);
-  EXPECT_EQ(nothing.err, "Skipped: No such port: " + missing + "\nNo serial port could be opened to listen on.\n");
+  EXPECT_EQ(nothing.err, "Skipped: No such port: " + missing + "\nquorlin-cli: No serial port could be opened to listen on.\n");
 }
 
 // Without --port=auto a read waits for the radio as long as --timeout says.
@@ -376,7 +376,7 @@ TEST_F(E2eTest, ReadGivesUpOnASilentLineAfterItsTimeout) {
   const CliResult r = Cli({"read", "--timeout=1", "--port=" + silent.Device(), (dir / "x.rdf").string()});
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.err, "waiting for the radio: start SEND on the FT-50 (Ctrl-C to stop)\n"
-                   "No data from the radio within 1 second.\nNothing was saved.\n");
+                   "quorlin-cli: No data from the radio within 1 second.\nNothing was saved.\n");
   EXPECT_FALSE(fs::exists(dir / "x.rdf"));
 }
 
@@ -441,7 +441,7 @@ TEST_F(E2eTest, PortHeldByAnotherProgramIsInUse) {
   ASSERT_EQ(waitpid(first, nullptr, WNOHANG), 0) << Slurp(firstErr);
   const CliResult r = Cli({"read", port, (dir / "second.rdf").string()});
   EXPECT_EQ(r.exitCode, 1);
-  EXPECT_EQ(r.err, sim.Device() + ": Device in use.\n");
+  EXPECT_EQ(r.err, "quorlin-cli: " + sim.Device() + ": Device in use.\n");
 
   kill(first, SIGINT);  // Ctrl-C: the waiting read is cancelled, nothing saved
   int status = 0;

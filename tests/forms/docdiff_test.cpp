@@ -17,6 +17,7 @@
 #include "radio/memchan.h"
 #include "radio/misc.h"
 #include "radio/paging.h"
+#include "forms/dlg_page_options.h"
 
 namespace {
 
@@ -172,26 +173,52 @@ TEST(DocDiffTest, CommentsAndHeaderCountOnlyWhenTheWholeFileIsCompared) {
   EXPECT_EQ(DiffReportLines(CompareDocs(a, b, DiffScope::File)), expected);
 }
 
-TEST(DocDiffTest, PairedBytesAndUnusedChannelsCountAsOtherBytesUnlessTheirSettingChanges) {
-  FT50DATAFILE a = Before();
-  a.image.bytes()[IMG_GENCOV] = 3;
-  a.image.bytes()[IMG_GENCOV + 1] = 2;  // shown unchecked
-  FT50DATAFILE b = a;
-  b.image.bytes()[IMG_GENCOV] = 0;      // still unchecked
-  b.image.bytes()[IMG_GENCOV + 1] = 0;
-  b.image.mem[50].b[6] ^= 0x11;          // a channel not in use
-  DocDiff d = CompareDocs(a, b, DiffScope::Image);
-  EXPECT_TRUE(d.settings.empty());
-  EXPECT_TRUE(d.changed.empty());
-  EXPECT_EQ(d.otherBytes, 3);
-
-  b.image.bytes()[IMG_GENCOV] = 3;
-  b.image.bytes()[IMG_GENCOV + 1] = 1;  // now checked
-  d = CompareDocs(a, b, DiffScope::Image);
-  ASSERT_EQ(d.settings.size(), 1u);
-  EXPECT_EQ(d.settings[0].label, "General coverage receive");
-  EXPECT_EQ(d.settings[0].after, "on");
-  EXPECT_EQ(d.otherBytes, 1);
+// Every byte that belongs to something with a name is said by that name;
+// only bytes nothing names are counted.
+TEST(DocDiffTest, WhatHasANameIsNamedAndOnlyTheRestIsCounted) {
+  struct Case {
+    const char* what;
+    DiffScope scope;
+    std::function<void(FT50DATAFILE&)> change;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"page speed", DiffScope::Image, [](FT50DATAFILE& d) { d.image.pageSpeed = 1; },
+       {"Settings changed:", "  Page Speed: 50 mSeconds -> 100 mSeconds"}},
+      {"page delay", DiffScope::Image, [](FT50DATAFILE& d) { d.image.pageDelay = 3; },
+       {"Settings changed:", "  Page Delay: 500 mSeconds -> 1000 mSeconds"}},
+      {"answer back", DiffScope::Image, [](FT50DATAFILE& d) { d.image.answerBack = 2; },
+       {"Settings changed:", "  Answer back mode: Off -> Forward"}},
+      {"page beep, also a value no entry shows", DiffScope::Image, [](FT50DATAFILE& d) { d.image.pageBeep = 9; },
+       {"Settings changed:", "  Page Beep: 3 Rings -> value 9"}},
+      {"CW Id active", DiffScope::Image, [](FT50DATAFILE& d) { d.image.set3507 ^= SET3507_CWID_ACTIVE; },
+       {"Settings changed:", "  CW Id Active: off -> on"}},
+      {"general coverage bytes that leave the box as it was", DiffScope::Image,
+       [](FT50DATAFILE& d) { d.image.bytes()[IMG_GENCOV + 1] = 2; },
+       {"Settings changed:", "  General coverage receive: off (stored 0, 0) -> off (stored 0, 2)"}},
+      {"a channel not in use", DiffScope::Image, [](FT50DATAFILE& d) { d.image.mem[50].b[6] ^= 0x11; },
+       {"Stored bytes of channels not in use changed:", "  51"}},
+      {"the comment of a channel not in use", DiffScope::File, [](FT50DATAFILE& d) { std::strcpy(d.comments[60], "x"); },
+       {"Stored bytes of channels not in use changed:", "  61"}},
+      {"header fields", DiffScope::File,
+       [](FT50DATAFILE& d) {
+         d.SetU32(FT50DATAFILE::HDR_VERSION, 2);
+         std::strcpy(reinterpret_cast<char*>(d.header + FT50DATAFILE::HDR_RADIO_NAME), "Club FT-50");
+       },
+       {"Settings changed:", "  Version: 1 -> 2", "  Radio name: \"Yaesu FT-50\" -> \"Club FT-50\""}},
+      {"a byte nothing names", DiffScope::Image, [](FT50DATAFILE& d) { d.image.unk2120 ^= 0x01; },
+       {"Other bytes changed: 1"}},
+      {"a reserved header byte", DiffScope::File, [](FT50DATAFILE& d) { d.header[FT50DATAFILE::HDR_RESERVED] = 7; },
+       {"Other bytes changed: 1"}},
+  };
+  for (const Case& c : cases) {
+    FT50DATAFILE a = NewDoc();
+    a.image.bytes()[IMG_GENCOV] = 0;
+    a.image.bytes()[IMG_GENCOV + 1] = 0;
+    FT50DATAFILE b = a;
+    c.change(b);
+    EXPECT_EQ(DiffReportLines(CompareDocs(a, b, c.scope)), c.lines) << c.what;
+  }
 }
 
 }  // namespace
