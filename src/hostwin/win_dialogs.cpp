@@ -12,6 +12,7 @@
 #include "forms/dlg_edit_memory.h"
 #include "forms/dlg_merge_mem.h"
 #include "forms/dlg_page_codes.h"
+#include "forms/dlg_page_options.h"
 #include "clone/wire.h"
 #include "hostwin/win_text.h"
 
@@ -64,6 +65,7 @@ std::vector<AccNameRow> BuildAccNames() {
       {K::EditMemory, IDC_EM_PAGING, "Paging Mode"},
       {K::MergeMem, DlgMergeMem::IDC_MERGE_AVAILABLE, "Available memories"},
       {K::MergeMem, DlgMergeMem::IDC_MERGE_SELECTED, "Selected memories"},
+      {K::PageOptions, IDC_PAGE_CWACTIVE, kPageCwActiveLabel},
   };
   for (int n = 1; n <= CODE_ROWS; ++n) {
     rows.push_back({K::PageCodes, IDC_CODE_ROW1 + n - 1, "Page Code " + std::to_string(n)});

@@ -17,6 +17,7 @@
 #include "forms/dlg_edit_memory.h"
 #include "forms/dlg_merge_mem.h"
 #include "forms/dlg_page_codes.h"
+#include "forms/dlg_page_options.h"
 #include "forms/dlg_read_ft50.h"
 #include "hostwin/win_app.h"
 #include "hostwin/win_clipboard.h"
@@ -173,6 +174,7 @@ TEST(WinScreenReader, BoxesTheLabelsCannotNameAreNamedForScreenReaders) {
       {DialogKind::MergeMem, DlgMergeMem::IDC_MERGE_AVAILABLE, L"Available memories"},
       {DialogKind::MergeMem, DlgMergeMem::IDC_MERGE_SELECTED, L"Selected memories"},
       {DialogKind::AutoDial, IDC_DIAL_NUMBER9, L"Number 9"},
+      {DialogKind::PageOptions, IDC_PAGE_CWACTIVE, L"CW Id Active"},
   };
   WinDialogServices services;
   services.instance = GetModuleHandleW(nullptr);

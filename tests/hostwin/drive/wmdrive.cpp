@@ -20,7 +20,8 @@
 //   click ID               presses button ID (BM_CLICK)
 //   checked ID 0|1|2       expects button ID's check state (BM_GETCHECK)
 //   enabled ID 0|1         expects control ID to be enabled or not
-//   listsel ID INDEX       selects a list box line (LB_SETCURSEL, LBN_SELCHANGE)
+//   listsel ID INDEX       selects a list box line (LB_SETCURSEL, or LB_SETSEL
+//                          on a list of several selected lines; LBN_SELCHANGE)
 //   listopen ID            a double click on the selected line (LBN_DBLCLK)
 //   listcount ID N         expects the list box to hold N lines
 //   listexpect ID INDEX TEXT   waits until line INDEX of a list box is TEXT
@@ -351,7 +352,23 @@ bool RunCommand(const std::wstring& word, const std::wstring& rest) {
     int index = 0;
     if (!ToInt(arg, index)) return Fail(Narrow(word) + " needs a line number");
     const bool list = word == L"listsel";
-    const LRESULT r = Send(ctl, list ? LB_SETCURSEL : CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    // A list box of several selected lines takes no LB_SETCURSEL: the line
+    // alone is selected and becomes the caret line, as a click makes it.
+    const bool several = list && (GetWindowLongW(ctl, GWL_STYLE) & (LBS_EXTENDEDSEL | LBS_MULTIPLESEL)) != 0;
+    LRESULT r = 0;
+    if (several) {
+      if (index >= static_cast<int>(Send(ctl, LB_GETCOUNT, 0, 0))) {
+        r = LB_ERR;
+      } else {
+        Send(ctl, LB_SETSEL, FALSE, static_cast<LPARAM>(-1));
+        if (index >= 0) {
+          r = Send(ctl, LB_SETSEL, TRUE, static_cast<LPARAM>(index));
+          Send(ctl, LB_SETCARETINDEX, static_cast<WPARAM>(index), FALSE);
+        }
+      }
+    } else {
+      r = Send(ctl, list ? LB_SETCURSEL : CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    }
     if (r == LB_ERR && index >= 0) {
       return Fail("control " + std::to_string(id) + " of " + TitleForMessages() + " has no line " +
                   std::to_string(index));
