@@ -81,6 +81,8 @@ drive "gone Memory Channels" >/dev/null
 
 # A read in progress: the radio starts 3 s after the port is opened and
 # sends at the line's pace, about 4 s in all.
+# The picture is taken just past half way, where the percentage straddles
+# the edge of the strip.
 (cd "$files" && exec "$native/ft50sim" --mode=send --image="$files/club.rdf" --pace --start-delay=3000 \
   --exit-after=60 >"$work/sim.out" 2>&1) &
 simpid=$!
@@ -91,6 +93,6 @@ done
 ln -sf "$(head -n 1 "$work/sim.out")" "$WINEPREFIX/dosdevices/com5"
 drive "window $main" "command 107" "window Setup Port" "combosel 101 5" "click 1" "gone Setup Port" \
   "window $main" "command 105" "window Read FT-50" >/dev/null
-sleep 4.3
+sleep 4.6
 shot "Read FT-50" win-read-dialog.png
 drive "timeout 60" "gone Read FT-50" >/dev/null

@@ -7,6 +7,9 @@
 #   1. open a file named on the command line, Memory > View..., edit
 #      channel 1's frequency, OK, File > Save: the file's bytes must be those
 #      the command line's CSV import makes of the same change;
+#   1b. Radio > Com port setup..., Find the radio... with ft50sim sending on
+#      COM5: the dialog must name the ports listened on, find COM5 and keep
+#      it in the profile;
 #   2. Memory > View..., lines 2 to 4 selected, Copy, line 20 selected,
 #      Ctrl+V through the import's review, OK, File > Save; Edit > Undo,
 #      Save; Edit > Redo, Save: each saved file's bytes must be those the
@@ -157,6 +160,7 @@ same_image() { cmp -s -i 1500:1500 -n 3594 "$1" "$2"; }
 # ---------------------------------------------------------------- 1. edit
 echo "== open, edit a channel, save"
 "$native/quorlin-cli" new "$files/edit.rdf" >/dev/null
+cp "$files/edit.rdf" "$work/radio-find.rdf"
 cp "$files/edit.rdf" "$work/edit-before.rdf"
 # What the same change makes through the command line: channel 1 at 146.520.
 "$native/quorlin-cli" export "$files/edit.rdf" "$work/all.csv" >/dev/null
@@ -206,6 +210,36 @@ sleep 0.5
 if ! cmp "$files/edit.rdf" "$work/edit-expected.rdf" >&2; then
   fail "edit: the saved file is not the one the same change makes: $("$native/quorlin-cli" diff "$work/edit-expected.rdf" "$files/edit.rdf" 2>&1)"
 fi
+stop_app "$main"
+
+# ---------------------------------------------------------------- 1b. find
+echo "== find the radio on COM5 by listening"
+# The radio starts sending 3 s after the port is opened: by then Find the
+# radio... listens on every port the dialog lists.
+start_sim --mode=send --image="$work/radio-find.rdf" --start-delay=3000
+profile
+start_app
+main="Quorlin - NONAME.RDF"
+drive find <<EOF2 >"$work/find.lines" || true
+timeout 60
+window $main
+timeout 30
+command 107
+window Setup Port
+click 102
+expect 102 &Stop listening
+text 103
+window Error
+text 65535
+click 1
+gone Setup Port
+window $main
+EOF2
+grep -q 'Listening on .*COM5' "$work/find.lines" || fail "find: the ports listened on do not name COM5: $(cat "$work/find.lines")"
+grep -q 'Found the radio on COM5' "$work/find.lines" || fail "find: no word of the radio found on COM5: $(cat "$work/find.lines")"
+grep -q '^Com=5' "$appdata/Quorlin/quorlin.ini" || fail "find: the port found is not in the profile: $(cat "$appdata/Quorlin/quorlin.ini")"
+kill "$simpid" 2>/dev/null || true
+stop_sim
 stop_app "$main"
 
 # ---------------------------------------------------------------- 2. paste

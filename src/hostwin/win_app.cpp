@@ -9,6 +9,7 @@
 #include "forms/menu.h"
 #include "hoststd/win_folders.h"
 #include "hoststd/win_serial_port.h"
+#include "hostwin/win_lazy.h"
 #include "hostwin/win_printing.h"
 #include "hostwin/win_text.h"
 #include "clone/inifile.h"
@@ -260,7 +261,8 @@ WinApp::WinApp(HINSTANCE instance, Profile& profile, WinSerialPort& serial, MsCl
   services_.instance = instance_;
   services_.help = [this](int context) { HelpContext(program_->app.helpFile(), context); };
   services_.portHasBytes = [this] { return serial_.NoticeDue(); };
-  program_ = std::make_unique<QuorlinProgram>(*this, profile_, serial_, *this, clock);
+  program_ = std::make_unique<QuorlinProgram>(*this, profile_, serial_, *this, clock, PortWrapper{},
+                                              PortFinding{options_.listeningDriver, &clock, nullptr});
   program_->portState.portOverride = options_.portOverride;
 }
 
@@ -512,7 +514,9 @@ bool WinApp::ChooseFile(const FileDialogSpec& request, FileChoice& choice, bool 
   if (request.mustExist) ofn.Flags |= OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST;
   if (request.confirmOverwrite) ofn.Flags |= OFN_OVERWRITEPROMPT;
   if (save) ofn.Flags |= OFN_PATHMUSTEXIST;
-  const BOOL ok = save ? GetSaveFileNameW(&ofn) : GetOpenFileNameW(&ofn);
+  auto* choose = save ? LazyFunction<decltype(GetSaveFileNameW)>(L"comdlg32.dll", "GetSaveFileNameW")
+                      : LazyFunction<decltype(GetOpenFileNameW)>(L"comdlg32.dll", "GetOpenFileNameW");
+  const BOOL ok = choose ? choose(&ofn) : FALSE;
   if (!ok) return false;
   const std::wstring path(file.c_str());
   choice.path = NarrowPath(path);

@@ -7,6 +7,7 @@
 
 #include "hostwin/win32.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,9 @@ struct WinAppOptions {
   std::string portOverride;
   // Tells copies apart for the single-instance check (the profile's path).
   std::string instanceKey;
+  // A fresh port driver for each port the port dialog's "Find the radio..."
+  // listens on; without one the button is disabled.
+  std::function<std::unique_ptr<PortDriver>()> listeningDriver;
 };
 
 // Private messages of the main window.

@@ -4,8 +4,15 @@
 #include <string>
 #include <vector>
 
+#include <commctrl.h>
+#include <oleacc.h>
+
 #include "forms/clone_dialog.h"
+#include "forms/dlg_auto_dial.h"
 #include "forms/dlg_edit_memory.h"
+#include "forms/dlg_merge_mem.h"
+#include "forms/dlg_page_codes.h"
+#include "forms/dlg_page_options.h"
 #include "clone/wire.h"
 #include "hostwin/win_text.h"
 
@@ -38,6 +45,65 @@ constexpr TemplateRow kTemplates[] = {
     {DialogKind::Printing, L"DLGPRINTING"},
 };
 
+// Names for screen readers where the template's labels do not give one:
+// boxes that follow a group box, two boxes both labelled "Mode", counts
+// that would be read by their value, rows labelled by their number only,
+// and check boxes without text.
+struct AccNameRow {
+  DialogKind kind;
+  int id;
+  std::string name;
+};
+
+std::vector<AccNameRow> BuildAccNames() {
+  using K = DialogKind;
+  std::vector<AccNameRow> rows = {
+      {K::EditMemory, IDC_EM_RXMODE, "Receive Mode"},
+      {K::EditMemory, IDC_EM_TONEMODE, "Tone Squelch Mode"},
+      {K::EditMemory, IDC_EM_SHIFT, "TX Shift"},
+      {K::EditMemory, IDC_EM_STEP, "Step Size"},
+      {K::EditMemory, IDC_EM_ALPHA, "Alpha Display"},
+      {K::EditMemory, IDC_EM_COMMENT, "Comment"},
+      {K::EditMemory, IDC_EM_PAGING, "Paging Mode"},
+      {K::MergeMem, DlgMergeMem::IDC_MERGE_AVAILABLE, "Available memories"},
+      {K::MergeMem, DlgMergeMem::IDC_MERGE_SELECTED, "Selected memories"},
+      {K::PageOptions, IDC_PAGE_CWACTIVE, kPageCwActiveLabel},
+  };
+  for (int n = 1; n <= CODE_ROWS; ++n) {
+    rows.push_back({K::PageCodes, IDC_CODE_ROW1 + n - 1, "Page Code " + std::to_string(n)});
+    rows.push_back({K::PageCodes, IDC_DECODE_ROW1 + n - 1, "Decode " + std::to_string(n)});
+  }
+  for (int n = 1; n <= 9; ++n) {
+    rows.push_back({K::AutoDial, n == 9 ? IDC_DIAL_NUMBER9 : IDC_DIAL_NUMBER1 + n - 1, "Number " + std::to_string(n)});
+  }
+  return rows;
+}
+
+const std::vector<AccNameRow>& AccNames() {
+  static const std::vector<AccNameRow> rows = BuildAccNames();
+  return rows;
+}
+
+// The progress bar, for screen readers: a progress bar named "Progress"
+// whose value is the percentage shown.
+constexpr const wchar_t* kBarName = L"Progress";
+
+void NameControls(HWND dialog, DialogKind kind, WinAnnotations& annotations) {
+  for (const AccNameRow& row : AccNames()) {
+    if (row.kind != kind) continue;
+    HWND c = GetDlgItem(dialog, row.id);
+    if (!c) continue;
+    const std::wstring name = WidenLatin1(row.name);
+    annotations.SetText(c, CHILDID_SELF, WinAccProp::Name, name);
+    // A combo box's edit field is a window of its own.
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof(info);
+    if (GetComboBoxInfo(c, &info) && info.hwndItem && info.hwndItem != c) {
+      annotations.SetText(info.hwndItem, CHILDID_SELF, WinAccProp::Name, name);
+    }
+  }
+}
+
 // The timer that looks at the port for a transfer dialog besides the port's
 // own notices, apart from the forms' own timer ids.
 constexpr UINT_PTR kPortTimer = 0x5150;
@@ -49,6 +115,9 @@ constexpr UINT kPortTimerMs = 50;
 struct WinModelessDialog::State {
   const WinDialogServices* services = nullptr;
   Form* form = nullptr;
+  // Which dialog, when it was opened as one of the program's.
+  DialogKind kind = DialogKind::About;
+  bool known = false;
   CloneDialog* transfer = nullptr;
   bool modal = true;
   bool inPortNotice = false;
@@ -198,6 +267,12 @@ INT_PTR CALLBACK FormDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
       SetTimer(hwnd, kPortTimer, kPortTimerMs, nullptr);
       Transfers().push_back(st);
     }
+    if (st->known) NameControls(hwnd, st->kind, v.Annotations());
+    if (HWND bar = GetDlgItem(hwnd, IDC_PCBAR); bar && st->transfer) {
+      v.Annotations().SetText(bar, CHILDID_SELF, WinAccProp::Name, kBarName);
+      v.Annotations().SetRole(bar, CHILDID_SELF, ROLE_SYSTEM_PROGRESSBAR);
+      v.Annotations().SetText(bar, CHILDID_SELF, WinAccProp::Value, L"0%");
+    }
     const bool focused = form->OnInit(v);
     return focused ? FALSE : TRUE;
   }
@@ -234,7 +309,11 @@ INT_PTR CALLBACK FormDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
       const std::wstring text = WidenLatin1(bar.IsOpen() ? bar.Text() : std::string("0%"));
       wchar_t now[16] = {};
       GetWindowTextW(item->hwndItem, now, 15);
-      if (text != now) SetWindowTextW(item->hwndItem, text.c_str());
+      if (text != now) {
+        SetWindowTextW(item->hwndItem, text.c_str());
+        v.Annotations().SetText(item->hwndItem, CHILDID_SELF, WinAccProp::Value, text);
+        NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, item->hwndItem, OBJID_CLIENT, CHILDID_SELF);
+      }
       return TRUE;
     }
     case WM_SIZE:
@@ -248,6 +327,7 @@ INT_PTR CALLBACK FormDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
       }
       return FALSE;
     case WM_DESTROY:
+      v.Annotations().ClearAll();
       KillTimer(hwnd, kPortTimer);
       std::erase(Transfers(), st);
       DropKeys(*st);
@@ -285,6 +365,8 @@ int RunWinDialog(const WinDialogServices& services, HWND owner, Form& form, Dial
   st.form = &form;
   st.modal = true;
   st.keys = DialogKeysOf(services.instance, kind);
+  st.kind = kind;
+  st.known = true;
   const INT_PTR r = DialogBoxParamW(services.instance, name, owner, FormDialogProc, reinterpret_cast<LPARAM>(&st));
   if (!st.view) return -1;  // the template could not be made
   (void)r;
@@ -354,7 +436,12 @@ WinModelessDialog::~WinModelessDialog() { Close(); }
 
 bool WinModelessDialog::Open(Form& form, DialogKind kind) {
   const wchar_t* name = DialogTemplateName(kind);
-  return name && Open(form, name);
+  if (!name) return false;
+  kind_ = kind;
+  known_ = true;
+  const bool opened = Open(form, name);
+  known_ = false;
+  return opened;
 }
 
 bool WinModelessDialog::Open(Form& form, const wchar_t* name) {
@@ -363,6 +450,8 @@ bool WinModelessDialog::Open(Form& form, const wchar_t* name) {
   state_->services = &services_;
   state_->form = &form;
   state_->modal = false;
+  state_->kind = kind_;
+  state_->known = known_;
   window_ = CreateDialogParamW(services_.instance, name, owner_, FormDialogProc,
                                reinterpret_cast<LPARAM>(state_.get()));
   if (!window_) {

@@ -66,4 +66,7 @@ class WinModelessDialog {
   HWND owner_;
   std::unique_ptr<State> state_;
   HWND window_ = nullptr;
+  // The dialog Open(form, kind) is making.
+  DialogKind kind_ = DialogKind::About;
+  bool known_ = false;
 };

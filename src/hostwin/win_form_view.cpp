@@ -212,6 +212,10 @@ void WinFormView::ClearList(int id) {
   Quiet q(quiet_);
   if (IsCombo(k)) SendMessageW(c, CB_RESETCONTENT, 0, 0);
   if (k == WinControlKind::ListBox) SendMessageW(c, LB_RESETCONTENT, 0, 0);
+  if (auto it = descriptions_.find(id); it != descriptions_.end()) {
+    for (std::size_t n = 0; n < it->second.size(); ++n) annotations_.Clear(c, static_cast<long>(n + 1));
+    descriptions_.erase(it);
+  }
 }
 
 void WinFormView::AddListItem(int id, const std::string& text) { InsertAt(id, -1, text); }
@@ -229,6 +233,10 @@ void WinFormView::InsertAt(int id, int index, const std::string& text) {
   const std::wstring w = WidenLatin1(text);
   const LPARAM p = reinterpret_cast<LPARAM>(w.c_str());
   SendMessageW(c, IsCombo(k) ? CB_INSERTSTRING : LB_INSERTSTRING, static_cast<WPARAM>(index), p);
+  if (auto it = descriptions_.find(id); it != descriptions_.end() && static_cast<std::size_t>(index) < it->second.size()) {
+    it->second.insert(it->second.begin() + index, std::wstring());
+    Redescribe(id, static_cast<std::size_t>(index), 0);
+  }
 }
 
 void WinFormView::DeleteListItem(int id, int index) {
@@ -237,6 +245,41 @@ void WinFormView::DeleteListItem(int id, int index) {
   if (!IsList(k) || index < 0 || index >= GetListCount(id)) return;
   Quiet q(quiet_);
   SendMessageW(c, IsCombo(k) ? CB_DELETESTRING : LB_DELETESTRING, static_cast<WPARAM>(index), 0);
+  if (auto it = descriptions_.find(id); it != descriptions_.end() && static_cast<std::size_t>(index) < it->second.size()) {
+    it->second.erase(it->second.begin() + index);
+    Redescribe(id, static_cast<std::size_t>(index), 1);
+  }
+}
+
+void WinFormView::SetListItemDescription(int id, int index, const std::string& text) {
+  HWND c = Control(id);
+  if (ControlKindOf(c) != WinControlKind::ListBox || index < 0 || index >= GetListCount(id)) return;
+  std::vector<std::wstring>& lines = descriptions_[id];
+  if (lines.size() < static_cast<std::size_t>(GetListCount(id))) lines.resize(static_cast<std::size_t>(GetListCount(id)));
+  std::wstring& line = lines[static_cast<std::size_t>(index)];
+  line = WidenLatin1(text);
+  if (line.empty()) {
+    annotations_.Clear(c, index + 1);
+  } else {
+    annotations_.SetText(c, index + 1, WinAccProp::Description, line);
+  }
+}
+
+void WinFormView::Redescribe(int id, std::size_t from, std::size_t gone) {
+  HWND c = Control(id);
+  auto it = descriptions_.find(id);
+  if (it == descriptions_.end()) return;
+  const std::vector<std::wstring>& lines = it->second;
+  // Child n is line n - 1.
+  for (std::size_t n = from; n < lines.size(); ++n) {
+    const long child = static_cast<long>(n + 1);
+    if (lines[n].empty()) {
+      annotations_.Clear(c, child);
+    } else {
+      annotations_.SetText(c, child, WinAccProp::Description, lines[n]);
+    }
+  }
+  for (std::size_t n = 0; n < gone; ++n) annotations_.Clear(c, static_cast<long>(lines.size() + n + 1));
 }
 
 void WinFormView::SelectLine(HWND c, WinControlKind k, int index) {

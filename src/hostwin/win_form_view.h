@@ -13,7 +13,9 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "hostwin/win_accessible.h"
 #include "ui/form_view.h"
 
 // What a control is, as far as the forms care.
@@ -103,9 +105,9 @@ class WinFormView : public FormView {
   void AddListItem(int id, const std::string& text) override;
   void InsertListItem(int id, int index, const std::string& text) override;
   void DeleteListItem(int id, int index) override;
-  // Not given to screen readers yet: a list box's lines are read by their
-  // text.
-  void SetListItemDescription(int, int, const std::string&) override {}
+  // Given to screen readers as the line's accessible description (list
+  // boxes only); it moves with its line as lines go in and out.
+  void SetListItemDescription(int id, int index, const std::string& text) override;
   int GetListCount(int id) override;
   std::string GetListItem(int id, int index) override;
   int GetListSel(int id) override;
@@ -131,6 +133,10 @@ class WinFormView : public FormView {
                         MsgButtons buttons) override;
   int RunDialog(Form& form, DialogKind kind) override;
 
+  // What screen readers are told beyond the controls' own texts; the
+  // dialog takes it all back before its window goes.
+  WinAnnotations& Annotations() { return annotations_; }
+
  private:
   // The id of the dialog's control that holds window (or a child of it), 0
   // when none does.
@@ -138,6 +144,9 @@ class WinFormView : public FormView {
   void InsertAt(int id, int index, const std::string& text);
   void PostFocus(UINT message, int id);
   void SelectLine(HWND c, WinControlKind kind, int index);
+  // Gives lines from..end of list id their descriptions again after lines
+  // went in or out; gone: how many children past the end lost theirs.
+  void Redescribe(int id, std::size_t from, std::size_t gone);
 
   HWND window_;
   bool modal_;
@@ -145,4 +154,7 @@ class WinFormView : public FormView {
   int quiet_ = 0;
   bool ended_ = false;
   int result_ = -1;
+  WinAnnotations annotations_;
+  // Per list box: each line's description (empty: none).
+  std::map<int, std::vector<std::wstring>> descriptions_;
 };

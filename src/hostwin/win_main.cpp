@@ -39,6 +39,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   app.args = options.args;
   app.portOverride = options.portOverride;
   app.instanceKey = profile->FilePath();
+  app.listeningDriver = [] { return std::make_unique<WinSerialPort>(); };
   WinSerialPort serial;
   WinApp host(instance, *profile, serial, SystemClock(), app);
   return host.Run();

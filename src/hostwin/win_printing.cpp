@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "hostwin/win_lazy.h"
 #include "hostwin/win_text.h"
 
 WinPrinter::~WinPrinter() {
@@ -19,7 +20,8 @@ bool WinPrinter::ChoosePrinter(int& copies) {
   // printed one by one by the loop.
   pd.Flags = PD_RETURNDC | PD_NOPAGENUMS | PD_NOSELECTION | PD_HIDEPRINTTOFILE;
   pd.nCopies = 1;
-  if (!PrintDlgW(&pd)) return false;
+  auto* printDlg = LazyFunction<decltype(PrintDlgW)>(L"comdlg32.dll", "PrintDlgW");
+  if (!printDlg || !printDlg(&pd)) return false;
   if (pd.hDevMode) GlobalFree(pd.hDevMode);
   if (pd.hDevNames) GlobalFree(pd.hDevNames);
   if (dc_) DeleteDC(dc_);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "hostwin/win32.h"
+#include <oleacc.h>
 
 #include <memory>
 #include <string>
@@ -187,6 +188,94 @@ TEST(WinFormViewNotices, NothingReachesTheFormAfterItEnded) {
   EXPECT_EQ(win.view().Result(), 0);
 }
 
+// ---------------------------------------------------------------- screen readers
+
+// What a screen reader hears for child `child` of window (0: the window
+// itself), asked through the window's standard accessible object.
+struct Heard {
+  std::wstring description, name, value;
+  long role = 0;
+};
+Heard HeardFor(HWND window, long child) {
+  Heard h;
+  IAccessible* acc = nullptr;
+  if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                        reinterpret_cast<void**>(&acc))) || !acc) {
+    return h;
+  }
+  VARIANT who;
+  VariantInit(&who);
+  who.vt = VT_I4;
+  who.lVal = child;
+  auto take = [](HRESULT hr, BSTR b, std::wstring& to) {
+    if (SUCCEEDED(hr) && b) to = b;
+    if (b) SysFreeString(b);
+  };
+  BSTR b = nullptr;
+  take(acc->get_accDescription(who, &b), b, h.description);
+  b = nullptr;
+  take(acc->get_accName(who, &b), b, h.name);
+  b = nullptr;
+  take(acc->get_accValue(who, &b), b, h.value);
+  VARIANT role;
+  VariantInit(&role);
+  if (SUCCEEDED(acc->get_accRole(who, &role)) && role.vt == VT_I4) h.role = role.lVal;
+  acc->Release();
+  return h;
+}
+
+// Whether this system's annotation service answers for what it is given
+// (Wine's takes nothing: there only what the view asked can be checked).
+bool ServiceAnswers(HWND window) {
+  WinAnnotations probe;
+  return probe.SetText(window, 0, WinAccProp::Description, L"probe");
+}
+
+// What a screen reader hears of line `line` (0-based) of list box id: read
+// back through the accessible object where the service answers, and what the
+// view asked it to say in any case.
+std::wstring LineDescription(WinViews& win, int id, int line) {
+  HWND list = win.control(id);
+  const std::wstring asked = win.view().Annotations().Asked(list, line + 1, WinAccProp::Description);
+  if (ServiceAnswers(list)) {
+    EXPECT_EQ(HeardFor(list, line + 1).description, asked) << "line " << line;
+  }
+  return asked;
+}
+
+// A line's description reaches the screen reader as the line's, and stays
+// with its line as lines go in and out before it; a cleared list forgets.
+TEST(WinScreenReader, ListLinesAreDescribedAndTheDescriptionMovesWithItsLine) {
+  ASSERT_TRUE(WinAnnotationsAvailable()) << "oleacc's annotation service";
+  WinViews win;
+  WinFormView& v = win.view();
+  for (const char* line : {"1\t146.520", "2\t145.000", "3\t440.000"}) v.AddListItem(kListBox, line);
+  v.SetListItemDescription(kListBox, 1, "channel 2, 145.000 MHz");
+  v.SetListItemDescription(kListBox, 7, "past the end");  // nothing happens
+  v.SetListItemDescription(kEdit, 0, "not a list");
+  EXPECT_EQ(LineDescription(win, kListBox, 1), L"channel 2, 145.000 MHz");
+  EXPECT_EQ(LineDescription(win, kListBox, 0), L"");
+  EXPECT_EQ(v.Annotations().Asked(win.control(kListBox), 8, WinAccProp::Description), L"");
+  EXPECT_EQ(v.Annotations().Asked(win.control(kEdit), 1, WinAccProp::Description), L"");
+
+  v.InsertListItem(kListBox, 0, "0\t144.000");
+  EXPECT_EQ(LineDescription(win, kListBox, 2), L"channel 2, 145.000 MHz");
+  EXPECT_EQ(LineDescription(win, kListBox, 1), L"");
+
+  v.DeleteListItem(kListBox, 0);
+  v.DeleteListItem(kListBox, 0);
+  EXPECT_EQ(LineDescription(win, kListBox, 0), L"channel 2, 145.000 MHz") << "line 2 moved up twice";
+  EXPECT_EQ(LineDescription(win, kListBox, 1), L"");
+  v.DeleteListItem(kListBox, 0);
+  EXPECT_EQ(LineDescription(win, kListBox, 0), L"") << "its line was deleted";
+
+  v.AddListItem(kListBox, "a");
+  v.SetListItemDescription(kListBox, 0, "first");
+  v.ClearList(kListBox);
+  v.AddListItem(kListBox, "b");
+  EXPECT_EQ(LineDescription(win, kListBox, 0), L"");
+}
+
 // ---------------------------------------------------------------- the bar
 
 struct BarPixels {
@@ -231,6 +320,27 @@ TEST(WinPcBar, TheFilledStripIsBlueTheRestWhiteInsideABlackOutline) {
   EXPECT_EQ(p.at(96, 3), RGB(255, 255, 255)) << "past the strip";
   EXPECT_EQ(p.at(1 + bar.Fill() + 1, 3), RGB(255, 255, 255)) << "the strip is as wide as the model says";
   EXPECT_EQ(p.at(1 + bar.Fill() - 2, 3), RGB(0, 0, 255));
+}
+
+// At 50 % the percentage straddles the strip's edge: the digits over the
+// strip are white, those past it blue, so neither half disappears.
+TEST(WinPcBar, ThePercentageShowsOverTheStripAndPastIt) {
+  FixedWindow window;
+  PcBar bar;
+  bar.PcBarInit(&window, 100);
+  bar.PcBarNewDone(50);
+  BarPixels p(&bar);
+  const int edge = 1 + bar.Fill();
+  int whiteInStrip = 0, blueOutside = 0;
+  for (int y = 2; y < 18; ++y) {
+    for (int x = 2; x < 98; ++x) {
+      const COLORREF c = p.at(x, y);
+      if (x < edge - 1 && c != RGB(0, 0, 255)) ++whiteInStrip;
+      if (x > edge && c != RGB(255, 255, 255)) ++blueOutside;
+    }
+  }
+  EXPECT_GT(whiteInStrip, 5) << "the digits over the strip";
+  EXPECT_GT(blueOutside, 5) << "the digits past the strip";
 }
 
 TEST(WinPcBar, ABarNotYetStartedIsEmpty) {

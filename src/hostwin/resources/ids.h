@@ -99,6 +99,8 @@
 
 /* --------------------------------------------------------- DLGSETUPPORT */
 #define ID_PORTLIST 101
+#define ID_PORT_FIND 102
+#define ID_PORT_FIND_STATUS 103
 
 /* ----------------------- DLGREADFT50, DLGWRITEFT50 and DLGCREATETEMPLATE */
 #define ID_PCBAR 101
@@ -207,6 +209,8 @@
 #define ID_IMPORT_ROWS_LABEL 102
 #define ID_IMPORT_SUMMARY 103
 #define ID_IMPORT_REPLACE 104
+#define ID_IMPORT_PLACE 105
+#define ID_IMPORT_PLACE_LABEL 106
 
 /* ---------------------------------------------------------- DLGMERGEMEM */
 #define ID_MERGE_RADIOTYPE 101

@@ -51,8 +51,12 @@ std::vector<TemplateSpec> Build() {
                   Ctl(IDOK, K::DefPush, "OK")}});
 
   all.push_back({"DlgSetupPort", DlgSetupPort::kCaption,
-                 {Ctl(DlgSetupPort::IDC_PORTLIST, K::DropList, {}, "COM9"), Ctl(IDOK, K::DefPush, "OK"),
-                  Ctl(IDCANCEL, K::Push, "Cancel")}});
+                 {Ctl(DlgSetupPort::IDC_PORTLIST, K::DropList, {}, "COM9"),
+                  Ctl(DlgSetupPort::IDC_FIND, K::Push, DlgSetupPort::kFindText),
+                  Ctl(DlgSetupPort::IDC_FIND_STATUS, K::Static, {},
+                      "Listening on COM1, COM2, COM3, COM4, COM5, COM6, COM7, COM8, COM9.\n"
+                      "Start SEND on the FT-50.\nSkipped: COM3: Device in use."),
+                  Ctl(IDOK, K::DefPush, "OK"), Ctl(IDCANCEL, K::Push, "Cancel")}});
 
   all.push_back({"DlgReadFT50", DlgReadFT50::kCaption,
                  {Ctl(IDC_READ_HEADING, K::Static, DlgReadFT50::kHeading),
@@ -144,7 +148,9 @@ std::vector<TemplateSpec> Build() {
   all.push_back(With({"DlgImportChannels", I::kCaption,
                       {Ctl(I::IDC_SUMMARY, K::Static, {}, "Channels to import: 110. Rows left out: 110."),
                        Ctl(I::IDC_ROWS_LABEL, K::Label, I::kListLabel), Ctl(I::IDC_ROWS, K::ChannelList),
-                       Ctl(I::IDC_REPLACE, K::Check, I::kReplaceText)}},
+                       Ctl(I::IDC_REPLACE, K::Check, I::kReplaceText),
+                       Ctl(I::IDC_PLACE_LABEL, K::Label, I::kPlaceLabel),
+                       Ctl(I::IDC_PLACE, K::DropList, {}, "From channel 110")}},
                      OkCancelHelp(I::kImportButton)));
 
   using M = DlgMergeMem;
