@@ -131,6 +131,18 @@ keys() {
   xdotool windowfocus --sync "$id" key --delay 150 "$@"
 }
 
+# open_channel_list FILE: quorlin.exe opens FILE from its command line;
+# once its main window ($main) is up, Memory > View... from the keyboard.
+open_channel_list() {
+  start_app "$1"
+  main="Quorlin - $1"
+  drive "wait-$1" <<EOF2 >/dev/null || true
+timeout 60
+window $main
+EOF2
+  keys "$main" alt+m v || true
+}
+
 # start_sim ARGS...: ft50sim on a pseudo-terminal mapped to COM5.
 start_sim() {
   rm -f "$work/sim.out"
@@ -173,14 +185,7 @@ cp "$files/edit.rdf" "$work/edit-expected.rdf"
 dd if="$work/edit-before.rdf" of="$work/edit-expected.rdf" bs=1 skip=1544 seek=1544 count=1 conv=notrunc status=none
 printf '    ' | dd of="$work/edit-expected.rdf" bs=1 seek=5114 conv=notrunc status=none
 profile
-start_app edit.rdf
-main="Quorlin - edit.rdf"
-drive wait-main <<EOF2 >/dev/null || true
-timeout 60
-window $main
-EOF2
-# Memory > View... from the keyboard.
-keys "$main" alt+m v || true
+open_channel_list edit.rdf
 drive edit <<EOF2 >"$work/edit.lines" || true
 timeout 20
 window Memory Channels
@@ -276,13 +281,7 @@ saved_as() {
   cp "$files/paste.rdf" "$last"
 }
 profile
-start_app paste.rdf
-main="Quorlin - paste.rdf"
-drive wait-paste <<EOF2 >/dev/null || true
-timeout 60
-window $main
-EOF2
-keys "$main" alt+m v || true
+open_channel_list paste.rdf
 drive paste <<EOF2 >"$work/paste.lines" || true
 timeout 20
 window Memory Channels
