@@ -386,7 +386,9 @@ void WinApp::ShowMainWindow() {
   si.cb = sizeof(si);
   GetStartupInfoW(&si);
   ShowWindow(main_, (si.dwFlags & STARTF_USESHOWWINDOW) ? si.wShowWindow : SW_SHOWNORMAL);
-  UpdateWindow(main_);
+  // No UpdateWindow: the start-up goes on to put the new document into the
+  // form and its name into the title, and the first paint, from the message
+  // loop, shows them at once instead of an empty form and "Quorlin" first.
   SetForegroundWindow(main_);
 }
 
