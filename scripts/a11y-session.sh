@@ -26,4 +26,4 @@ export DISPLAY=$display
 sleep 1
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 & bus=$!
 sleep 1
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$bin/quorlin" --profile="$work/quorlin.ini" >/dev/null 2>&1 & app=$!
+QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$bin/quorlin" --profile="$work/quorlin.ini" >/dev/null 2>&1 & app=$!

@@ -12,7 +12,7 @@ set -euo pipefail
 
 build_pkgs=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev
             qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev fonts-dejavu-core libbenchmark-dev)
-test_pkgs=(xvfb xauth xdotool imagemagick poppler-utils socat openbox at-spi2-core python3-pyatspi
+test_pkgs=(xvfb xauth xdotool imagemagick poppler-utils socat openbox at-spi2-core python3-pyatspi dbus-daemon
            python3 desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl)
 fuzz_pkgs=(clang libclang-rt-14-dev libfuzzer-14-dev)
 deb_pkgs=(dpkg-dev lintian man-db desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl)
