@@ -39,7 +39,8 @@ bool DlgPageOptions::OnInit(FormView& view) {
     view.SetListSel(list.id, img.*list.byte);
   }
   view.SetTextLimit(IDC_PAGE_CALLSIGN, FT50_CWID_LEN);
-  view.SetText(IDC_PAGE_CALLSIGN, WithoutTrailingBlanks(CWIDToAscii(img.cwId, FT50_CWID_LEN)));
+  shownCallsign_ = WithoutTrailingBlanks(CWIDToAscii(img.cwId, FT50_CWID_LEN));
+  view.SetText(IDC_PAGE_CALLSIGN, shownCallsign_);
   view.SetCheck(IDC_PAGE_CWACTIVE, (img.set3507 & SET3507_CWID_ACTIVE) ? 1 : 0);
   // No image bit is known for the ringer: the box is shown but cannot be
   // used, so it never looks as if it changed anything.
@@ -59,14 +60,28 @@ void DlgPageOptions::StoreAndEnd() {
 
   std::string callsign = view_->GetText(IDC_PAGE_CALLSIGN);
   if (callsign.size() > static_cast<std::size_t>(FT50_CWID_LEN)) callsign.resize(FT50_CWID_LEN);
-  const std::vector<unsigned char> codes = AsciiToCWID(WithoutTrailingBlanks(ToUpperAscii(callsign)), FT50_CWID_LEN);
-  if (!std::equal(img.cwId, img.cwId + FT50_CWID_LEN, codes.begin())) {
-    std::copy_n(codes.begin(), FT50_CWID_LEN, img.cwId);
+  callsign = WithoutTrailingBlanks(ToUpperAscii(callsign));
+  // A callsign left as it was shown keeps its bytes: a stored code shown as
+  // "?" and trailing blanks stay as the radio had them.
+  if (callsign != shownCallsign_) {
+    const std::vector<unsigned char> codes = AsciiToCWID(callsign, FT50_CWID_LEN);
+    if (!std::equal(img.cwId, img.cwId + FT50_CWID_LEN, codes.begin())) {
+      std::copy_n(codes.begin(), FT50_CWID_LEN, img.cwId);
+    }
   }
 
   img.set3507 = static_cast<unsigned char>(view_->GetCheck(IDC_PAGE_CWACTIVE) ? (img.set3507 | SET3507_CWID_ACTIVE)
                                                                              : (img.set3507 & ~SET3507_CWID_ACTIVE));
   view_->EndDialog(0);
+}
+
+void DlgPageOptions::OnNotify(int id, Notice notice) {
+  // The box shows only what the identifier can send, whichever way the text
+  // came (typed, pasted, set by a screen reader).
+  if (id != IDC_PAGE_CALLSIGN || notice != Notice::EditChanged) return;
+  const std::string typed = view_->GetText(IDC_PAGE_CALLSIGN);
+  const std::string kept = FilterCwIdText(typed, FT50_CWID_LEN);
+  if (kept != typed) view_->SetText(IDC_PAGE_CALLSIGN, kept);
 }
 
 void DlgPageOptions::OnCommand(int id) {

@@ -19,6 +19,7 @@ constexpr int HELP_PAGE_OPTIONS = 109;
 // The CW identifier "Active" bit of image byte 3507.
 constexpr unsigned char SET3507_CWID_ACTIVE = 0x02;
 
+#include <string>
 #include <vector>
 
 // The dialog's four lists, each the positions of one image byte: the entry
@@ -38,6 +39,7 @@ class DlgPageOptions : public Form {
   explicit DlgPageOptions(FT50DATAFILE& edDoc) : ed_(edDoc) {}
   bool OnInit(FormView& view) override;
   void OnCommand(int id) override;
+  void OnNotify(int id, Notice notice) override;
   void OnClose() override;
 
  private:
@@ -45,4 +47,5 @@ class DlgPageOptions : public Form {
 
   FT50DATAFILE& ed_;
   FormView* view_ = nullptr;
+  std::string shownCallsign_;  // the callsign as the dialog opened with it
 };

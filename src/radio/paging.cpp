@@ -8,7 +8,7 @@ namespace {
 
 unsigned char CwIdCode(char ch) {
   ch = UpperAscii(ch);
-  for (int code = 0; code < LEGAL_ALPHA_LEN; ++code) {
+  for (int code = 0; code < LEGAL_ALPHA_DECODE_LIMIT; ++code) {
     if (LegalAlpha[code] == ch) return static_cast<unsigned char>(code);
   }
   return FT50_SPACE_CODE;
@@ -31,4 +31,22 @@ std::vector<unsigned char> AsciiToCWID(std::string_view text, int count) {
         static_cast<std::size_t>(k) < text.size() ? CwIdCode(text[static_cast<std::size_t>(k)]) : CWID_EMPTY;
   }
   return codes;
+}
+
+bool IsCwIdChar(char c) {
+  if (c == '\0') return false;
+  for (int code = 0; code < LEGAL_ALPHA_DECODE_LIMIT; ++code) {
+    if (LegalAlpha[code] == c) return true;
+  }
+  return false;
+}
+
+std::string FilterCwIdText(std::string_view text, int count) {
+  std::string kept;
+  for (char c : text) {
+    if (kept.size() >= static_cast<std::size_t>(count)) break;
+    const char upper = UpperAscii(c);
+    if (IsCwIdChar(upper)) kept.push_back(upper);
+  }
+  return kept;
 }

@@ -17,8 +17,18 @@ constexpr unsigned char CWID_EMPTY = 0xFF;  // an unused position
 std::string CWIDToAscii(const unsigned char* codes, int count);
 
 // Encodes text into count codes: each character upper-cased and looked up in
-// all 60 characters of LegalAlpha (one it lacks becomes the blank, 36), then
-// 0xFF for every position after the text; characters beyond count are
-// ignored.  The encoder ends its output with one 0 byte, so the result holds
-// count + 1 bytes and only the first count belong to the field.
+// the identifier's 48 characters of LegalAlpha (one it lacks, "!" to "@"
+// among them, becomes the blank, 36: a code from 48 on would read back as
+// "?" and the radio cannot send it), then 0xFF for every position after the
+// text; characters beyond count are ignored.  The encoder ends its output
+// with one 0 byte, so the result holds count + 1 bytes and only the first
+// count belong to the field.
 std::vector<unsigned char> AsciiToCWID(std::string_view text, int count);
+
+// Whether the identifier holds c as it stands: the digits, the capitals, the
+// blank and "()+-=*/^#[:".
+bool IsCwIdChar(char c);
+
+// What a callsign box shows of text: a to z upper-cased, every character
+// the identifier cannot hold left out, at most count characters.
+std::string FilterCwIdText(std::string_view text, int count);

@@ -102,9 +102,9 @@ TEST_F(PagingDialogsTest, PagingOptionsLabelsItsBoxesTypesCapitalsAndStoresRepea
                                                          {"list103", "Page Beep"},
                                                          {"edit102", "Callsign"}}));
   EXPECT_FALSE(ringerEnabled);
-  EXPECT_EQ(shown, "DL/W1AW,X");
+  EXPECT_EQ(shown, "DL/W1AWX");  // capitals as typed; the identifier sends no comma
   const FT50DATAFILE& doc = qt->app().doc().Doc;
-  EXPECT_EQ(CWIDToAscii(doc.image.cwId, FT50_CWID_LEN), "DL/W1AW X");
+  EXPECT_EQ(CWIDToAscii(doc.image.cwId, FT50_CWID_LEN), "DL/W1AWX");
   EXPECT_EQ(doc.image.pageBeep, 5);
   EXPECT_EQ(doc.image.set3507 & 0x02, 0x02);
   EXPECT_EQ(qt->app().doc().bDocDirty, 1);

@@ -63,8 +63,8 @@ TEST_F(PageOptionsTest, TypedCallsignsAreStoredAsTheRadioKeepsThem) {
       {"w1aw5", Field({32, 1, 10, 32, 5}), "W1AW5"},  // eleven 0xFF after five codes
       {"", Field({}), ""},                            // sixteen 0xFF
       {"K1ABC   ", Field({20, 1, 10, 11, 12}), "K1ABC"},
-      {"DL,K1", Field({13, 21, 36, 20, 1}), "DL K1"},  // a comma becomes the blank
-      {"AB!", Field({10, 11, 48}), "AB?"},             // "!" is code 48, shown as "?"
+      {"DL,K1", Field({13, 21, 20, 1}), "DLK1"},        // the box keeps no comma
+      {"AB!?", Field({10, 11}), "AB"},                 // the box keeps no "!" or "?"
       {"DL/W1AW-(1)=+^#[", Field({13, 21, 43, 32, 1, 10, 32, 40, 37, 1, 38, 41, 39, 44, 45, 46}),
        "DL/W1AW-(1)=+^#["},
   };
@@ -85,13 +85,30 @@ TEST_F(PageOptionsTest, TypedCallsignsAreStoredAsTheRadioKeepsThem) {
   }
 }
 
-TEST_F(PageOptionsTest, AStoredCodeThatShowsAsAQuestionMarkIsStoredAsOneByOK) {
-  const Codes stored = Field({10, 50, 254});
-  std::copy(stored.begin(), stored.end(), ed.image.cwId);
-  view.Open(dlg);
-  EXPECT_EQ(view.GetText(IDC_PAGE_CALLSIGN), "A??");
-  view.Key(IDOK);
-  EXPECT_EQ(CwId(ed), Field({10, 49, 49}));
+TEST_F(PageOptionsTest, ACallsignLeftAsShownKeepsItsStoredBytesAndAnEditedOneIsStoredAnew) {
+  struct Case {
+    Codes stored;
+    const char* shown;
+    const char* typed;  // nullptr: the box is left alone
+    Codes afterOK;
+  };
+  const Case cases[] = {
+      {Field({10, 50, 254}), "A??", nullptr, Field({10, 50, 254})},  // codes shown as "?"
+      {Field({32, 1, 10, 32, 36, 36}), "W1AW", nullptr, Field({32, 1, 10, 32, 36, 36})},  // trailing blanks
+      {Field({10, 50, 254}), "A??", "A??B", Field({10, 11})},  // typing drops what cannot be sent
+      {Field({32, 1, 10, 32, 36, 36}), "W1AW", "W1AX", Field({32, 1, 10, 33})},
+  };
+  for (const Case& c : cases) {
+    FT50DATAFILE doc = NewDoc();
+    std::copy(c.stored.begin(), c.stored.end(), doc.image.cwId);
+    DlgPageOptions d(doc);
+    MemoryFormView v;
+    v.Open(d);
+    EXPECT_EQ(v.GetText(IDC_PAGE_CALLSIGN), c.shown);
+    if (c.typed) v.Type(IDC_PAGE_CALLSIGN, c.typed);
+    v.Key(IDOK);
+    EXPECT_EQ(CwId(doc), c.afterOK) << c.shown << " / " << (c.typed ? c.typed : "left alone");
+  }
 }
 
 TEST_F(PageOptionsTest, OKStoresEveryChosenPositionIncludingEightRingsAndRepeat) {

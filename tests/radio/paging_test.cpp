@@ -26,8 +26,8 @@ TEST(RadioCwId, AsciiToCWIDFillsSixteenPositionsAndEndsWithZero) {
       {"w1aw5", Field({32, 1, 10, 32, 5})},      // upper-cased, then eleven 0xFF
       {"", Field({})},                           // sixteen 0xFF
       {"A,B", Field({10, 36, 11})},              // not in the table: the blank
-      {"!", Field({48})},                        // all 60 characters are searched
-      {"@", Field({59})},
+      {"!", Field({36})},                        // past ":" the identifier sends nothing:
+      {"@", Field({36})},                        // the blank, not a code that reads "?"
       {"\xE9", Field({36})},                     // an 8-bit character
       {"ABCDEFGHIJKLMNOPQR", Field({10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25})},
       {"0123456789(): +-", Field({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 37, 38, 47, 36, 39, 40})},
@@ -62,6 +62,26 @@ TEST(RadioCwId, TextInTheProgramsOwnFormComesBackUnchanged) {
     const Codes codes = AsciiToCWID(text, 16);
     EXPECT_EQ(CWIDToAscii(codes.data(), 16), text);
   }
+}
+
+TEST(RadioCwId, ACallsignBoxKeepsWhatTheIdentifierCanSend) {
+  struct Case {
+    const char* typed;
+    const char* kept;
+  };
+  const Case cases[] = {
+      {"dl/w1aw-(1)", "DL/W1AW-(1)"},
+      {"AB!?%@ C", "AB C"},              // "!" and what follows ":" in the table go
+      {"K1,ABC\xE9", "K1ABC"},           // so do characters outside the table
+      {"0123456789ABCDEFGH", "0123456789ABCDEF"},  // sixteen at the most
+      {"=*^#[:", "=*^#[:"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FilterCwIdText(c.typed, 16), c.kept) << c.typed;
+  EXPECT_TRUE(IsCwIdChar(':'));
+  EXPECT_TRUE(IsCwIdChar(' '));
+  EXPECT_FALSE(IsCwIdChar('!'));
+  EXPECT_FALSE(IsCwIdChar('a'));
+  EXPECT_FALSE(IsCwIdChar('\0'));
 }
 
 }  // namespace
