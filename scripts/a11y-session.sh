@@ -20,9 +20,15 @@ DataDir=$work
 INI
 # The drivers import a11y_common; no bytecode is left in the source tree.
 export PYTHONDONTWRITEBYTECODE=1
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x800x24 >/dev/null 2>&1 & xvfb=$!
-export DISPLAY=$display
+# A free display from 90 to 139, starting at a random one (other runs may
+# hold some; 140 on are the Wine scripts').
+n=$((90 + RANDOM % 50))
+for _ in $(seq 50); do
+  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || break
+  n=$((90 + (n - 89) % 50))
+done
+Xvfb ":$n" -screen 0 1280x800x24 >/dev/null 2>&1 & xvfb=$!
+export DISPLAY=:$n
 sleep 1
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 & bus=$!
 sleep 1
