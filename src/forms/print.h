@@ -18,6 +18,12 @@ inline constexpr const char* kMsgPrintFailed1 = "Printing Failed (1).";
 inline constexpr const char* kMsgPrintFailed2 = "Printing Failed (2).";
 inline constexpr const char* kMsgPrintFailed3 = "Printing Failed (3)";
 constexpr int PRINT_DEFAULT_LINE_HEIGHT = 20;  // dots, when the font cannot be measured
+// The font the printers draw lines in: a fixed-pitch font at 9 points, set
+// ten characters to the inch, as on a typewriter or a line printer, so the
+// columns line up and the channel list's lines fit between the margins (a
+// printer's own default font may be proportional, or far wider).
+constexpr int PRINT_FONT_POINTS = 9;
+constexpr int PRINT_CHARS_PER_INCH = 10;
 
 // Controls of the "Printing" window.
 constexpr int IDC_PRINT_NAME = 101;  // "Printing NAME"

@@ -27,10 +27,8 @@ class QtPagePrinter : public Printer {
   void AbandonJob() override;
 
   // The font lines are drawn in: the platform's fixed-pitch font (the
-  // default fonts are proportional, which would break the columns) at 9
-  // points, set ten characters to the inch.
-  static constexpr int PRINT_FONT_POINTS = 9;
-  static constexpr int PRINT_CHARS_PER_INCH = 10;
+  // default fonts are proportional, which would break the columns) at
+  // PRINT_FONT_POINTS, set PRINT_CHARS_PER_INCH characters to the inch.
   static QFont PrintFont();
 
  protected:

@@ -7,9 +7,44 @@
 #include "hostwin/win_lazy.h"
 #include "hostwin/win_text.h"
 
+HFONT CreatePrintFont(HDC dc) {
+  LOGFONTW lf{};
+  lf.lfHeight = -MulDiv(PRINT_FONT_POINTS, GetDeviceCaps(dc, LOGPIXELSY), 72);
+  // A fixed-pitch font's average width is its every character's advance.
+  lf.lfWidth = MulDiv(1, GetDeviceCaps(dc, LOGPIXELSX), PRINT_CHARS_PER_INCH);
+  lf.lfWeight = FW_NORMAL;
+  lf.lfCharSet = DEFAULT_CHARSET;
+  lf.lfOutPrecision = OUT_TT_PRECIS;
+  lf.lfPitchAndFamily = FIXED_PITCH | FF_MODERN;
+  lstrcpynW(lf.lfFaceName, L"Courier New", LF_FACESIZE);
+  return CreateFontIndirectW(&lf);
+}
+
 WinPrinter::~WinPrinter() {
   if (inJob_) AbortDoc(dc_);
+  if (dc_ && oldFont_) SelectObject(dc_, oldFont_);
+  if (font_) DeleteObject(font_);
   if (dc_) DeleteDC(dc_);
+}
+
+void WinPrinter::UseContext(HDC dc) {
+  if (dc_ && oldFont_) SelectObject(dc_, oldFont_);
+  oldFont_ = nullptr;
+  if (font_) DeleteObject(font_);
+  font_ = nullptr;
+  if (dc_) DeleteDC(dc_);
+  dc_ = dc;
+  SelectPrintFont();
+}
+
+void WinPrinter::SelectPrintFont() {
+  // Without it the printer's default font is used, which may be
+  // proportional or so wide that the lines run off the page.
+  if (!dc_) return;
+  if (!font_) font_ = CreatePrintFont(dc_);
+  if (!font_) return;
+  HGDIOBJ old = SelectObject(dc_, font_);
+  if (!oldFont_) oldFont_ = old;
 }
 
 bool WinPrinter::ChoosePrinter(int& copies) {
@@ -24,8 +59,7 @@ bool WinPrinter::ChoosePrinter(int& copies) {
   if (!printDlg || !printDlg(&pd)) return false;
   if (pd.hDevMode) GlobalFree(pd.hDevMode);
   if (pd.hDevNames) GlobalFree(pd.hDevNames);
-  if (dc_) DeleteDC(dc_);
-  dc_ = pd.hDC;
+  UseContext(pd.hDC);
   copies = std::max<int>(1, pd.nCopies);
   return dc_ != nullptr;
 }
@@ -49,6 +83,8 @@ int WinPrinter::LineHeight() {
 
 void WinPrinter::StartPage() {
   if (inJob_ && ::StartPage(dc_) <= 0) failed_ = true;
+  // Some printer drivers reset the context at each page.
+  if (inJob_) SelectPrintFont();
 }
 
 void WinPrinter::EndPage() {

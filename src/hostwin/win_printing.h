@@ -18,6 +18,9 @@ class WinPrinter : public Printer {
   WinPrinter& operator=(const WinPrinter&) = delete;
 
   bool ChoosePrinter(int& copies) override;
+  // Takes dc (from the print dialog) as the printer, with the print font
+  // selected; the printer deletes it.
+  void UseContext(HDC dc);
   bool Ready() override { return dc_ != nullptr; }
   bool StartJob(const std::string& name) override;
   int DpiX() override { return dc_ ? GetDeviceCaps(dc_, LOGPIXELSX) : 0; }
@@ -31,11 +34,20 @@ class WinPrinter : public Printer {
   void AbandonJob() override;
 
  private:
+  void SelectPrintFont();
+
   HWND owner_;
   HDC dc_ = nullptr;
+  HFONT font_ = nullptr;
+  HGDIOBJ oldFont_ = nullptr;
   bool inJob_ = false;
   bool failed_ = false;
 };
+
+// The font lines are printed in on dc: fixed-pitch, PRINT_FONT_POINTS high
+// and PRINT_CHARS_PER_INCH characters to the inch at dc's resolution.  The
+// caller deletes it.
+HFONT CreatePrintFont(HDC dc);
 
 class WinPrintingWindow : public PrintProgress {
  public:

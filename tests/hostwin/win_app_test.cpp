@@ -27,6 +27,7 @@
 #include "hostwin/win_app.h"
 #include "hostwin/win_dialogs.h"
 #include "hostwin/win_options.h"
+#include "hostwin/win_printing.h"
 #include "hostwin/win_text.h"
 
 namespace {
@@ -93,6 +94,28 @@ std::string ControlText(HWND dlg, int id) {
   wchar_t buf[256] = {};
   SendMessageW(GetDlgItem(dlg, id), WM_GETTEXT, 255, reinterpret_cast<LPARAM>(buf));
   return NarrowLatin1(buf);
+}
+
+// Lines are printed in a fixed-pitch font set ten characters to the inch,
+// not in the printer's default font, which ran the channel list off the
+// right of the page.
+TEST(WinPrinting, LinesArePrintedInAFixedPitchFontTenCharactersToTheInch) {
+  WinPrinter printer(nullptr);
+  HDC dc = CreateCompatibleDC(nullptr);
+  ASSERT_NE(dc, nullptr);
+  printer.UseContext(dc);  // the printer deletes it
+  const int dpiX = GetDeviceCaps(dc, LOGPIXELSX);
+  const int dpiY = GetDeviceCaps(dc, LOGPIXELSY);
+  TEXTMETRICW tm{};
+  ASSERT_TRUE(GetTextMetricsW(dc, &tm));
+  SIZE digits{};
+  SIZE wide{};
+  GetTextExtentPoint32W(dc, L"0123456789", 10, &digits);
+  GetTextExtentPoint32W(dc, L"WWWWWWWWWW", 10, &wide);
+  EXPECT_NEAR(digits.cx, dpiX, 10);  // within a dot a character at this resolution
+  EXPECT_EQ(wide.cx, digits.cx);     // every character as wide as the next
+  EXPECT_NEAR(tm.tmHeight - tm.tmInternalLeading, MulDiv(PRINT_FONT_POINTS, dpiY, 72), 1);
+  EXPECT_EQ(printer.LineHeight(), tm.tmHeight + tm.tmExternalLeading);
 }
 
 TEST(WinDialogs, TheAboutBoxRunsFromItsTemplateAndItsOkEndsIt) {
