@@ -8,6 +8,8 @@
 #   scripts/deps.sh windows the mingw-w64 cross compiler, CMake and Ninja, and
 #                           the GoogleTest sources for the Windows build
 #   scripts/deps.sh winpkg  what makes the Windows zip and installer
+#   scripts/deps.sh print   a print system with a printer into PDF files
+#                           (CUPS and cups-pdf), and pdftotext to read them
 set -euo pipefail
 
 build_pkgs=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev
@@ -18,6 +20,7 @@ fuzz_pkgs=(clang libclang-rt-14-dev libfuzzer-14-dev)
 deb_pkgs=(dpkg-dev lintian man-db desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl)
 windows_pkgs=(g++-mingw-w64-x86-64-posix googletest cmake ninja-build)
 winpkg_pkgs=(nsis zip unzip)
+print_pkgs=(cups printer-driver-cups-pdf poppler-utils)
 
 case "${1:-build}" in
   test) pkgs=("${build_pkgs[@]}" "${test_pkgs[@]}") ;;
@@ -25,6 +28,7 @@ case "${1:-build}" in
   deb) pkgs=("${build_pkgs[@]}" "${deb_pkgs[@]}") ;;
   windows) pkgs=("${windows_pkgs[@]}") ;;
   winpkg) pkgs=("${winpkg_pkgs[@]}") ;;
+  print) pkgs=("${print_pkgs[@]}") ;;
   *) pkgs=("${build_pkgs[@]}") ;;
 esac
 

@@ -20,7 +20,13 @@
 #      Radio > Com port setup...; File > Save As...: the file and the
 #      backup of the read must hold the radio's image;
 #   4. Radio > Send data to... (review, write, completed) against ft50sim
-#      in load mode: the radio must get the file's image.
+#      in load mode: the radio must get the file's image;
+#   5. File > Print of a file of 110 channels, through the Windows print
+#      dialog, to a CUPS printer that prints into PDF files
+#      (scripts/pdf-printer.sh): the PDF's text must be that of
+#      quorlin-cli print of the same file on the same paper, so no line is
+#      cut off at the right.  Says "SKIPPED:" for this step where the print
+#      system cannot be set up, or another printer is the default.
 # Needs the Windows cross build (build-win/) and the Linux programs
 # ft50sim and quorlin-cli (build/bin/); builds what is missing.  Says
 # "SKIPPED:" and exits 0 where Wine or Xvfb cannot run.  QUORLIN_WIN_BIN
@@ -39,6 +45,8 @@ skip() {
 }
 # shellcheck source=scripts/wine-display.sh
 . scripts/wine-display.sh
+# shellcheck source=scripts/pdf-printer.sh
+. scripts/pdf-printer.sh
 command -v wine >/dev/null 2>&1 || skip "Wine is not installed"
 command -v xdotool >/dev/null 2>&1 || { echo "FAILED: xdotool is needed (scripts/deps.sh installs it)" >&2; exit 1; }
 
@@ -56,6 +64,7 @@ cleanup() {
   [ -n "$simpid" ] && kill "$simpid" 2>/dev/null || true
   [ -n "$apppid" ] && kill "$apppid" 2>/dev/null || true
   wine_display_stop
+  pdf_printer_stop
   if [ -n "${QUORLIN_KEEP_WINE_WORK:-}" ]; then
     echo "Kept $work" >&2
   else
@@ -399,6 +408,67 @@ if [ ! -f "$files/radio-got.rdf" ] || ! same_image "$files/radio-got.rdf" "$file
   fail "write: the radio did not get the file's image"
 fi
 stop_app "$main"
+
+# ---------------------------------------------------------------- 5. print
+echo "== print the channel list to a PDF printer"
+# The page's text, whatever the spacing and the page breaks (the line height
+# is the printer font's own).
+pdf_lines() { pdftotext -layout "$1" - | tr -d '\f' | tr -s ' ' | sed 's/ *$//' | grep -v '^$'; }
+# Sends nothing to a real printer: the test printer must be the one Wine's
+# print dialog starts with, the default or else the only one.
+printer_is_ours() {
+  local default count
+  default=$(lpstat -d 2>/dev/null | sed -n 's/^system default destination: //p')
+  count=$(lpstat -p 2>/dev/null | grep -c '^printer ' || true)
+  [ "$default" = QuorlinPDF ] || { [ -z "$default" ] && [ "$count" = 1 ]; }
+}
+if ! pdf_printer_start; then
+  echo "SKIPPED: printing: $pdf_printer_error"
+elif ! printer_is_ours; then
+  echo "SKIPPED: printing: another printer is the default, and nothing is sent to it"
+else
+  "$native/quorlin-cli" new "$files/print.rdf" >/dev/null
+  # The club list fills every channel and leaves its last rows out (status 3).
+  status=0
+  "$native/quorlin-cli" import --first=1 "$files/print.rdf" "$root/tests/cli/fixtures/club-list.csv" >/dev/null || status=$?
+  [ "$status" = 0 ] || [ "$status" = 3 ] || fail "print: the club list did not import (status $status)"
+  ls "$pdf_printer_dir" >"$work/pdf-before"
+  profile
+  start_app print.rdf
+  main="Quorlin - print.rdf"
+  drive print <<EOF2 >/dev/null || true
+timeout 60
+window $main
+command 8
+window Print
+expect 1139 QuorlinPDF
+click 1
+gone Print
+window $main
+EOF2
+  printed=""
+  for _ in $(seq 600); do
+    printed=$(ls "$pdf_printer_dir" | grep -vxF -f "$work/pdf-before" | grep '\.pdf$' | head -n 1 || true)
+    # cups-pdf writes the file under its final name: wait until it stops growing.
+    if [ -n "$printed" ] && [ -s "$pdf_printer_dir/$printed" ] && pdfinfo "$pdf_printer_dir/$printed" >/dev/null 2>&1; then break; fi
+    printed=""
+    sleep 0.1
+  done
+  if [ -z "$printed" ]; then
+    fail "print: no PDF came out of the printer QuorlinPDF"
+  else
+    mv "$pdf_printer_dir/$printed" "$work/printed.pdf"
+    case $(pdfinfo "$work/printed.pdf" | sed -n 's/^Page size:.*(\(.*\))$/\1/p') in
+      A4) paper=A4 ;;
+      *) paper=Letter ;;
+    esac
+    "$native/quorlin-cli" print --page-size="$paper" --output="$work/expected.pdf" "$files/print.rdf" >/dev/null
+    if ! diff <(pdf_lines "$work/expected.pdf") <(pdf_lines "$work/printed.pdf") >"$work/print.diff"; then
+      fail "print: the printed channel list is not the command line's: $(head -n 6 "$work/print.diff")"
+    fi
+  fi
+  stop_app "$main"
+fi
 
 if [ "$failures" -ne 0 ]; then
   echo "Windows desktop program under Wine: $failures failed." >&2
