@@ -22,9 +22,7 @@ HFONT CreatePrintFont(HDC dc) {
 
 WinPrinter::~WinPrinter() {
   if (inJob_) AbortDoc(dc_);
-  if (dc_ && oldFont_) SelectObject(dc_, oldFont_);
-  if (font_) DeleteObject(font_);
-  if (dc_) DeleteDC(dc_);
+  UseContext(nullptr);
 }
 
 void WinPrinter::UseContext(HDC dc) {

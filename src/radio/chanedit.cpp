@@ -49,14 +49,7 @@ std::string FreqBoxText(std::string text) {
 }
 
 std::string FilterAlphaText(const std::string& text) {
-  std::string kept;
-  for (char c : text) {
-    const char upper = UpperAscii(c);
-    if (!IsAlphaTagChar(upper)) continue;
-    kept.push_back(upper);
-    if (kept.size() == DOC_ALPHA_SIZE - 1) break;
-  }
-  return kept;
+  return KeepUpperChars(text, IsAlphaTagChar, DOC_ALPHA_SIZE - 1);
 }
 
 int FindShiftEntry(const std::string& prefix) {

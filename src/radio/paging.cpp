@@ -34,19 +34,10 @@ std::vector<unsigned char> AsciiToCWID(std::string_view text, int count) {
 }
 
 bool IsCwIdChar(char c) {
-  if (c == '\0') return false;
-  for (int code = 0; code < LEGAL_ALPHA_DECODE_LIMIT; ++code) {
-    if (LegalAlpha[code] == c) return true;
-  }
-  return false;
+  // As it stands: its code reads back as the same character.
+  return c != '\0' && FT50CharOf(CwIdCode(c)) == c;
 }
 
 std::string FilterCwIdText(std::string_view text, int count) {
-  std::string kept;
-  for (char c : text) {
-    if (kept.size() >= static_cast<std::size_t>(count)) break;
-    const char upper = UpperAscii(c);
-    if (IsCwIdChar(upper)) kept.push_back(upper);
-  }
-  return kept;
+  return KeepUpperChars(text, IsCwIdChar, static_cast<std::size_t>(count));
 }

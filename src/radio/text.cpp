@@ -2,6 +2,16 @@
 
 char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
+std::string KeepUpperChars(std::string_view text, bool (*keep)(char), std::size_t limit) {
+  std::string kept;
+  for (char c : text) {
+    if (kept.size() >= limit) break;
+    const char upper = UpperAscii(c);
+    if (keep(upper)) kept.push_back(upper);
+  }
+  return kept;
+}
+
 std::string ToUpperAscii(std::string s) {
   for (char& c : s) c = UpperAscii(c);
   return s;
