@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <map>
 #include <set>
@@ -363,9 +364,15 @@ TEST_P(Template, WorksFromTheKeyboardAndNamesItsControls) {
   ASSERT_TRUE(d.hwnd);
   const std::vector<HWND> kids = Children(d.hwnd);
   std::map<wchar_t, std::string> mnemonics;
-  // Alt and a letter of the menu bar must still open its menu.
+  // Alt and a letter of the menu bar must still open its menu: the letters
+  // of every menu of the forms' table (File, Edit, Radio, ...).
   if (tmpl().child) {
-    for (wchar_t m : std::wstring(L"FRMPAH")) mnemonics[m] = "the menu bar";
+    for (const MenuDef& menu : MainMenu()) {
+      const char* amp = std::strchr(menu.title, '&');
+      ASSERT_TRUE(amp && amp[1]) << menu.title << " has no mnemonic";
+      mnemonics[static_cast<wchar_t>(std::toupper(static_cast<unsigned char>(amp[1])))] =
+          std::string("the menu bar's ") + menu.title;
+    }
   }
   int defaults = 0;
   for (size_t i = 0; i < kids.size(); ++i) {
