@@ -29,6 +29,9 @@
 #include "hostwin/win_options.h"
 #include "hostwin/win_printing.h"
 #include "hostwin/win_text.h"
+#include "hoststd/file_profile.h"
+#include "hoststd/win_serial_port.h"
+#include "clone/clock.h"
 
 namespace {
 
@@ -89,6 +92,45 @@ struct Answerer {
     SetTimer(nullptr, 0, 50, Tick);
   }
 };
+
+// The texts of a message box's static controls, its message among them.
+std::vector<std::string> StaticTexts(HWND box) {
+  std::vector<std::string> texts;
+  EnumChildWindows(
+      box,
+      [](HWND w, LPARAM p) -> BOOL {
+        wchar_t cls[16] = {};
+        GetClassNameW(w, cls, 15);
+        if (lstrcmpiW(cls, L"Static") == 0) {
+          wchar_t buf[512] = {};
+          SendMessageW(w, WM_GETTEXT, 511, reinterpret_cast<LPARAM>(buf));
+          reinterpret_cast<std::vector<std::string>*>(p)->push_back(NarrowLatin1(buf));
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&texts));
+  return texts;
+}
+
+// A help file that is not there is reported in the Qt program's words.
+TEST(WinHelp, AMissingHelpFileIsReportedAsTheQtProgramReportsIt) {
+  wchar_t temp[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, temp);
+  const std::string dir = NarrowPath(temp) + "quorlin-no-help";
+  const std::string helpFile = dir + "\\quorlin.hlp";
+  FileProfile profile(dir + "\\quorlin.ini");
+  WinSerialPort serial;
+  WinApp app(GetModuleHandleW(nullptr), profile, serial, SystemClock(), WinAppOptions{});
+  std::vector<std::string> shown;
+  Answerer::Arm(L"Quorlin", [&](HWND box) {
+    shown = StaticTexts(box);
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+  });
+  app.HelpContents(helpFile);
+  ASSERT_TRUE(Answerer::done);
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "The help file could not be opened:\n" + helpFile), shown.end())
+      << (shown.empty() ? std::string("no text") : shown.back());
+}
 
 std::string ControlText(HWND dlg, int id) {
   wchar_t buf[256] = {};
