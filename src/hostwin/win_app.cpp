@@ -465,10 +465,17 @@ void WinApp::OpenHandedFile() {
   std::vector<std::string> args;
   args.swap(handedArgs_);
   if (args.empty() || !IsWindowEnabled(main_)) return;
-  if (!program_->app.CheckSaveFile()) return;
-  currentDirOverride_ = handedDir_;
-  program_->app.documents().OpenCmdLineFile(args);
-  currentDirOverride_.clear();
+  // As a menu command: the form read back by the save question is a step,
+  // and the file opened starts a new history (Undo must not bring the
+  // document before it back).
+  EditHistory& history = program_->app.history();
+  history.Begin();
+  if (program_->app.CheckSaveFile()) {
+    currentDirOverride_ = handedDir_;
+    program_->app.documents().OpenCmdLineFile(args);
+    currentDirOverride_.clear();
+  }
+  history.End(kUndoSettings);
 }
 
 HWND WinApp::Owner() const {

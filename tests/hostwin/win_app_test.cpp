@@ -32,6 +32,8 @@
 #include "hoststd/file_profile.h"
 #include "hoststd/win_serial_port.h"
 #include "clone/clock.h"
+#include "radio/datafile.h"
+#include "forms/dlg_main.h"
 
 namespace {
 
@@ -491,6 +493,71 @@ TEST(WinScreenReader, TheProgressBarTellsItsRoleAndValue) {
   read.Bar().PcBarNewDone(3722 / 2);
   RedrawWindow(bar, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
   EXPECT_EQ(told.Asked(bar, CHILDID_SELF, WinAccProp::Value), L"50%");
+}
+
+// Lets the thread's messages through, a quit message (the main window's
+// end) taken out of the way of the tests after.
+void PumpMessages() {
+  MSG msg;
+  for (int round = 0; round < 20; ++round) {
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (msg.message == WM_QUIT) continue;
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+    }
+    Sleep(10);
+  }
+}
+
+// A second start hands its file over to the running copy: the file opened
+// starts a new undo history, so Undo cannot put the earlier document's
+// state into it.
+TEST(WinSecondStart, TheFileHandedOverStartsANewUndoHistory) {
+  wchar_t temp[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, temp);
+  const std::string dir = NarrowPath(temp) + "quorlin-handed";
+  CreateDirectoryW(WidenPath(dir).c_str(), nullptr);
+  const std::string handed = dir + "\\handed.rdf";
+  DeleteFileW(WidenPath(handed).c_str());
+  FileProfile profile(dir + "\\quorlin.ini");
+  profile.Set("Calibrate", "1000");
+  profile.Set("UseTemplate", "0");
+  profile.Set("Com", "0");
+  WinSerialPort serial;
+  WinAppOptions options;
+  options.instanceKey = profile.FilePath();
+  WinApp host(GetModuleHandleW(nullptr), profile, serial, SystemClock(), options);
+  QuorlinApp& app = host.app();
+  ASSERT_EQ(app.StartUp({}), 0);
+
+  // A change of the settings form: one step to undo.  The file handed over
+  // holds the document as it is after it.
+  SetDlgItemTextW(host.MainForm(), IDC_COMMENT, L"in the file handed over");
+  app.history().ReadFormBack();
+  ASSERT_TRUE(app.history().history().CanUndo());
+  ASSERT_EQ(WriteDataFile(app.doc().Doc, handed), WriteResult::Ok);
+
+  std::wstring data = WidenPath(dir) + L"\n" + WidenPath(handed);
+  COPYDATASTRUCT cds{};
+  cds.dwData = 0x51524C4E;
+  cds.cbData = static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t));
+  cds.lpData = data.data();
+  Answerer::Arm(L"Quorlin", [](HWND box) { PostMessageW(box, WM_COMMAND, IDNO, 0); });  // not saved
+  SendMessageW(host.MainWindow(), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&cds));
+  PumpMessages();
+  EXPECT_EQ(app.doc().pszDocPath, handed);
+  const FT50DATAFILE opened = app.doc().Doc;
+  EXPECT_FALSE(app.history().history().CanUndo()) << "a step of the document before";
+  app.OnCommand(CM_EDITUNDO);
+  EXPECT_EQ(std::memcmp(&app.doc().Doc, &opened, sizeof opened), 0) << "Undo changed the file handed over";
+
+  Answerer::Arm(L"Quorlin", [](HWND box) { PostMessageW(box, WM_COMMAND, IDNO, 0); });  // should Undo have changed it
+  app.OnMainClose();
+  KillTimer(nullptr, 0);
+  Answerer::done = true;
+  PumpMessages();
+  app.ShutDown();
+  DeleteFileW(WidenPath(handed).c_str());
 }
 
 }  // namespace
