@@ -201,6 +201,19 @@ int TextWidth(HWND ctl, const std::string& latin1, bool prefix) {
   return size.cx;
 }
 
+// The height of text wrapped at width pixels in the control's font, as a
+// static control shows it.
+int TextHeight(HWND ctl, const std::string& latin1, int width) {
+  const std::wstring w = Wide(latin1);
+  HDC dc = GetDC(ctl);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(ctl, WM_GETFONT, 0, 0)));
+  RECT r{0, 0, width, 0};
+  DrawTextW(dc, w.c_str(), static_cast<int>(w.size()), &r, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
+  SelectObject(dc, old);
+  ReleaseDC(ctl, dc);
+  return r.bottom - r.top;
+}
+
 RECT ClientRectIn(HWND ctl, HWND dlg) {
   RECT r;
   GetWindowRect(ctl, &r);
@@ -353,8 +366,14 @@ TEST_P(Template, FitsTheScreenWithNothingCutOffOrOverlapping) {
     GetClientRect(w, &r);
     int room = r.right - 4;
     if (c.kind == CtlKind::DropList || c.kind == CtlKind::DropDown) room -= GetSystemMetrics(SM_CXVSCROLL) + 2;
-    // A text that ends in an ellipsis or wraps onto more lines needs no width.
-    if (c.kind == CtlKind::Static && ((StyleOf(w) & SS_ENDELLIPSIS) || r.bottom >= 16)) continue;
+    // A text that ends in an ellipsis needs no width; one that wraps onto
+    // more lines needs their height.
+    if (c.kind == CtlKind::Static && (StyleOf(w) & SS_ENDELLIPSIS)) continue;
+    if (c.kind == CtlKind::Static && r.bottom >= 16) {
+      EXPECT_LE(TextHeight(w, c.sample, r.right), r.bottom)
+          << tmpl().name << " " << c.id << " cuts off lines of \"" << c.sample << "\"";
+      continue;
+    }
     EXPECT_LE(TextWidth(w, c.sample, false), room) << tmpl().name << " " << c.id << " cuts off \"" << c.sample << "\"";
   }
 }

@@ -105,7 +105,7 @@ std::vector<TemplateSpec> Build() {
 
   using R = DlgReviewWrite;
   all.push_back({"DlgReviewWrite", R::kCaption,
-                 {Ctl(R::IDC_SUMMARY, K::Static, {}, R::kNoBackup), Ctl(R::IDC_CHANGES, K::ChannelList),
+                 {Ctl(R::IDC_SUMMARY, K::Static, {}, std::string(R::kNoBackup) + "\n" + R::kNoTemplate), Ctl(R::IDC_CHANGES, K::ChannelList),
                   Ctl(R::IDC_DONT_SHOW, K::Check, R::kDontShow), Ctl(IDOK, K::DefPush, R::kContinue),
                   Ctl(IDCANCEL, K::Push, R::kCancel), Ctl(IDHELP, K::Push, R::kHelp)}});
 
@@ -152,6 +152,19 @@ std::vector<TemplateSpec> Build() {
                        Ctl(I::IDC_PLACE_LABEL, K::Label, I::kPlaceLabel),
                        Ctl(I::IDC_PLACE, K::DropList, {}, "From channel 110")}},
                      OkCancelHelp(I::kImportButton)));
+
+  using S = DlgSortMemory;
+  all.push_back({"DlgSortMemory", S::kCaption,
+                 {Ctl(S::IDC_WHAT, K::Static, {},
+                      "The 100 selected channels are put in order; L1 to U5 stay where they are, and channels not in "
+                      "use go to the end."),
+                  Ctl(S::IDC_KEY_LABEL, K::Label, S::kKeyLabel), Ctl(S::IDC_KEY, K::DropList, {}, Longest(S::kKeys)),
+                  Ctl(IDOK, K::DefPush, S::kSortButton), Ctl(IDCANCEL, K::Push, "Cancel")}});
+
+  using F = DlgFindMemory;
+  all.push_back({"DlgFindMemory", F::kCaption,
+                 {Ctl(F::IDC_TEXT_LABEL, K::Label, F::kTextLabel), Ctl(F::IDC_TEXT, K::Edit, {}, "146.520"),
+                  Ctl(IDOK, K::DefPush, F::kFindButton), Ctl(IDCANCEL, K::Push, "Cancel")}});
 
   using M = DlgMergeMem;
   all.push_back(With({"DlgMergeMem", M::kCaption,
