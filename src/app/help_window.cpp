@@ -11,6 +11,8 @@
 #include <QTextFrame>
 #include <QVBoxLayout>
 
+#include "forms/app_host.h"
+
 HelpWindow::HelpWindow(const QString& helpFile, QWidget* parent)
     : QWidget(parent, Qt::Window), file_(helpFile) {
   setWindowTitle(QStringLiteral("Quorlin Help"));
@@ -50,7 +52,7 @@ bool HelpWindow::Load() {
   if (loaded_) return true;
   QFile f(file_);
   if (!f.exists() || !f.open(QIODevice::ReadOnly)) {
-    browser_->setPlainText(QStringLiteral("The help file could not be opened:\n%1").arg(file_));
+    browser_->setPlainText(QString::fromLatin1(kMsgHelpFileUnreadable) + file_);
     return false;
   }
   f.close();

@@ -18,6 +18,8 @@ class PrintProgress;
 
 inline constexpr const char* pszMainWindowTitle = "Quorlin";
 inline constexpr const char* pszHelpFileName = "quorlin.hlp";
+// Shown, followed by the help file's path, when it cannot be read.
+inline constexpr const char* kMsgHelpFileUnreadable = "The help file could not be opened:\n";
 inline constexpr const char* pszStartupErrCaption = "Error";
 inline constexpr const char* kMsgCannotRegister = "Cannot register window class";
 inline constexpr const char* kMsgCannotCreateWindow = "Cannot create window";

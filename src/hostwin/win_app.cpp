@@ -591,9 +591,7 @@ void WinApp::OpenHelpAnchor(const std::string& helpFile, const std::string& anch
   html += L".html";
   if (GetFileAttributesW(html.c_str()) != INVALID_FILE_ATTRIBUTES) path = html;
   if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) {
-    // In the Qt program's words.
-    ShowMessage("The help file could not be opened:\n" + NarrowLatin1(path), MsgBoxErrCaption, MsgIcon::Error,
-                MsgButtons::Ok);
+    ShowMessage(kMsgHelpFileUnreadable + NarrowLatin1(path), MsgBoxErrCaption, MsgIcon::Error, MsgButtons::Ok);
     return;
   }
   const std::wstring url = HelpFileUrl(path, anchor);
