@@ -105,6 +105,17 @@ void QuorlinApp::OnCommand(int id) {
   NoteRecent(generation, path);
 }
 
+void QuorlinApp::OpenHandedFile(const std::vector<std::string>& args) {
+  const unsigned generation = doc().docGeneration;
+  const std::string path = doc().pszDocPath;
+  // One step, as a menu command: the form read back by the save question is
+  // its change, and the file opened starts a new history.
+  history_.Begin();
+  if (documents_.CheckSaveFile()) documents_.OpenCmdLineFile(args);
+  history_.End(kUndoSettings);
+  NoteRecent(generation, path);
+}
+
 void QuorlinApp::OpenRecent(int k) {
   if (k < 0 || static_cast<std::size_t>(k) >= recent_.Paths().size()) return;
   const std::string path = recent_.Paths()[static_cast<std::size_t>(k)];

@@ -54,6 +54,11 @@ class QuorlinApp {
   // Returns false when the user kept the program open.
   bool OnMainClose();
   void OnFormClose() { OnMainClose(); }
+  // The command-line words a second start of the program handed over: the
+  // file they name opens as File > Open's choice does, after the save
+  // question, with a new undo history and onto File's list of files opened
+  // last.
+  void OpenHandedFile(const std::vector<std::string>& args);
 
   // --- the parts ---
   Documents& documents() { return documents_; }

@@ -465,17 +465,10 @@ void WinApp::OpenHandedFile() {
   std::vector<std::string> args;
   args.swap(handedArgs_);
   if (args.empty() || !IsWindowEnabled(main_)) return;
-  // As a menu command: the form read back by the save question is a step,
-  // and the file opened starts a new history (Undo must not bring the
-  // document before it back).
-  EditHistory& history = program_->app.history();
-  history.Begin();
-  if (program_->app.CheckSaveFile()) {
-    currentDirOverride_ = handedDir_;
-    program_->app.documents().OpenCmdLineFile(args);
-    currentDirOverride_.clear();
-  }
-  history.End(kUndoSettings);
+  // A relative name is the second start's: it is found from that one's folder.
+  currentDirOverride_ = handedDir_;
+  program_->app.OpenHandedFile(args);
+  currentDirOverride_.clear();
 }
 
 HWND WinApp::Owner() const {

@@ -115,4 +115,28 @@ TEST_F(AppHistoryTest, FileKeepsTheFilesOpenedLast) {
   EXPECT_EQ(next.host.recentFiles.size(), 3u);
 }
 
+// Opening a file handed over by a second start of the program: after the
+// save question, as a new history, and onto the list of files opened last.
+TEST_F(AppHistoryTest, AFileHandedOverOpensAsFileOpenDoes) {
+  StartWithChannels();
+  const std::string other = Put("Radios/other.rdf", MakeDoc("other"));
+  ClearChannel(4);
+  ChangeForm();
+  host.messages.answers = {MsgAnswer::Cancel};  // keeps the changed document
+  app.OpenHandedFile({other});
+  EXPECT_EQ(host.messages.Texts().size(), 1u);
+  EXPECT_NE(d().pszDocPath, other);
+  EXPECT_EQ(d().bDocDirty, 1);
+
+  host.messages.answers = {MsgAnswer::No};
+  app.OpenHandedFile({other});
+  EXPECT_EQ(d().pszDocPath, other);
+  EXPECT_STREQ(d().Doc.Comment(), "other");
+  EXPECT_FALSE(host.canUndo);  // the earlier document cannot come back into it
+  app.OnCommand(CM_EDITUNDO);
+  EXPECT_TRUE(SameDoc(d().Doc, Read(other)));
+  ASSERT_FALSE(host.recentFiles.empty());
+  EXPECT_EQ(host.recentFiles.front(), "&1 " + other);
+}
+
 }  // namespace
