@@ -9,6 +9,7 @@
 #include "cli/cli_host.h"
 #include "radio/datafile.h"
 #include "radio/doctext.h"
+#include "radio/pathtext.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ int RunList(const CliCommand& self, const std::vector<std::string>& args) {
   if (!CliLoad(DataFileKind::Rdf, &doc, file)) return CLI_EXIT_FAILED;
   // The document is named by its file name without the folder, as when it
   // is opened in the program.
-  const std::string name = std::filesystem::path(file).filename().string();
+  const std::string name = PathText(FsPath(file).filename());
   for (const std::string& latin1 : GetDocTextLines(doc, name)) {
     // The file holds Latin-1; terminals and pipes today take UTF-8.
     std::string line;

@@ -7,6 +7,7 @@
 #include "cli/cli_files.h"
 #include "cli/cli_radio.h"
 #include "radio/datafile.h"
+#include "radio/pathtext.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ int RunRead(const CliCommand& self, const std::vector<std::string>& args) {
 
   // A file that cannot be made is found out before the radio is read, not
   // after: the user would have to read it all again.
-  const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+  const std::filesystem::path folder = FsPath(file).parent_path();
   std::error_code ec;
   if (!std::filesystem::is_directory(folder.empty() ? std::filesystem::path(".") : folder, ec)) {
     CliError(CliWriteFailureText(WriteResult::CannotCreate,

@@ -8,6 +8,7 @@
 #include "cli/cli_radio.h"
 #include "clone/templates.h"
 #include "radio/datafile.h"
+#include "radio/pathtext.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ int RunTemplate(const CliCommand& self, const std::vector<std::string>& args) {
   // The template is saved in the data folder: one that is not there is found
   // out before the radio is read.
   std::error_code ec;
-  if (!std::filesystem::is_directory(session.settings.EffectiveDataDir(), ec)) {
+  if (!std::filesystem::is_directory(FsPath(session.settings.EffectiveDataDir()), ec)) {
     const std::string path = TemplatePath(session.settings.EffectiveDataDir(), w.words.front());
     CliError(CliWriteFailureText(WriteResult::CannotCreate,
                                  std::make_error_code(std::errc::no_such_file_or_directory), path));

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "radio/pathtext.h"
+
 namespace {
 
 // A whole read or write, echoes included, fits without the buffers growing
@@ -80,13 +82,13 @@ bool LineTrace::WriteFile(const std::string& path, std::string& error) const {
   ok = std::fclose(f) == 0 && ok;
   std::error_code ec;
   if (ok) {
-    fs::rename(temp, path, ec);
+    fs::rename(FsPath(temp), FsPath(path), ec);
     if (!ec) return true;
     error = ec.message();
   } else {
     error = std::generic_category().message(err != 0 ? err : EIO);
   }
-  fs::remove(temp, ec);
+  fs::remove(FsPath(temp), ec);
   return false;
 }
 

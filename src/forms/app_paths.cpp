@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "forms/app_host.h"
+#include "radio/pathtext.h"
 #include "radio/text.h"
 
 std::string PathFolder(const std::string& path) {
@@ -29,7 +30,7 @@ std::string HelpFilePath(const std::string& modulePath) {
   const char s = modulePath[sep];
   const std::string shared = bin.substr(0, up + 1) + "share" + s + "quorlin" + s + pszHelpFileName;
   std::error_code ec;
-  if (!std::filesystem::exists(beside, ec) && std::filesystem::is_regular_file(shared, ec)) return shared;
+  if (!std::filesystem::exists(FsPath(beside), ec) && std::filesystem::is_regular_file(FsPath(shared), ec)) return shared;
   return beside;
 }
 

@@ -9,6 +9,7 @@
 #include "radio/chancsv.h"
 #include "radio/datafile.h"
 #include "radio/memchan.h"
+#include "radio/pathtext.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ void MergeAndPrint::CmMemImport() {
 
   std::error_code ec;
   std::ifstream in;
-  if (!std::filesystem::is_directory(choice.path, ec)) in.open(choice.path, std::ios::binary);
+  if (!std::filesystem::is_directory(FsPath(choice.path), ec)) in.open(choice.path, std::ios::binary);
   if (!in.is_open()) {
     host_.ShowMessage("Cannot open file:\n" + choice.path, MsgBoxErrCaption, MsgIcon::Error, MsgButtons::Ok);
     return;

@@ -8,6 +8,7 @@
 #include "radio/datafile.h"
 #include "radio/factory.h"
 #include "radio/memchan.h"
+#include "radio/pathtext.h"
 
 namespace fs = std::filesystem;
 
@@ -158,9 +159,9 @@ void Documents::OpenCmdLineFile(const std::vector<std::string>& args) {
   if (name.empty()) return;
   std::string full;
   try {
-    fs::path p(name);
-    if (p.is_relative()) p = fs::path(host_.CurrentDirectory()) / p;
-    full = p.lexically_normal().string();
+    fs::path p = FsPath(name);
+    if (p.is_relative()) p = FsPath(host_.CurrentDirectory()) / p;
+    full = PathText(p.lexically_normal());
   } catch (const std::exception&) {
     return;
   }

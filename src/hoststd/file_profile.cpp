@@ -13,6 +13,7 @@
 #endif
 
 #include "clone/profile_text.h"
+#include "radio/pathtext.h"
 
 namespace fs = std::filesystem;
 
@@ -89,9 +90,9 @@ void FileProfile::Set(const std::string& entry, const std::string& value) {
   // kept; every other line stays as it was.
   const std::string text = SetProfileText(ReadText(path_), pszProfileSection, entry, ToFile(value));
   std::error_code ec;
-  const fs::path target = path_;
+  const fs::path target = FsPath(path_);
   if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-  const fs::path tmp = target.string() + ".new";
+  const fs::path tmp = FsPath(path_ + ".new");
   {
     std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
     out << text;

@@ -10,6 +10,7 @@
 
 #include "radio/memchan.h"
 #include "radio/newfile.h"
+#include "radio/pathtext.h"
 
 namespace fs = std::filesystem;
 
@@ -77,7 +78,7 @@ bool WriteNew(const FT50DATAFILE& doc, const std::string& path, int& err) {
   if (written && closed) return true;
   if (err == 0) err = errno != 0 ? errno : EIO;
   std::error_code ec;
-  fs::remove(path, ec);
+  fs::remove(FsPath(path), ec);
   return false;
 }
 
@@ -95,15 +96,15 @@ std::string BackupFileName(const std::tm& t, int sequence) {
 std::vector<std::string> ListBackups(const std::string& folder) {
   std::vector<std::pair<BackupKey, std::string>> found;
   std::error_code ec;
-  fs::directory_iterator it(fs::path(folder), ec);
+  fs::directory_iterator it(FsPath(folder), ec);
   if (ec) return {};
   for (; it != fs::directory_iterator(); it.increment(ec)) {
     if (ec) break;
     std::error_code fileEc;
     if (!it->is_regular_file(fileEc)) continue;
     BackupKey key;
-    const std::string name = it->path().filename().string();
-    if (ParseBackupName(name, key)) found.emplace_back(key, it->path().string());
+    const std::string name = PathText(it->path().filename());
+    if (ParseBackupName(name, key)) found.emplace_back(key, PathText(it->path()));
   }
   std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<std::string> paths;
@@ -113,7 +114,7 @@ std::vector<std::string> ListBackups(const std::string& folder) {
 
 BackupResult SaveBackup(const FT50DATAFILE& doc, const std::string& folder, std::time_t now, int keep) {
   BackupResult r;
-  const fs::path dir(folder);
+  const fs::path dir = FsPath(folder);
   r.path = folder;
   if (folder.empty()) {
     r.error = "No folder for backups is known.";
@@ -129,7 +130,7 @@ BackupResult SaveBackup(const FT50DATAFILE& doc, const std::string& folder, std:
   SyncMemCommon(&copy);
   const std::tm t = LocalTime(now);
   for (int seq = 1; seq <= kMaxSequence; ++seq) {
-    r.path = (dir / BackupFileName(t, seq)).string();
+    r.path = PathText(dir / BackupFileName(t, seq));
     int err = 0;
     if (WriteNew(copy, r.path, err)) {
       r.ok = true;
@@ -148,7 +149,7 @@ BackupResult SaveBackup(const FT50DATAFILE& doc, const std::string& folder, std:
   const size_t excess = all.size() > static_cast<size_t>(keep) ? all.size() - static_cast<size_t>(keep) : 0;
   for (size_t i = 0; i < excess; ++i) {
     if (all[i] == r.path) continue;  // never the one just made
-    fs::remove(all[i], ec);
+    fs::remove(FsPath(all[i]), ec);
   }
   return r;
 }

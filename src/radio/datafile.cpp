@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "radio/newfile.h"
+#include "radio/pathtext.h"
 
 #include "radio/memchan.h"
 
@@ -157,7 +158,7 @@ bool ReadFileBytes(const std::string& path, std::size_t maxBytes, std::vector<un
                    std::error_code* why) {
   out.clear();
   std::error_code ec;
-  const fs::file_status st = fs::status(path, ec);
+  const fs::file_status st = fs::status(FsPath(path), ec);
   if (!ec && fs::exists(st) && !fs::is_regular_file(st)) {
     if (why != nullptr) {
       *why = fs::is_directory(st) ? std::make_error_code(std::errc::is_a_directory) : std::error_code();
@@ -235,7 +236,7 @@ std::FILE* CreateTemporary(const fs::path& target, fs::path& tmp) {
     char name[32];
     std::snprintf(name, sizeof name, ".quorlin-%08x.tmp", static_cast<unsigned>(rd()));
     tmp = target.parent_path() / name;
-    std::FILE* f = OpenNewFile(tmp.string());
+    std::FILE* f = OpenNewFile(PathText(tmp));
     if (f != nullptr) return f;
     if (errno != EEXIST) return nullptr;
   }
@@ -272,7 +273,7 @@ WriteResult WriteFileBytes(const void* data, std::size_t size, const std::string
   std::error_code& reason = why != nullptr ? *why : ignored;
   reason.clear();
   std::error_code ec;
-  fs::path target = path;
+  fs::path target = FsPath(path);
   // Saving through a symbolic link updates the file it points to and keeps
   // the link.
   if (fs::is_symlink(target, ec)) {

@@ -9,6 +9,7 @@
 
 #include "radio/memchan.h"
 #include "radio/misc.h"
+#include "radio/pathtext.h"
 #include "radio/text.h"
 
 namespace {
@@ -156,7 +157,7 @@ int LoadFileForMerge(MessageHost& host, const std::string& path, MergeSource& sr
   };
   // Only regular files: a device or pipe might never end.
   std::error_code ec;
-  const auto st = std::filesystem::status(path, ec);
+  const auto st = std::filesystem::status(FsPath(path), ec);
   if (!ec && std::filesystem::exists(st) && !std::filesystem::is_regular_file(st)) {
     return fail(WithPath(kMsgMergeCannotOpen, path));
   }

@@ -110,6 +110,24 @@ TEST_F(FileProfileTest, ChangesOnlyItsOwnLineAndCreatesWhatIsMissing) {
   EXPECT_FALSE(fs::exists(Path() + ".new"));  // the new file replaced the old one
 }
 
+TEST_F(FileProfileTest, IsKeptInAFolderNamedBeyondAscii) {
+  // A user named José has the profile under C:\\Users\\José: the folder name
+  // as the program holds it, in UTF-8 on Linux and in the code page on Windows.
+#ifdef _WIN32
+  const std::string user = "Jos\xe9";
+#else
+  const std::string user = "Jos\xc3\xa9";
+#endif
+  const char sep = static_cast<char>(fs::path::preferred_separator);
+  const std::string path = dir.string() + sep + user + sep + "Quorlin" + sep + "quorlin.ini";
+  FileProfile(path).Set("Com", "3");
+  FileProfile(path).Set("DataDir", std::string("C:") + sep + user);
+  EXPECT_EQ(FileProfile(path).Get("Com"), std::optional<std::string>("3"));
+  EXPECT_EQ(FileProfile(path).Get("DataDir"), std::optional<std::string>(std::string("C:") + sep + user));
+  EXPECT_EQ(Lf(Slurp(dir / u8"Jos\u00e9" / "Quorlin" / "quorlin.ini")),
+            "[Quorlin]\nCom=3\nDataDir=C:" + std::string(1, sep) + "Jos\xc3\xa9\n");
+}
+
 TEST(FileProfilePath, IsTheQuorlinFileOfTheUsersSettingsFolder) {
   const std::string path = FileProfile::DefaultPath();
 #ifdef _WIN32

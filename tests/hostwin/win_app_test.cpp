@@ -509,6 +509,44 @@ void PumpMessages() {
   }
 }
 
+// A file named on the command line relative to the current folder, both
+// with letters beyond ASCII (as Explorer and a command prompt in such a
+// folder hand them over): it opens, under its own name.
+TEST(WinCommandLine, AFileInTheCurrentFolderNamedBeyondAsciiOpens) {
+  wchar_t temp[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, temp);
+  const std::string dir = NarrowPath(temp) + "quorlin-Mes donn\xe9" "es";
+  CreateDirectoryW(WidenPath(dir).c_str(), nullptr);
+  const std::string name = "Caf\xe9 \x96 Relais.rdf";
+  const std::string file = dir + "\\" + name;
+  FT50DATAFILE doc{};
+  InitNewDocHeader(&doc);
+  std::strcpy(doc.Comment(), "opened");
+  ASSERT_EQ(WriteDataFile(doc, file), WriteResult::Ok);
+  FileProfile profile(dir + "\\quorlin.ini");
+  wchar_t before[MAX_PATH] = {};
+  GetCurrentDirectoryW(MAX_PATH, before);
+  SetCurrentDirectoryW(WidenPath(dir).c_str());
+  WinSerialPort serial;
+  WinApp host(GetModuleHandleW(nullptr), profile, serial, SystemClock(), WinAppOptions{});
+  QuorlinApp& app = host.app();
+  std::vector<std::string> shown;
+  Answerer::Arm(L"Quorlin", [&](HWND box) {
+    shown = StaticTexts(box);
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+  });
+  app.documents().OpenCmdLineFile({name});
+  KillTimer(nullptr, 0);
+  Answerer::done = true;
+  SetCurrentDirectoryW(before);
+  EXPECT_TRUE(shown.empty()) << shown.back();
+  EXPECT_EQ(app.doc().pszDocPath, file);
+  EXPECT_EQ(app.doc().pszDocName, name);
+  EXPECT_STREQ(app.doc().Doc.Comment(), "opened");
+  DeleteFileW(WidenPath(file).c_str());
+  DeleteFileW(WidenPath(dir + "\\quorlin.ini").c_str());
+}
+
 // A second start hands its file over to the running copy: the file opened
 // starts a new undo history, so Undo cannot put the earlier document's
 // state into it.
@@ -561,3 +599,4 @@ TEST(WinSecondStart, TheFileHandedOverStartsANewUndoHistory) {
 }
 
 }  // namespace
+

@@ -3,6 +3,7 @@
 // folder that cannot be written reported without losing anything.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -115,6 +116,31 @@ TEST_F(BackupsTest, AFolderThatCannotBeMadeIsReportedAndLeavesNothing) {
   EXPECT_EQ(BackupFailureText(r),
             "The data was read, but its backup could not be saved:\n" + folder_ + "\n" + r.error);
   EXPECT_TRUE(ListBackups(folder_).empty());
+}
+
+// A user whose name has letters beyond ASCII has them in the backups folder:
+// in UTF-8 on Linux, in the Windows code page (1252) there.
+TEST_F(BackupsTest, AFolderNamedBeyondAsciiGetsItsBackupsAndPrunesThem) {
+#ifdef _WIN32
+  const std::string user = "Jos\xe9 M\xfcller";
+#else
+  const std::string user = "Jos\xc3\xa9 M\xc3\xbcller";
+#endif
+  const fs::path folder = root_ / u8"Jos\u00e9 M\u00fcller" / "backups";
+  folder_ = root_.string() + static_cast<char>(fs::path::preferred_separator) + user +
+            static_cast<char>(fs::path::preferred_separator) + "backups";
+  for (int sec = 10; sec < 13; ++sec) {
+    const BackupResult r = SaveBackup(doc_, folder_, At(sec), 2);
+    ASSERT_TRUE(r.ok) << r.error;
+    ScriptedMessages host;
+    FT50DATAFILE back{};
+    EXPECT_EQ(LoadRdfFile(host, &back, r.path), 1);
+  }
+  EXPECT_EQ(Names(), (std::vector<std::string>{"2026-12-24_153011.rdf", "2026-12-24_153012.rdf"}));
+  std::vector<fs::path> onDisk;
+  for (const auto& e : fs::directory_iterator(folder)) onDisk.push_back(e.path().filename());
+  std::sort(onDisk.begin(), onDisk.end());
+  EXPECT_EQ(onDisk, (std::vector<fs::path>{"2026-12-24_153011.rdf", "2026-12-24_153012.rdf"}));
 }
 
 }  // namespace

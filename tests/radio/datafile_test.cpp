@@ -386,6 +386,47 @@ TEST_F(DataFileTest, WriteReplacesAFileOnlyWhenComplete) {
   EXPECT_EQ(ReadBytes(Path(longName)), DocBytes(other));
 }
 
+// Folders and files named with letters beyond ASCII, as the program holds
+// their names: in UTF-8 on Linux, in the Windows code page (1252) there.
+#ifdef _WIN32
+#define SYSTEM_NAME(utf8, cp1252) cp1252
+#else
+#define SYSTEM_NAME(utf8, cp1252) utf8
+#endif
+
+TEST_F(DataFileTest, NamesBeyondAsciiAreSavedAndOpenedUnderTheirOwnName) {
+  struct Case {
+    const char8_t* folder;
+    const char8_t* file;
+    const char* folderText;
+    const char* fileText;
+  };
+  const Case cases[] = {
+      {u8"Donn\u00e9es", u8"Caf\u00e9 radio.rdf", SYSTEM_NAME("Donn\xc3\xa9" "es", "Donn\xe9" "es"),
+       SYSTEM_NAME("Caf\xc3\xa9 radio.rdf", "Caf\xe9 radio.rdf")},
+      {u8"F\u00fcnf Kan\u00e4le", u8"Club \u2013 Relais.rdf", SYSTEM_NAME("F\xc3\xbcnf Kan\xc3\xa4le", "F\xfcnf Kan\xe4le"),
+       SYSTEM_NAME("Club \xe2\x80\x93 Relais.rdf", "Club \x96 Relais.rdf")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fileText);
+    const fs::path folder = dir_ / c.folder;
+    ASSERT_TRUE(fs::create_directory(folder));
+    const std::string path = dir_.string() + static_cast<char>(fs::path::preferred_separator) + c.folderText +
+                             static_cast<char>(fs::path::preferred_separator) + c.fileText;
+    const FT50DATAFILE doc = RandomDoc(11);
+    ASSERT_EQ(WriteDataFile(doc, path), WriteResult::Ok);
+    // Saved again over itself, and opened by the name it was saved under.
+    const FT50DATAFILE other = RandomDoc(12);
+    ASSERT_EQ(WriteDataFile(other, path), WriteResult::Ok);
+    std::vector<fs::path> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename());
+    EXPECT_EQ(names, std::vector<fs::path>{fs::path(c.file)});
+    auto back = std::make_unique<FT50DATAFILE>();
+    ASSERT_TRUE(ReadDataFile(DataFileKind::Rdf, path, back.get()).Ok());
+    EXPECT_EQ(DocBytes(*back), DocBytes(other));
+  }
+}
+
 TEST_F(DataFileTest, FailedWritesLeaveTheOldFileAndNoTemporary) {
   FT50DATAFILE doc = NewDoc();
   ScriptedMessages host;
