@@ -1,6 +1,9 @@
 #include "hostwin/win_text.h"
 
+#include <filesystem>
+
 #include "hostwin/win32.h"
+#include "radio/pathtext.h"
 
 std::wstring WidenLatin1(const std::string& bytes) {
   std::wstring out;
@@ -16,22 +19,8 @@ std::string NarrowLatin1(const std::wstring& text) {
   return out;
 }
 
-std::wstring WidenPath(const std::string& path) {
-  if (path.empty()) return {};
-  const int n = MultiByteToWideChar(CP_ACP, 0, path.data(), static_cast<int>(path.size()), nullptr, 0);
-  std::wstring out(static_cast<size_t>(n > 0 ? n : 0), L'\0');
-  if (n > 0) MultiByteToWideChar(CP_ACP, 0, path.data(), static_cast<int>(path.size()), out.data(), n);
-  return out;
-}
+// The program's paths are in the system's code page, as the radio library's
+// file functions take them.
+std::wstring WidenPath(const std::string& path) { return FsPath(path).native(); }
 
-std::string NarrowPath(const std::wstring& path) {
-  if (path.empty()) return {};
-  const int n = WideCharToMultiByte(CP_ACP, 0, path.data(), static_cast<int>(path.size()), nullptr, 0,
-                                    nullptr, nullptr);
-  std::string out(static_cast<size_t>(n > 0 ? n : 0), '\0');
-  if (n > 0) {
-    WideCharToMultiByte(CP_ACP, 0, path.data(), static_cast<int>(path.size()), out.data(), n, nullptr,
-                        nullptr);
-  }
-  return out;
-}
+std::string NarrowPath(const std::wstring& path) { return PathText(std::filesystem::path(path)); }

@@ -2,12 +2,13 @@
 
 #include "radio/chantext.h"
 #include "radio/memchan.h"
+#include "radio/pathtext.h"
 
 static_assert(std::char_traits<char>::length(DOC_TEXT_RULE) == 74);
 
 std::vector<std::string> GetDocTextLines(const FT50DATAFILE& doc, const std::string& docName) {
   std::vector<std::string> lines;
-  std::string title = "Quorlin file: " + docName;
+  std::string title = "Quorlin file: " + PathLatin1(docName);
   if (title.size() > static_cast<std::size_t>(DOC_TEXT_LINE_MAX)) title.resize(DOC_TEXT_LINE_MAX);
   lines.push_back(title);
   lines.emplace_back();

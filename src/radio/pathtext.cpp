@@ -1,5 +1,19 @@
 #include "radio/pathtext.h"
 
+#include "radio/chancsv_columns.h"
+
+namespace {
+
+template <class Chars>
+std::string KeepLatin1(const Chars& chars) {
+  std::string out;
+  out.reserve(chars.size());
+  for (auto c : chars) out.push_back(static_cast<unsigned long>(c) < 0x100 ? static_cast<char>(c) : '?');
+  return out;
+}
+
+}  // namespace
+
 #ifdef _WIN32
 #include <windows.h>
 
@@ -20,9 +34,12 @@ std::string PathText(const std::filesystem::path& path) {
   return out;
 }
 
+std::string PathLatin1(const std::string& path) { return KeepLatin1(FsPath(path).native()); }
+
 #else
 
 std::filesystem::path FsPath(const std::string& path) { return std::filesystem::path(path); }
 std::string PathText(const std::filesystem::path& path) { return path.string(); }
+std::string PathLatin1(const std::string& path) { return KeepLatin1(chancsv::DecodeUtf8(path)); }
 
 #endif

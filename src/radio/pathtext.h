@@ -12,3 +12,7 @@
 
 std::filesystem::path FsPath(const std::string& path);
 std::string PathText(const std::filesystem::path& path);
+// A file name as the program's own texts hold it (the title of the printed
+// channel list): in Latin-1, a character beyond it, or a byte that is no
+// character in the system's encoding, as "?".
+std::string PathLatin1(const std::string& path);

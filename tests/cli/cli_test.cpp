@@ -129,7 +129,8 @@ TEST_F(CliTest, ListPrintsTheChannelListLines) {
   Program(doc, 101, {.rxKHz = 146520, .shiftMode = 3, .shiftKHz = 146512, .toneMode = 3, .ctcss = 0,
                      .info = 0x01});
   fs::create_directory(dir_ / "radios");
-  const std::string path = Path("radios/Club Repeaters.rdf");
+  // A file name with a letter beyond ASCII, spelt in UTF-8 as Linux does.
+  const std::string path = Path("radios/Club R\xC3\xA9p\xC3\xA9teurs.rdf");
   Write(path, Bytes(doc));
 
   const CliRun r = Run({"list", path});
@@ -137,7 +138,7 @@ TEST_F(CliTest, ListPrintsTheChannelListLines) {
   EXPECT_EQ(r.err, "");
   const std::string rule(74, '-');
   EXPECT_EQ(r.out,
-            "Quorlin file: Club Repeaters.rdf\n"
+            "Quorlin file: Club R\xC3\xA9p\xC3\xA9teurs.rdf\n"
             "\n" +
                 rule + "\n #    Rx      Tx      CTCSS    Pg S M A/N  Comment\n" + rule +
                 "\n"

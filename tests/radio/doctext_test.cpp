@@ -49,4 +49,23 @@ TEST(RadioDocText, TitleIsCutWhereALineBufferEnds) {
   EXPECT_EQ(lines.front(), "Quorlin file: " + std::string(259 - 14, 'n'));
 }
 
+// The title holds the file's name as the system spells it, in the list's
+// Latin-1: what Latin-1 lacks, and what is no character, shows as "?".
+TEST(RadioDocText, TheTitleSpellsTheFileNameInLatin1) {
+  struct Case {
+    std::string name, title;
+  };
+#ifdef _WIN32
+  // The ANSI code page, Windows-1252 here.
+  const Case cases[] = {{"Caf\xE9.rdf", "Caf\xE9.rdf"}, {"a\x96" "b.rdf", "a?b.rdf"}};
+#else
+  const Case cases[] = {{"Caf\xC3\xA9.rdf", "Caf\xE9.rdf"},
+                        {"\xE6\x97\xA5\xE6\x9C\xAC.rdf", "??.rdf"},
+                        {"bad\xFF.rdf", "bad?.rdf"}};
+#endif
+  for (const Case& c : cases) {
+    EXPECT_EQ(GetDocTextLines(NewDoc(), c.name).front(), "Quorlin file: " + c.title) << c.name;
+  }
+}
+
 }  // namespace
