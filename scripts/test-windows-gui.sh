@@ -449,7 +449,7 @@ EOF2
   printed=""
   for _ in $(seq 600); do
     printed=$(ls "$pdf_printer_dir" | grep -vxF -f "$work/pdf-before" | grep '\.pdf$' | head -n 1 || true)
-    # cups-pdf writes the file under its final name: wait until it stops growing.
+    # cups-pdf writes the file under its final name: wait until it reads as a whole PDF.
     if [ -n "$printed" ] && [ -s "$pdf_printer_dir/$printed" ] && pdfinfo "$pdf_printer_dir/$printed" >/dev/null 2>&1; then break; fi
     printed=""
     sleep 0.1

@@ -65,9 +65,7 @@ void DlgPageOptions::StoreAndEnd() {
   // "?" and trailing blanks stay as the radio had them.
   if (callsign != shownCallsign_) {
     const std::vector<unsigned char> codes = AsciiToCWID(callsign, FT50_CWID_LEN);
-    if (!std::equal(img.cwId, img.cwId + FT50_CWID_LEN, codes.begin())) {
-      std::copy_n(codes.begin(), FT50_CWID_LEN, img.cwId);
-    }
+    std::copy_n(codes.begin(), FT50_CWID_LEN, img.cwId);
   }
 
   img.set3507 = static_cast<unsigned char>(view_->GetCheck(IDC_PAGE_CWACTIVE) ? (img.set3507 | SET3507_CWID_ACTIVE)
