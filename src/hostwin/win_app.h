@@ -36,6 +36,9 @@ struct WinAppOptions {
   std::function<std::unique_ptr<PortDriver>()> listeningDriver;
 };
 
+// The main window's class, which a second start looks for.
+inline constexpr const wchar_t* kMainClass = L"FT50MainWin";
+
 // Private messages of the main window.
 constexpr UINT WM_APP_OPENHANDED = WM_APP + 0x31;
 constexpr UINT WM_APP_PORTNOTICE = WM_APP + 0x32;
@@ -97,6 +100,9 @@ class WinApp : public AppHost, public CloneHost {
   void OpenHelpAnchor(const std::string& helpFile, const std::string& anchor);
   bool ChooseFile(const FileDialogSpec& request, FileChoice& choice, bool save, HWND owner);
   void FitMainWindowToForm();
+  // A second start's WM_COPYDATA: its folder and words, kept to be opened
+  // once it has gone; false for data that is not a handover.
+  bool TakeHandover(HWND hwnd, const COPYDATASTRUCT* cds);
   // A second start handed its command line over: open its file.
   void OpenHandedFile();
 
@@ -123,6 +129,9 @@ class WinApp : public AppHost, public CloneHost {
 // The main window's menu built from the program's menu table, for a build
 // whose resources carry none.
 HMENU BuildMainMenu();
+
+// Each command's first key after its text in the menu bar, as menus show them.
+void ShowMenuKeys(HMENU bar);
 
 // The main window's keys, built from the program's table of them.
 HACCEL BuildMainAccelerators();
