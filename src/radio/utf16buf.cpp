@@ -15,7 +15,9 @@ bool Utf16ToUtf8Buf::TakeByteOrderMark(std::streambuf& source, bool& bigEndian) 
 }
 
 Utf16ToUtf8Buf::Utf16ToUtf8Buf(std::streambuf& source, bool bigEndian)
-    : source_(source), bigEndian_(bigEndian), sourceStart_(source.pubseekoff(0, std::ios_base::cur, std::ios_base::in)) {}
+    : source_(source),
+      bigEndian_(bigEndian),
+      sourceStart_(source.pubseekoff(0, std::ios_base::cur, std::ios_base::in)) {}
 
 int Utf16ToUtf8Buf::NextUnit() {
   if (pendingUnit_ >= 0) {
