@@ -42,7 +42,7 @@ std::string StepName(int code) { return std::string(kStepOut[code]) + " kHz"; }
 
 
 // The alpha tag: upper case, at most 4 characters, characters the tag
-// cannot hold as written as blanks.
+// cannot hold as written as blanks, but none at the start.
 std::string StoredName(const std::string& name) {
   std::u32string cps = DecodeUtf8(name);
   if (cps.size() > 4) cps.resize(4);
@@ -52,6 +52,10 @@ std::string StoredName(const std::string& name) {
     const bool legal = cp < 0x80 && IsAlphaTagChar(static_cast<char>(cp));
     out.push_back(legal ? static_cast<char>(cp) : ' ');
   }
+  // Names are trimmed, also of the blanks that stand for characters left
+  // out at the start: a tag beginning with a blank would not come back
+  // from an export as it went in.
+  out.erase(0, out.find_first_not_of(' '));
   return out;
 }
 

@@ -140,6 +140,8 @@ TEST(RadioChanCsvOutside, NamesAreTrimmedLikeEveryField) {
       {"1,\tAB\t,146.52", "AB", ""},
       {"1,\" AB \",146.52", "AB", ""},
       {"1,  abcde  ,146.52", "ABCD", "Name \"abcde\" stored as \"ABCD\""},
+      // Characters the tag cannot hold leave no blank at its start.
+      {"1,\xC3\xA9\xC3\xA9" "6,146.52", "6", "Name \"\xC3\xA9\xC3\xA9" "6\" stored as \"6\""},
   };
   for (const Case& c : cases) {
     const Read r = ReadText("Location,Name,Frequency\n" + c.row + "\n");
