@@ -199,8 +199,13 @@ void DlgListMemory::Sort(const std::vector<int>& lines) {
   DlgSortMemory dialog(what, sortKey_);
   if (view_->RunDialog(dialog, DialogKind::SortMemory) != 0) return;
   const int top = view_->GetListTop(IDC_ML_LIST);
-  Step([&] { SortMemChans(&ds_.EdDoc, which, sortKey_); });
-  LoadMemList(lines);
+  std::vector<int> to;
+  Step([&] { to = SortMemChans(&ds_.EdDoc, which, sortKey_); });
+  // The selection follows the channels it held to their new places.
+  std::vector<int> held;
+  for (int line : lines) held.push_back(to[static_cast<std::size_t>(line)]);
+  std::sort(held.begin(), held.end());
+  LoadMemList(held);
   view_->SetListTop(IDC_ML_LIST, top);
 }
 
@@ -220,11 +225,11 @@ void DlgListMemory::Find(bool ask) {
   view_->SetFocus(IDC_ML_LIST);
 }
 
-void DlgListMemory::Undo() {
+void DlgListMemory::Undo(bool redo) {
   int unused = 0;
   const std::vector<int> lines = view_->GetListSelection(IDC_ML_LIST);
   const int top = view_->GetListTop(IDC_ML_LIST);
-  if (!undo_.Undo(ds_.EdDoc, unused)) {
+  if (!(redo ? undo_.Redo(ds_.EdDoc, unused) : undo_.Undo(ds_.EdDoc, unused))) {
     view_->Beep();
     return;
   }
@@ -292,7 +297,8 @@ void DlgListMemory::OnCommand(int id) {
     case IDC_ML_CLEAR: Clear(lines); break;
     case IDC_ML_INSERT: InsertBlank(lines); break;
     case IDC_ML_DELETE: Delete(lines); break;
-    case IDC_ML_UNDO: Undo(); break;
+    case IDC_ML_UNDO: Undo(false); break;
+    case IDC_ML_REDO: Undo(true); break;
     case IDC_ML_COPY: Copy(lines, false); break;
     case IDC_ML_CUT: Copy(lines, true); break;
     case IDC_ML_PASTE: Paste(lines.front()); break;

@@ -138,9 +138,9 @@ TEST_F(MemoryDialogsTest, ListShowsEveryChannelUnderItsNamedHeading) {
   EXPECT_EQ(count, 110);
   EXPECT_EQ(line12, QStringLiteral("12\t146.520+\t\tE\tS\t\tHOME"));
   EXPECT_EQ(heading.toStdString(), kMemListHeading);
-  EXPECT_EQ(buttons, (std::vector<QString>{"OK", "Cancel", "Edit", "Move &Up", "Move &Down", "Clear",
-                                           "Insert Blank", "Delete", "Und&o", "Cu&t", "&Copy", "&Paste",
-                                           "&Sort...", "&Find...", "Find &next", "Help"}));
+  EXPECT_EQ(buttons, (std::vector<QString>{"O&K", "Cancel", "&Edit", "Move &Up", "Move &Down", "Cle&ar",
+                                           "&Insert Blank", "De&lete", "Und&o", "&Redo", "Cu&t", "&Copy",
+                                           "&Paste", "&Sort...", "&Find...", "Find &next", "&Help"}));
 }
 
 TEST_F(MemoryDialogsTest, EnterAndDoubleClickEditTheSelectedLine) {
@@ -224,6 +224,38 @@ TEST_F(MemoryDialogsTest, MnemonicsMoveTheSelectedChannel) {
   ASSERT_EQ(script.seen().size(), 2u);
   EXPECT_EQ(script.seen()[1].text, "Cancel all changes to memory channels?");
   EXPECT_TRUE(ds.Doc == FilledDoc());
+}
+
+TEST_F(MemoryDialogsTest, DeleteClearsF2EditsAndRedoKeysTakeAnUndoBack) {
+  ModalScript script;
+  QString cleared, undone, redone, again;
+  script.Then([&](QWidget* w) {
+    Activate(w);
+    auto* list = Child<QListWidget>(w, QStringLiteral("list101"));
+    list->setFocus();
+    list->setCurrentRow(1);
+    Key(Qt::Key_Delete);  // clears line 2, as Clear does
+    cleared = list->item(1)->text();
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    undone = list->item(1)->text();
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    redone = list->item(1)->text();
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    again = list->item(1)->text();
+    Key(Qt::Key_F2);  // the editor of line 2, which Escape cancels
+    Activate(w);
+    Key(Qt::Key_Escape);
+  });
+  script.Then([&](QWidget*) { Key(Qt::Key_Escape); });
+  script.ThenBox(QMessageBox::Yes);  // "Cancel all changes...?"
+  EXPECT_EQ(RunList(), -1);
+  EXPECT_EQ(cleared, QStringLiteral("2"));
+  EXPECT_TRUE(undone.startsWith(QLatin1String("2\t146.940-"))) << undone.toStdString();
+  EXPECT_EQ(redone, QStringLiteral("2"));
+  EXPECT_EQ(again, QStringLiteral("2"));
+  ASSERT_GE(script.seen().size(), 2u);
+  EXPECT_EQ(script.seen()[1].caption, "Edit Memory Channel 2");
 }
 
 TEST_F(MemoryDialogsTest, ShiftSelectsLinesThatTheClipboardKeysCopyAndPaste) {

@@ -288,12 +288,14 @@ std::vector<std::tuple<int, int, int>> KeysOf(HACCEL table) {
   return keys;
 }
 
-TEST(WinKeys, TheChannelListsKeysAreTheClipboardsUndoAndFind) {
+TEST(WinKeys, TheChannelListsKeysAreTheClipboardsUndoRedoFindAndTheLinesKeys) {
   const auto keys = KeysOf(DialogKeysOf(GetModuleHandleW(nullptr), DialogKind::ListMemory));
   std::vector<std::tuple<int, int, int>> want = {
       {FVIRTKEY | FCONTROL, 'C', IDC_ML_COPY}, {FVIRTKEY | FCONTROL, 'X', IDC_ML_CUT},
       {FVIRTKEY | FCONTROL, 'V', IDC_ML_PASTE}, {FVIRTKEY | FCONTROL, 'Z', IDC_ML_UNDO},
-      {FVIRTKEY | FCONTROL, 'F', IDC_ML_FIND}, {FVIRTKEY, VK_F3, IDC_ML_FINDNEXT}};
+      {FVIRTKEY | FCONTROL, 'F', IDC_ML_FIND}, {FVIRTKEY, VK_F3, IDC_ML_FINDNEXT},
+      {FVIRTKEY | FCONTROL, 'Y', IDC_ML_REDO}, {FVIRTKEY | FCONTROL | FSHIFT, 'Z', IDC_ML_REDO},
+      {FVIRTKEY, VK_DELETE, IDC_ML_CLEAR}, {FVIRTKEY, VK_F2, IDC_ML_EDIT}};
   std::sort(want.begin(), want.end());
   EXPECT_EQ(keys, want);
   EXPECT_EQ(DialogKeysOf(GetModuleHandleW(nullptr), DialogKind::EditMemory), nullptr);
