@@ -6,6 +6,8 @@
 // as pictures (docs/screenshots-memory.sh).
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -270,9 +272,9 @@ TEST_F(MemoryDialogsTest, ShiftSelectsLinesThatTheClipboardKeysCopyAndPaste) {
     maximisable = w->windowFlags().testFlag(Qt::WindowMaximizeButtonHint);
     auto* list = Child<QListWidget>(w, QStringLiteral("list101"));
     list->setFocus();
-    list->setCurrentRow(1);
-    Key(Qt::Key_Down, Qt::ShiftModifier);
-    Key(Qt::Key_Down, Qt::ShiftModifier);  // channels 2 to 4
+    list->setCurrentRow(2);
+    // Channels 3 to 7: skipped, split, DCS, masked and paged, not in use.
+    for (int k = 0; k < 4; ++k) Key(Qt::Key_Down, Qt::ShiftModifier);
     Key(Qt::Key_C, Qt::ControlModifier);
     copied = QGuiApplication::clipboard()->text();
     list->setCurrentRow(19);
@@ -285,16 +287,26 @@ TEST_F(MemoryDialogsTest, ShiftSelectsLinesThatTheClipboardKeysCopyAndPaste) {
     grownHeight = list->height();
     Child<QPushButton>(w, QStringLiteral("button106"))->click();
   });
+  QString place;
   script.Then([&](QWidget* w) {
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Import Channels"));
+    place = Child<QComboBox>(w, QStringLiteral("list105"))->currentText();
     Key(Qt::Key_Return);
   });
   DlgListMemory list(ds, defaults, &clipboard);
   EXPECT_EQ(RunQtDialog(nullptr, list, DialogKind::ListMemory, nullptr), 0);
   EXPECT_TRUE(copied.startsWith(QLatin1String("Location,Name,Frequency")));
-  EXPECT_EQ(copied.count(QLatin1Char('\n')), 4);
-  EXPECT_TRUE(line21.startsWith(QLatin1String("21\t147.195+"))) << line21.toStdString();
-  EXPECT_EQ(GetRxFreq(&ds.Doc.image.mem[21]), 147000);
+  EXPECT_EQ(copied.count(QLatin1Char('\n')), 5);  // the four in use
+  EXPECT_EQ(place, QStringLiteral("From channel 20"));
+  EXPECT_TRUE(line21.startsWith(QLatin1String("21\t147.000"))) << line21.toStdString();
+  // Through the desktop's clipboard the channels came whole.
+  const FT50DATAFILE before = FilledDoc();
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_TRUE(ds.Doc.image.mem[19 + k] == before.image.mem[2 + k]) << k;
+    EXPECT_EQ(ds.Doc.image.memInfo[19 + k], before.image.memInfo[2 + k]) << k;
+    EXPECT_EQ(std::memcmp(ds.Doc.alpha[19 + k], before.alpha[2 + k], DOC_ALPHA_SIZE), 0) << k;
+    EXPECT_EQ(std::memcmp(ds.Doc.comments[19 + k], before.comments[2 + k], DOC_COMMENT_SIZE), 0) << k;
+  }
   EXPECT_TRUE(maximisable);
   EXPECT_GE(grownHeight, listHeight + 150);
 }

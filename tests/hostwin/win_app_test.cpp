@@ -22,7 +22,6 @@
 #include "forms/dlg_read_ft50.h"
 #include "forms/dlg_list_memory.h"
 #include "forms/menu.h"
-#include "hostwin/win_clipboard.h"
 #include "forms/clone_dialog.h"
 #include "hostwin/win_app.h"
 #include "hostwin/win_dialogs.h"
@@ -388,28 +387,6 @@ TEST(WinMenu, FileShowsTheFilesOpenedLastAndNothingWithoutThem) {
   ShowRecentItems(bar, {});
   EXPECT_EQ(FileTail(bar), (std::vector<std::string>{"&Print", "-", "E&xit"}));
   DestroyMenu(bar);
-}
-
-TEST(WinClipboard, TextCrossesAsUtf16AndComesBackAsTheFormsUtf8) {
-  WinClipboard clip([] { return static_cast<HWND>(nullptr); });
-  const std::string csv = "Location,Name,Frequency\r\n1,Caf\xC3\xA9,146.520000\r\n";
-  clip.SetClipboardText(csv);
-  EXPECT_EQ(clip.GetClipboardText(), csv);
-  // What another program put there as Unicode text.
-  ASSERT_TRUE(OpenClipboard(nullptr));
-  EmptyClipboard();
-  const wchar_t other[] = L"2\t\u00c4rger\t145.500";
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, sizeof(other));
-  std::memcpy(GlobalLock(block), other, sizeof(other));
-  GlobalUnlock(block);
-  SetClipboardData(CF_UNICODETEXT, block);
-  CloseClipboard();
-  EXPECT_EQ(clip.GetClipboardText(), "2\t\xC3\x84rger\t145.500");
-  // Nothing but a picture: no text.
-  ASSERT_TRUE(OpenClipboard(nullptr));
-  EmptyClipboard();
-  CloseClipboard();
-  EXPECT_EQ(clip.GetClipboardText(), "");
 }
 
 // ---------------------------------------------------------------- screen readers
