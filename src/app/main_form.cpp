@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -38,6 +39,25 @@ QComboBox* AddListRow(QGridLayout* grid, const MainListDef& def, QWidget* parent
   grid->addWidget(combo, row, 1);
   return combo;
 }
+
+// Undo and Redo keys in the Comment are the Edit menu's: the box's own
+// undo knows only its text, and would take it back behind the document's
+// history.
+class MenuUndoKeys : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ShortcutOverride) {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) {
+        // Not taken by the box: the window's shortcut runs.
+        event->ignore();
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
 
 }  // namespace
 
@@ -128,6 +148,7 @@ MainForm::MainForm(QWidget* parent) : QWidget(parent), view_(this) {
   // The comment is stored one byte a character: the box refuses what the
   // file cannot hold, so it never shows a text other than the stored one.
   LimitToByteText(comment);
+  comment->installEventFilter(new MenuUndoKeys(comment));
 
   // Tab goes down the left column group by group, then down the toggles,
   // then to the comment, as the form reads.
