@@ -27,7 +27,7 @@ bool SameGroup(const char* a, const char* b) {
 // A label and its drop-down list on one row of a grid.
 QComboBox* AddListRow(QGridLayout* grid, const MainListDef& def, QWidget* parent) {
   const int row = grid->rowCount();
-  auto* label = new QLabel(QString::fromLatin1(def.label), parent);
+  auto* label = new QLabel(QString::fromLatin1(MainFormText(def.id)), parent);
   auto* combo = new QComboBox(parent);
   combo->setEditable(false);
   combo->setObjectName(QStringLiteral("list%1").arg(def.id));
@@ -114,13 +114,13 @@ MainForm::MainForm(QWidget* parent) : QWidget(parent), view_(this) {
   for (const MainCheckDef& def : kMainChecks) {
     QCheckBox* box = nullptr;
     if (SameGroup(def.group, kGroupLock)) {
-      box = new QCheckBox(QString::fromLatin1(def.label), lockGroup_);
+      box = new QCheckBox(QString::fromLatin1(MainFormText(def.id)), lockGroup_);
       lockGrid->addWidget(box, lockGrid->rowCount(), 0, 1, 2);
     } else if (SameGroup(def.group, kGroupArts)) {
-      box = new QCheckBox(QString::fromLatin1(def.label), artsGroup_);
+      box = new QCheckBox(QString::fromLatin1(MainFormText(def.id)), artsGroup_);
       artsGrid->addWidget(box, artsGrid->rowCount(), 0, 1, 2);
     } else {
-      box = new QCheckBox(QString::fromLatin1(def.label), togglesGroup_);
+      box = new QCheckBox(QString::fromLatin1(MainFormText(def.id)), togglesGroup_);
       toggles->addWidget(box);
     }
     box->setObjectName(QStringLiteral("check%1").arg(def.id));
@@ -135,7 +135,7 @@ MainForm::MainForm(QWidget* parent) : QWidget(parent), view_(this) {
   columns->addWidget(togglesGroup_, 1);
 
   auto* commentRow = new QHBoxLayout;
-  auto* commentLabel = new QLabel(QString::fromLatin1(kCommentLabel), this);
+  auto* commentLabel = new QLabel(QString::fromLatin1(MainFormText(IDC_COMMENT)), this);
   auto* comment = new QLineEdit(this);
   comment->setObjectName(QStringLiteral("comment"));
   commentLabel->setBuddy(comment);
