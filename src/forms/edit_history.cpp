@@ -96,7 +96,12 @@ void EditHistory::OnFormNotice(int id, Notice notice) {
   }
   const bool list = std::any_of(kMainLists.begin(), kMainLists.end(), [id](const MainListDef& l) { return l.id == id; });
   const bool check = std::any_of(kMainChecks.begin(), kMainChecks.end(), [id](const MainCheckDef& c) { return c.id == id; });
-  if ((list && notice == Notice::SelChanged) || (check && notice == Notice::Clicked)) ReadFormBack();
+  if ((list && notice == Notice::SelChanged) || (check && notice == Notice::Clicked)) {
+    // A box reached by its mnemonic leaves the focus in the Comment: its
+    // change is a step of its own all the same.
+    EndTyping();
+    ReadFormBack();
+  }
 }
 
 void EditHistory::OnFormTimer(int id) {

@@ -122,6 +122,16 @@ TEST_F(FormUndoTest, OneVisitOfTypingInTheCommentIsOneStep) {
   app.OnCommand(CM_EDITUNDO);
   EXPECT_EQ(host.form.GetText(IDC_COMMENT), "club");
   EXPECT_STREQ(d().Doc.Comment(), "club");
+  // A box changed while the typing runs (by its mnemonic: the focus stays)
+  // is a step of its own.
+  host.form.Focus(IDC_COMMENT);
+  TypeKeys("y");
+  host.form.Click(IDC_KEYBEEP);
+  EXPECT_EQ(app.history().history().UndoCount(), 2u);
+  app.OnCommand(CM_EDITUNDO);
+  EXPECT_EQ(host.form.GetText(IDC_COMMENT), "cluby");
+  app.OnCommand(CM_EDITUNDO);
+  EXPECT_EQ(host.form.GetText(IDC_COMMENT), "club");
   // Typing after an undo starts a step of its own, and drops the redo steps.
   TypeKeys("x");
   EXPECT_EQ(app.history().history().UndoCount(), 1u);
