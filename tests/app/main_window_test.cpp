@@ -367,7 +367,7 @@ TEST_F(MainWindowTest, CommentBoxTakesOnlyWhatTheFileCanHold) {
 struct SaveAnswerCase {
   QMessageBox::StandardButton answer;
   bool keepsChange;     // the changed box is still checked afterwards
-  const char* title;    // window title afterwards
+  const char* title;    // window title afterwards, marked while changed
 };
 
 class SaveQuestionTest : public MainWindowTest,
@@ -420,7 +420,7 @@ TEST_P(SaveQuestionTest, FileNewAsksAndActsOnTheAnswer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, SaveQuestionTest,
-                         ::testing::Values(SaveAnswerCase{QMessageBox::Cancel, true, "Quorlin - NONAME.RDF"},
+                         ::testing::Values(SaveAnswerCase{QMessageBox::Cancel, true, "Quorlin - NONAME.RDF*"},
                                            SaveAnswerCase{QMessageBox::No, false, "Quorlin - NONAME.RDF"},
                                            SaveAnswerCase{QMessageBox::Yes, false, "Quorlin - NONAME.RDF"}));
 
