@@ -104,6 +104,8 @@ int main(int argc, char** argv) {
         return CLI_EXIT_OK;
       }
     }
+    SetUsageCommand(cmd);
+    if (!JoinOptionValues(*cmd, rest)) return CLI_EXIT_USAGE;
     return cmd->run(*cmd, rest);
   }
   if (args.front().size() > 1 && args.front()[0] == '-') return UsageError("unknown option '" + args.front() + "'");

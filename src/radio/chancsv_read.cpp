@@ -126,15 +126,21 @@ int DcsIndexOf(const std::string& text) {
   return -1;
 }
 
+// A frequency column's value in a reason: "Offset 7.000 MHz", or "Offset
+// (empty)" for a column left empty.
+std::string ValueIn(const char* column, std::string_view value) {
+  return value.empty() ? std::string(column) + " (empty)" : std::string(column) + " " + Shown(value) + " MHz";
+}
+
 // Why the rules refused a row, naming the column that carries the value.
 std::string RuleReason(const RuleVerdict& v, const Row& row) {
   if (v.action == RuleAction::ClearChannel || std::strcmp(v.message, kMsgRxRequired) == 0) {
     return "Frequency " + Shown(row[kFrequency]) + " MHz is outside the radio's range, 76.000 to 999.990 MHz";
   }
   switch (v.focus) {
-    case RuleFocus::Receive: return "Frequency " + Shown(row[kFrequency]) + " MHz: " + v.message;
-    case RuleFocus::Shift: return "Offset " + Shown(row[kOffset]) + " MHz: " + v.message;
-    case RuleFocus::Transmit: return "Offset (split transmit) " + Shown(row[kOffset]) + " MHz: " + v.message;
+    case RuleFocus::Receive: return ValueIn("Frequency", row[kFrequency]) + ": " + v.message;
+    case RuleFocus::Shift: return ValueIn("Offset", row[kOffset]) + ": " + v.message;
+    case RuleFocus::Transmit: return ValueIn("Offset (split transmit)", row[kOffset]) + ": " + v.message;
   }
   return v.message;
 }
@@ -436,9 +442,11 @@ CsvImport ReadChannelsCsv(std::istream& in, int channels, const CsvPlacement& pl
       continue;
     }
     int position = 0;
+    // A scan limit given by its name, as the list shows it.
+    const int named = byLocation ? ChannelOfName(channels, row[kLocation]) : 0;
     if (byLocation) {
-      long long loc = 0;
-      const DecimalStatus ls = ParseDecimal(row[kLocation], 0, loc);
+      long long loc = named;
+      const DecimalStatus ls = loc > 0 ? DecimalStatus::Ok : ParseDecimal(row[kLocation], 0, loc);
       if (ls == DecimalStatus::Empty) {
         skip(line, location, "no Location");
         continue;
@@ -479,7 +487,7 @@ CsvImport ReadChannelsCsv(std::istream& in, int channels, const CsvPlacement& pl
     if (!byLocation) {
       out.placed = true;
       ++nextFree;
-    } else if (name != std::to_string(position + 1)) {
+    } else if (named == 0 && name != std::to_string(position + 1)) {
       out.notes.push_back("Location " + std::to_string(position + 1) + " is the scan limit channel " + name);
     }
     takenOnLine[static_cast<std::size_t>(position)] = line;
