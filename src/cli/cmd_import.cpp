@@ -142,8 +142,9 @@ int RunImport(const CliCommand& self, const std::vector<std::string>& args) {
 
 extern const CliCommand CmdImport = {
     "import",
-    "import [--replace] [--first=N] [--dry-run] [--output=OUT] FILE IN.csv",
-    "    Reads the CSV channel list IN.csv into the radio data file FILE.  The\n"
+    "import [--replace] [--first=N] [--dry-run] [--quiet] [--output=OUT] FILE IN.csv",
+    "    Reads the CSV channel list IN.csv (\"-\": standard input) into the radio\n"
+    "    data file FILE.  The Location column takes 1 to 110 or L1 to U5.  The\n"
     "    separator (comma, semicolon or tab) is the one of the header line; a file\n"
     "    that is not UTF-8 is read as Windows-1252, and says so.  Each row is checked\n"
     "    as the channel editor checks a channel; a row the FT-50 cannot hold is left\n"
@@ -154,7 +155,9 @@ extern const CliCommand CmdImport = {
     "    stand for several channels are listed.  Then comes the summary \"Imported\n"
     "    N channels, skipped M\".  Channels the list does not name keep their\n"
     "    contents; channel 1 must stay in use.  The file is replaced only once the\n"
-    "    new one is completely written, and never when it is read-only.\n"
+    "    new one is completely written, and never when it is read-only: that is\n"
+    "    said before the report.  A list that brings no channel leaves the file\n"
+    "    as it is and says so.\n"
     "      --replace       clear every channel before importing\n"
     "      --first=N       ignore the Locations: put the rows into the free channels\n"
     "                      from N (1 to 110, or L1 to U5) on, in the file's order,\n"
@@ -162,8 +165,10 @@ extern const CliCommand CmdImport = {
     "                      channels run out, naming the first row left out\n"
     "      --dry-run       report what would happen (\"Would import N channels\")\n"
     "                      and write nothing\n"
+    "      --quiet         print only the errors and the summary line\n"
     "      --output=OUT    write the result to OUT and leave FILE as it is\n"
     "    Exit status 0 when every row went in, 3 when some were left out, 1 when\n"
-    "    the list or the file was refused and nothing was written.",
+    "    the list or the file was refused, or no row went in, and nothing was\n"
+    "    written.",
     RunImport,
 };

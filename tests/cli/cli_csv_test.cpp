@@ -207,7 +207,7 @@ TEST_F(CliCsvTest, UsageErrors) {
   }
   const CliRun help = Run({"--help"});
   for (const char* text : {"quorlin-cli export FILE [OUT.csv]",
-                           "quorlin-cli import [--replace] [--first=N] [--dry-run] [--output=OUT] FILE IN.csv",
+                           "quorlin-cli import [--replace] [--first=N] [--dry-run] [--quiet] [--output=OUT] FILE IN.csv",
                            "3  import: some rows"}) {
     EXPECT_NE(help.out.find(text), std::string::npos) << text;
   }
