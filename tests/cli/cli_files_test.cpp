@@ -68,9 +68,8 @@ TEST_F(CliFilesTest, APipeOrADeviceIsWrittenIntoAndStaysWhatItIs) {
   EXPECT_EQ(got, export1);
   EXPECT_TRUE(fs::is_fifo(fifo)) << "the pipe was replaced by a file";
 
-  r = Run({"export", rdf_, "/dev/null"});
-  EXPECT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+  // (No test writes to a device of the system: a broken write, run as
+  // root, would replace it for every program on the machine.)
 
   // "-" is standard output, and nothing named "-" is made.
   r = Run({"export", rdf_, "-"});
@@ -158,6 +157,19 @@ TEST_F(CliFilesTest, QuietKeepsOnlyTheSummaryAndTheErrors) {
   const CliRun refused = Run({"import", "--quiet", rdf_, Csv("bad.csv", "Name\nA\n")});
   EXPECT_EQ(refused.exitCode, 1);
   EXPECT_NE(refused.err.find("does not name the columns"), std::string::npos) << refused.err;
+}
+
+// A row without a Location, placed from a first channel, and a split row
+// without its transmit frequency: the lines name no empty value.
+TEST_F(CliFilesTest, ReportLinesSayNothingOfAnEmptyValue) {
+  const std::string list =
+      Csv("in.csv", "Location,Frequency,Duplex,Offset,Name\n,146.52,,,ABCDEF\n3,146.52,split,,\n");
+  const CliRun r = Run({"import", "--first=2", "--dry-run", rdf_, list});
+  EXPECT_EQ(r.out,
+            "Line 2: to channel 2\n"
+            "Line 2: Name \"ABCDEF\" stored as \"ABCD\"\n"
+            "Line 3, Location 3: left out: Offset (split transmit) (empty): A valid transmit frequency is required\n"
+            "Would import 1 channel, skipped 1\n");
 }
 
 }  // namespace
