@@ -306,6 +306,17 @@ want="quorlin-cli: read: --port needs a device, for example --port=COM3
 Try 'quorlin-cli --help' for more information."
 [ "$got" = "$want" ] || fail "empty --port: got '$got'"
 
+# A reason in the system's own words ("Access is denied.", under Wine
+# "Access denied."), not the C library's "Permission denied".
+echo "== system words"
+printf 'kept' >"$work/locked.csv"
+chmod 444 "$work/locked.csv"
+got=$(cd "$work" && timeout 60 wine "$exe" export radio.rdf locked.csv 2>&1 </dev/null | tr -d '\r') || true
+case "$got" in
+  "quorlin-cli: cannot replace locked.csv: Access "*"denied.") ;;
+  *) fail "read-only file: got '$got'" ;;
+esac
+
 # The desktop program, driven through window messages, and the packages.
 scripts/test-windows-gui.sh || fail "the desktop program under Wine (scripts/test-windows-gui.sh)"
 scripts/test-windows-package.sh || fail "the Windows packages (scripts/test-windows-package.sh)"
