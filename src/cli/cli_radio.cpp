@@ -44,9 +44,11 @@ std::string SecondsText(std::uint32_t ms) {
   return std::to_string(s) + (s == 1 ? " second" : " seconds");
 }
 
+// The steps and the closing advice are messages: on standard error, as
+// every other word of the radio commands.
 void PrintLines(const char* const* lines, int count) {
-  for (int k = 0; k < count; ++k) std::printf("%s\n", lines[k]);
-  std::fflush(stdout);
+  for (int k = 0; k < count; ++k) std::fprintf(stderr, "%s\n", lines[k]);
+  std::fflush(stderr);
 }
 
 // A read that met silence: with a port named or found by listening alike.
@@ -113,13 +115,13 @@ void CliTransferObserver::TransferSteps(const char* heading, const char* const* 
     skipSteps_ = false;
     return;
   }
-  std::printf("%s\n", heading);
+  std::fprintf(stderr, "%s\n", heading);
   PrintLines(steps, count - leaveOut_);
 }
 
 void CliRadioSession::ShowReadSteps() {
   if (readStepsShown) return;
-  std::printf("%s\n%s\n", CloneReader::kCaption, CloneReader::kHeading);
+  std::fprintf(stderr, "%s\n%s\n", CloneReader::kCaption, CloneReader::kHeading);
   PrintLines(CloneReader::kSteps, 4);
   readStepsShown = true;
 }
@@ -151,7 +153,7 @@ int CliRadioSession::ReadRadio(CloneEnv& e, FT50DATA* image) {
 }
 
 int CliRadioSession::WriteRadio(CloneEnv& e, const FT50DATA* image) {
-  std::printf("%s\n", CloneWriter::kCaption);
+  std::fprintf(stderr, "%s\n", CloneWriter::kCaption);
   // The radio gets a copy, with the template laid over it.
   std::unique_ptr<FT50DATA> copy(new FT50DATA(*image));
   CloneWriter writer(e.port, e.clock, copy.get());
@@ -197,7 +199,7 @@ int CliRadioSession::WriteRadio(CloneEnv& e, const FT50DATA* image) {
   messages.EndProgress();
   if (result != 0 && g_cliInterrupted) SayInterrupted(sent ? kCliWriteInterrupted : kCliWriteInterruptedEarly);
   if (result != 0) return 0;
-  std::printf("%s\n", DlgWriteFT50Done::kCaption);
+  std::fprintf(stderr, "%s\n", DlgWriteFT50Done::kCaption);
   PrintLines(DlgWriteFT50Done::kLines, 5);
   return 1;
 }
@@ -354,13 +356,13 @@ bool CliRadioSession::FindRadio() {
   observer.onListening = [&](const std::vector<std::string>& open) {
     any = !open.empty();
     if (!any) return;
+    // What to do on the radio comes before the wait for it.
+    ShowReadSteps();
     std::string list;
     for (const std::string& d : open) list += (list.empty() ? "" : ", ") + d;
     std::fprintf(stderr, "Listening for the radio on %s\n%s\n", list.c_str(), kCliWaiting);
   };
   CatchInterrupt();
-  // What to do on the radio comes before the wait for it.
-  ShowReadSteps();
   const ListenResult found =
       ListenForRadio(drivers, devices, SystemClock(), observer, &g_cliInterrupted, readTimeoutMs);
   if (!any) {

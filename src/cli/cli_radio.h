@@ -1,7 +1,7 @@
 // What the radio commands of quorlin-cli share: the profile, the serial port
 // (--port=PATH or the profile's choice), the document, and the clone
-// transfers run on the terminal without a view: their steps on standard
-// output, progress and messages on standard error, Retry asked only when
+// transfers run on the terminal without a view: their steps, progress and
+// messages on standard error (they write no data), Retry asked only when
 // standard input is a terminal.
 #pragma once
 
@@ -55,7 +55,7 @@ class CliRadioMessages : public MessageHost {
 };
 
 // A transfer shown on the terminal: its heading and steps on standard
-// output (but the last leaveOut steps, which the command does itself), its
+// error (but the last leaveOut steps, which the command does itself), its
 // progress and messages through messages.  With stepsShown the first
 // steps are left out: the command printed them before it began to wait.
 class CliTransferObserver : public HeadlessObserver {

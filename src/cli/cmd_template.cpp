@@ -36,7 +36,7 @@ int RunTemplate(const CliCommand& self, const std::vector<std::string>& args) {
     return CLI_EXIT_FAILED;
   }
   if (!session.templateSaved) return CLI_EXIT_FAILED;
-  std::printf("Template saved as %s\n", session.settings.pszTemplateFile.c_str());
+  std::fprintf(stderr, "Template saved as %s\n", session.settings.pszTemplateFile.c_str());
   return CLI_EXIT_OK;
 }
 

@@ -41,14 +41,6 @@ class E2eRefusals : public E2eTest {
   const fs::path said_ = dir / "said.txt";
 };
 
-const std::string kSteps =
-    "Read FT-50\nStart the FT-50 \"SEND\" mode:\n"
-    "1. Insert clone cable in mic jack (with radio off).\n"
-    "2. Turn on FT-50 while pressing Knob & PTT.\n"
-    "3. Verify FT-50 display shows \"CLON\".\n"
-    "4. Press the FT-50 PTT key.\n";
-const std::string kWaiting = "waiting for the radio: start SEND on the FT-50 (Ctrl-C to stop)\n";
-
 // Each would have failed only after the whole clone, once the owner had
 // gone through the radio's steps; now nothing is listened for.
 TEST_F(E2eRefusals, AFileThatCannotBeWrittenIsRefusedBeforeListening) {

@@ -17,13 +17,9 @@ TEST_F(E2eTest, ReadSavesWhatTheRadioSent) {
   const fs::path out = dir / "got.rdf";
   const CliResult r = Cli({"read", "--port=" + sim.Device(), out.string()});
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_NE(r.out.find("Read FT-50\nStart the FT-50 \"SEND\" mode:\n"
-                       "1. Insert clone cable in mic jack (with radio off).\n"
-                       "2. Turn on FT-50 while pressing Knob & PTT.\n"
-                       "3. Verify FT-50 display shows \"CLON\".\n"
-                       "4. Press the FT-50 PTT key.\n"),
-            std::string::npos)
-      << r.out;
+  // Every word of a transfer is a message, on standard error.
+  EXPECT_EQ(r.err.rfind(kSteps + kWaiting, 0), 0u) << r.err;
+  EXPECT_EQ(r.out, "");
   EXPECT_NE(r.err.find("Progress: 100%"), std::string::npos) << r.err;
   std::string printed;
   EXPECT_EQ(sim.Wait(&printed), 0) << sim.Log();
@@ -66,7 +62,8 @@ TEST_F(E2eTest, TemplateThenWriteLaysTheTemplateOverTheImage) {
     const CliResult r = Cli({"template", "--port=" + sim.Device(), "my radio.x"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const fs::path tpl = dir / "home" / "my.tpl";  // no data folder yet: the home folder
-    EXPECT_EQ(r.out.substr(r.out.find("Template saved as")), "Template saved as " + tpl.string() + "\n");
+    EXPECT_EQ(r.err.substr(r.err.find("Template saved as")), "Template saved as " + tpl.string() + "\n");
+    EXPECT_EQ(r.out, "");
     EXPECT_TRUE(Load(tpl).image == Load(radioFile).image);
     EXPECT_NE(Profile().find("TemplateFile=" + tpl.string()), std::string::npos) << Profile();
   }
@@ -75,14 +72,14 @@ TEST_F(E2eTest, TemplateThenWriteLaysTheTemplateOverTheImage) {
   Sim sim({"--mode=load", "--save=" + (dir / "radio-got.rdf").string()}, dir);
   const CliResult r = Cli({"write", "--port=" + sim.Device(), edited.string()});
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_NE(r.out.find("FT-50 Write Completed\n"
+  EXPECT_NE(r.err.find("FT-50 Write Completed\n"
                        "If the FT-50 automatically returned to normal mode\n"
                        "the download was successful.  If the display\n"
                        "shows \"CERR\" , then the FT-50 memory was not\n"
                        "changed and you should retry.\n"
                        "See Help for more information.\n"),
             std::string::npos)
-      << r.out;
+      << r.err;
   std::string printed;
   EXPECT_EQ(sim.Wait(&printed), 0) << sim.Log();
 
@@ -112,7 +109,7 @@ TEST_F(E2eTest, WriteThatTheRadioRefusesFails) {
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_NE(r.err.find("FT-50 response was Negative Acknowledge\n"), std::string::npos) << r.err;
   EXPECT_EQ(r.err.find("try again"), std::string::npos) << "no retry offered without a terminal";
-  EXPECT_EQ(r.out.find("FT-50 Write Completed"), std::string::npos);
+  EXPECT_EQ(r.err.find("FT-50 Write Completed"), std::string::npos);
 }
 
 TEST_F(E2eTest, WriteWantingATemplateThatIsNotThereStopsBeforeSending) {
@@ -180,7 +177,8 @@ TEST_F(E2eTest, ReadFindsTheRadioThatSendsByListening) {
                                quiet2.Device(),
                            out.string()});
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_EQ(r.err.rfind("Skipped: No such port: " + missing + "\n"
+  // The steps come before the listening.
+  EXPECT_EQ(r.err.rfind("Skipped: No such port: " + missing + "\n" + kSteps +
                         "Listening for the radio on " + quiet1.Device() + ", " + sending.Device() + ", " +
                             quiet2.Device() + "\n"
                         "waiting for the radio: start SEND on the FT-50 (Ctrl-C to stop)\n"
@@ -205,15 +203,9 @@ TEST_F(E2eTest, ReadFindsTheRadioThatSendsByListening) {
   const CliResult none = Cli({"read", "--timeout=1", "--port=auto:" + silent.Device(), out.string()});
   EXPECT_EQ(none.exitCode, 1);
   // The same words as a read on a named port that hears nothing.
-  EXPECT_EQ(none.err, "Listening for the radio on " + silent.Device() +
-                          "\nwaiting for the radio: start SEND on the FT-50 (Ctrl-C to stop)\n"
-                          "quorlin-cli: No data from the radio within 1 second.\nNothing was saved.\n");
   // The steps were given before the wait, not once the radio was found.
-  EXPECT_EQ(none.out, "Read FT-50\nStart the FT-50 \"SEND\" mode:\n"
-                      "1. Insert clone cable in mic jack (with radio off).\n"
-                      "2. Turn on FT-50 while pressing Knob & PTT.\n"
-                      "3. Verify FT-50 display shows \"CLON\".\n"
-                      "4. Press the FT-50 PTT key.\n");
+  EXPECT_EQ(none.err, kSteps + "Listening for the radio on " + silent.Device() + "\n" + kWaiting +
+                          "quorlin-cli: No data from the radio within 1 second.\nNothing was saved.\n");
   const CliResult nothing = Cli({"read", "--port=auto:" + missing, out.string()});
   EXPECT_EQ(nothing.exitCode, 1);
   EXPECT_EQ(nothing.err, "Skipped: No such port: " + missing + "\nquorlin-cli: No serial port could be opened to listen on.\n");
@@ -224,8 +216,7 @@ TEST_F(E2eTest, ReadGivesUpOnASilentLineAfterItsTimeout) {
   Sim silent({"--mode=load"}, dir);
   const CliResult r = Cli({"read", "--timeout=1", "--port=" + silent.Device(), (dir / "x.rdf").string()});
   EXPECT_EQ(r.exitCode, 1);
-  EXPECT_EQ(r.err, "waiting for the radio: start SEND on the FT-50 (Ctrl-C to stop)\n"
-                   "quorlin-cli: No data from the radio within 1 second.\nNothing was saved.\n");
+  EXPECT_EQ(r.err, kSteps + kWaiting + "quorlin-cli: No data from the radio within 1 second.\nNothing was saved.\n");
   EXPECT_FALSE(fs::exists(dir / "x.rdf"));
 }
 
@@ -263,7 +254,7 @@ TEST_F(E2eTest, ByteSpoiltOnTheLineShowsAsCerrOnTheRadio) {
   // The computer cannot tell: it shows the closing advice, which says what
   // "CERR" on the radio means.
   EXPECT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_NE(r.out.find("shows \"CERR\" , then the FT-50 memory was not"), std::string::npos);
+  EXPECT_NE(r.err.find("shows \"CERR\" , then the FT-50 memory was not"), std::string::npos);
   std::string printed;
   EXPECT_EQ(sim.Wait(&printed), 2) << sim.Log();
   EXPECT_NE(printed.find("CERR\n"), std::string::npos) << printed;

@@ -49,6 +49,16 @@ inline std::vector<char*> Argv(const std::string& bin, const std::vector<std::st
   return argv;
 }
 
+// What a read says first: its caption and the steps on the radio, then that
+// it waits.
+inline const std::string kSteps =
+    "Read FT-50\nStart the FT-50 \"SEND\" mode:\n"
+    "1. Insert clone cable in mic jack (with radio off).\n"
+    "2. Turn on FT-50 while pressing Knob & PTT.\n"
+    "3. Verify FT-50 display shows \"CLON\".\n"
+    "4. Press the FT-50 PTT key.\n";
+inline const std::string kWaiting = "waiting for the radio: start SEND on the FT-50 (Ctrl-C to stop)\n";
+
 // ft50sim running beside the test; its first line names the device.
 class Sim {
  public:
