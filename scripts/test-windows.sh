@@ -303,7 +303,7 @@ with Radio > Com port setup...; quorlin-cli then uses that one."
 [ "$got" = "$want" ] || fail "no port: got '$got'"
 got=$(cd "$work" && timeout 60 wine "$exe" read --port= x.rdf 2>&1 </dev/null | tr -d '\r') || true
 want="quorlin-cli: read: --port needs a device, for example --port=COM3
-Try 'quorlin-cli --help' for more information."
+Try 'quorlin-cli read --help' for more information."
 [ "$got" = "$want" ] || fail "empty --port: got '$got'"
 
 # A reason in the system's own words ("Access is denied.", under Wine
