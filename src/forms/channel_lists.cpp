@@ -41,7 +41,7 @@ void MergeAndPrint::CmMemImport() {
   DocState& doc = documents_.doc();
   const CsvImport import = ReadChannelsCsv(in, GetNumMemChans(&doc.Doc));
   if (!import.refusal.empty()) {
-    host_.ShowMessage(CsvTextToLatin1(CsvRefusalText(choice.path, import.refusal)), MsgBoxErrCaption,
+    host_.ShowMessage(CsvRefusalText(choice.path, import.refusal), MsgBoxErrCaption,
                       MsgIcon::Error, MsgButtons::Ok);
     return;
   }

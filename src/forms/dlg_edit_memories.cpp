@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "radio/memchan.h"
+#include "radio/utf8text.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ ChannelChanges DlgEditMemories::ReadChanges() {
   c.showAlpha = check(IDC_EM_SHOW);
   c.skip = check(IDC_EM_SKIP);
   c.mask = check(IDC_EM_MASK);
-  c.comment = text(v.GetText(IDC_EM_COMMENT));
+  c.comment = text(Utf8ToLatin1(v.GetText(IDC_EM_COMMENT)));
   return c;
 }
 

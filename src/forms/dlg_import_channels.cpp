@@ -49,23 +49,23 @@ std::string RowText(const CsvChannelRow& row, const FT50DATAFILE& doc) {
 
 std::vector<std::string> DlgImportChannels::ReviewLines(const CsvImport& import, const FT50DATAFILE& doc) {
   std::vector<std::string> lines;
-  for (const std::string& notice : import.notices) lines.push_back(CsvTextToLatin1(notice));
+  for (const std::string& notice : import.notices) lines.push_back(notice);
   auto row = import.rows.begin();
   auto skip = import.skipped.begin();
   while (row != import.rows.end() || skip != import.skipped.end()) {
     if (skip == import.skipped.end() || (row != import.rows.end() && row->line < skip->line)) {
-      lines.push_back(CsvTextToLatin1(RowText(*row, doc)));
-      for (const std::string& note : row->notes) lines.push_back(CsvTextToLatin1("      " + note));
+      lines.push_back(RowText(*row, doc));
+      for (const std::string& note : row->notes) lines.push_back("      " + note);
       ++row;
     } else {
-      lines.push_back(CsvTextToLatin1(CsvSkipLine(*skip)));
+      lines.push_back(CsvSkipLine(*skip));
       ++skip;
     }
   }
   const long more = import.skippedCount - static_cast<long>(import.skipped.size());
   if (more > 0) lines.push_back("... and " + std::to_string(more) + " more rows left out");
-  if (!import.stopped.empty()) lines.push_back(CsvTextToLatin1(import.stopped));
-  for (const std::string& line : CsvNameCollisions(import, doc)) lines.push_back(CsvTextToLatin1(line));
+  if (!import.stopped.empty()) lines.push_back(import.stopped);
+  for (const std::string& line : CsvNameCollisions(import, doc)) lines.push_back(line);
   return lines;
 }
 
@@ -108,7 +108,7 @@ void DlgImportChannels::Place() {
       first > 0 ? CsvPlaceFrom(first, target_, view_->GetCheck(IDC_REPLACE) != 0) : CsvPlacement{};
   CsvImport again = reread_(placement);
   if (!again.refusal.empty()) {
-    view_->ShowMessage(CsvTextToLatin1(again.refusal), MsgBoxErrCaption, MsgIcon::Error, MsgButtons::Ok);
+    view_->ShowMessage(again.refusal, MsgBoxErrCaption, MsgIcon::Error, MsgButtons::Ok);
     return;
   }
   import_ = std::move(again);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "radio/memchan.h"
+#include "radio/utf8text.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ void DlgMain::FillMainDlg(const FT50DATAFILE* doc) {
   // The comment field is 80 bytes; show it even when the file left it
   // without a terminating zero.
   const char* comment = doc->Comment();
-  view_.SetText(IDC_COMMENT, std::string(comment, strnlen(comment, DOC_COMMENT_MAX)));
+  view_.SetText(IDC_COMMENT, Latin1ToUtf8(std::string(comment, strnlen(comment, DOC_COMMENT_MAX))));
 
   for (const MainCheckDef& box : kMainChecks) {
     int checked = 0;
@@ -139,7 +140,7 @@ int DlgMain::ReadMainDlg(DocState& ds) {
     }
   }
 
-  StoreComment(ed, view_.GetText(IDC_COMMENT));
+  StoreComment(ed, Utf8ToLatin1(view_.GetText(IDC_COMMENT)));
 
   for (const MainCheckDef& box : kMainChecks) {
     const int checked = view_.GetCheck(box.id) ? 1 : 0;

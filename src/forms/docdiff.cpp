@@ -10,6 +10,7 @@
 #include "radio/codemem.h"
 #include "radio/dial.h"
 #include "radio/paging.h"
+#include "radio/utf8text.h"
 #include "radio/factory.h"
 #include "radio/memchan.h"
 
@@ -193,7 +194,7 @@ int Checked(const MainCheckDef& box, const unsigned char* img) {
 
 std::string CommentText(const FT50DATAFILE& doc) {
   const char* c = doc.Comment();
-  return std::string(c, strnlen(c, DOC_COMMENT_MAX));
+  return Latin1ToUtf8(std::string(c, strnlen(c, DOC_COMMENT_MAX)));
 }
 
 void CompareSettings(const FT50DATAFILE& a, const FT50DATAFILE& b, DiffScope scope, DocDiff& d, Explained& ex) {

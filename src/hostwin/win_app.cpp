@@ -104,7 +104,7 @@ bool WinApp::RegisterMainClass() {
 }
 
 bool WinApp::CreateMainWindow() {
-  main_ = CreateWindowExW(0, kMainClass, WidenLatin1(pszMainWindowTitle).c_str(),
+  main_ = CreateWindowExW(0, kMainClass, WidenText(pszMainWindowTitle).c_str(),
                           WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN, CW_USEDEFAULT, 0, 0, 0,
                           nullptr, nullptr, instance_, this);
   if (!main_) return false;

@@ -93,7 +93,7 @@ void NameControls(HWND dialog, DialogKind kind, WinAnnotations& annotations) {
     if (row.kind != kind) continue;
     HWND c = GetDlgItem(dialog, row.id);
     if (!c) continue;
-    const std::wstring name = WidenLatin1(row.name);
+    const std::wstring name = WidenText(row.name);
     annotations.SetText(c, CHILDID_SELF, WinAccProp::Name, name);
     // A combo box's edit field is a window of its own.
     COMBOBOXINFO info{};
@@ -260,7 +260,7 @@ INT_PTR CALLBACK FormDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     v.help = services->help;
     v.runner = [services](HWND owner, Form& f, DialogKind kind) { return RunWinDialog(*services, owner, f, kind); };
     // The channel editor names the channel or record it edits in its title.
-    if (auto* editor = dynamic_cast<DlgEditMemory*>(form)) SetWindowTextW(hwnd, WidenLatin1(editor->Title()).c_str());
+    if (auto* editor = dynamic_cast<DlgEditMemory*>(form)) SetWindowTextW(hwnd, WidenText(editor->Title()).c_str());
     CenterWinPopup(hwnd, GetWindow(hwnd, GW_OWNER));
     st->transfer = dynamic_cast<CloneDialog*>(st->form);
     if (st->transfer) {
@@ -306,7 +306,7 @@ INT_PTR CALLBACK FormDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
       // Screen readers read the bar's text, as they read a standard
       // progress bar's value.
       const PcBar& bar = st->transfer->Bar();
-      const std::wstring text = WidenLatin1(bar.IsOpen() ? bar.Text() : std::string("0%"));
+      const std::wstring text = WidenText(bar.IsOpen() ? bar.Text() : std::string("0%"));
       wchar_t now[16] = {};
       GetWindowTextW(item->hwndItem, now, 15);
       if (text != now) {

@@ -28,7 +28,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   }
   const WinOptions options = ParseWinOptions(words);
   if (!options.notice.empty()) {
-    const std::wstring text = WidenLatin1(options.notice);
+    const std::wstring text = WidenText(options.notice);
     MessageBoxW(nullptr, text.c_str(), L"Quorlin", MB_OK | (options.exit ? 0 : MB_ICONINFORMATION));
     if (options.exit) return 0;
   }

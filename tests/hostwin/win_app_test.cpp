@@ -106,7 +106,7 @@ std::vector<std::string> StaticTexts(HWND box) {
         if (lstrcmpiW(cls, L"Static") == 0) {
           wchar_t buf[512] = {};
           SendMessageW(w, WM_GETTEXT, 511, reinterpret_cast<LPARAM>(buf));
-          reinterpret_cast<std::vector<std::string>*>(p)->push_back(NarrowLatin1(buf));
+          reinterpret_cast<std::vector<std::string>*>(p)->push_back(NarrowText(buf));
         }
         return TRUE;
       },
@@ -137,7 +137,7 @@ TEST(WinHelp, AMissingHelpFileIsReportedAsTheQtProgramReportsIt) {
 std::string ControlText(HWND dlg, int id) {
   wchar_t buf[256] = {};
   SendMessageW(GetDlgItem(dlg, id), WM_GETTEXT, 255, reinterpret_cast<LPARAM>(buf));
-  return NarrowLatin1(buf);
+  return NarrowText(buf);
 }
 
 // Lines are printed in a fixed-pitch font set ten characters to the inch,
@@ -335,7 +335,7 @@ TEST(WinKeys, TheMainKeysAreTheProgramsTableAndTheResourcesCopyOfIt) {
 std::string ItemText(HMENU bar, int id) {
   wchar_t text[256] = {};
   if (!GetMenuStringW(bar, static_cast<UINT>(id), text, 255, MF_BYCOMMAND)) return "<none>";
-  return NarrowLatin1(text);
+  return NarrowText(text);
 }
 
 bool Grayed(HMENU bar, int id) { return GetMenuState(bar, static_cast<UINT>(id), MF_BYCOMMAND) & MF_GRAYED; }
@@ -366,7 +366,7 @@ std::vector<std::string> FileTail(HMENU bar) {
     if (!on) continue;
     wchar_t text[256] = {};
     GetMenuStringW(file, static_cast<UINT>(k), text, 255, MF_BYPOSITION);
-    out.push_back((GetMenuState(file, static_cast<UINT>(k), MF_BYPOSITION) & MF_SEPARATOR) ? "-" : NarrowLatin1(text));
+    out.push_back((GetMenuState(file, static_cast<UINT>(k), MF_BYPOSITION) & MF_SEPARATOR) ? "-" : NarrowText(text));
   }
   return out;
 }
