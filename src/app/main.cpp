@@ -16,11 +16,12 @@
 #include "hostqt/backup_dir.h"
 #include "hostqt/ini_profile.h"
 #include "hostqt/qt_serial_port.h"
+#include "radio/catalog.h"
 
 namespace {
 
 const char* kUsage =
-    "Usage: quorlin [OPTION]... [FILE]\n"
+    N_("Usage: quorlin [OPTION]... [FILE]\n"
     "The desktop programmer for the Yaesu FT-50.  FILE is a radio data file (.rdf)\n"
     "to open at start; a name with a folder but no extension gets \".rdf\".\n"
     "\n"
@@ -40,7 +41,7 @@ const char* kUsage =
     "\n"
     "The options of Qt (such as -platform NAME or -style NAME) are taken too; any\n"
     "other option prints this text and exits with status 2.  Only one copy runs at\n"
-    "a time: a second start brings the running one to the front.\n";
+    "a time: a second start brings the running one to the front.\n");
 
 // Qt's own options, which QApplication takes out of the words; the first
 // group is followed by a value.
@@ -83,7 +84,7 @@ int main(int argc, char** argv) {
     const std::string w = argv[i];
     if (w == "--") break;
     if (w == "--help") {
-      std::fputs(kUsage, stdout);
+      std::fputs(Tr(kUsage), stdout);
       return 0;
     }
     if (w == "--version") {
@@ -93,7 +94,7 @@ int main(int argc, char** argv) {
     bool skipValue = false;
     if (w.size() > 1 && w[0] == '-' && !KnownOption(w, skipValue)) {
       std::fprintf(stderr, "quorlin: unknown option '%s'\n", w.c_str());
-      std::fputs(kUsage, stderr);
+      std::fputs(Tr(kUsage), stderr);
       return 2;
     }
     if (skipValue) ++i;

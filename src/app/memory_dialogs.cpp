@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "app/builder_widgets.h"
+#include "radio/catalog.h"
 #include "app/dialog_builders.h"
 #include "app/qt_form_dialog.h"
 #include "app/tab_stop_delegate.h"
@@ -56,7 +57,7 @@ class ListHeading : public QLabel {
     for (std::size_t k = 0; k < kMemListHeadingFields.size(); ++k) {
       if (k > 0) x = left + TabStopPixels(kMemListTabStops[k - 1], list_->fontMetrics());
       p.drawText(QRect(x, 0, width() - x, height()), Qt::AlignLeft | Qt::AlignVCenter,
-                 QString::fromLatin1(kMemListHeadingFields[k]));
+                 ToQt(Tr(kMemListHeadingFields[k])));
     }
   }
 
@@ -83,7 +84,7 @@ class AlphaValidator : public QValidator {
 // A group box whose one control has no label of its own takes the group's
 // caption as its name.
 QGroupBox* Group(const char* caption, QWidget* parent) { return new QGroupBox(ToQt(caption), parent); }
-void NameAfterGroup(QWidget* w, const char* caption) { w->setAccessibleName(ToQt(caption).trimmed()); }
+void NameAfterGroup(QWidget* w, const char* caption) { w->setAccessibleName(ToQt(Tr(caption)).trimmed()); }
 
 }  // namespace
 
@@ -180,12 +181,12 @@ void BuildEditMemory(QtFormDialog& dlg) {
   QComboBox* toneMode = DropDown(dlg, IDC_EM_TONEMODE, 18);
   QComboBox* ctcss = DropDown(dlg, IDC_EM_CTCSS, 5);
   QComboBox* dcs = DropDown(dlg, IDC_EM_DCS, 4);
-  toneGrid->addWidget(Label("Mode", toneMode, tone), 0, 0, 1, 2);
+  toneGrid->addWidget(Label(N_("Mode"), toneMode, tone), 0, 0, 1, 2);
   // Two boxes are labelled "Mode"; each is named with its group.
   toneMode->setAccessibleName(QStringLiteral("Tone Squelch Mode"));
   toneGrid->addWidget(toneMode, 1, 0, 1, 2);
   toneGrid->addWidget(Label("CTCSS Tone", ctcss, tone), 2, 0);
-  toneGrid->addWidget(Label("DCS Tone", dcs, tone), 2, 1);
+  toneGrid->addWidget(Label(N_("DCS Tone"), dcs, tone), 2, 1);
   toneGrid->addWidget(ctcss, 3, 0);
   toneGrid->addWidget(dcs, 3, 1);
 
@@ -193,7 +194,7 @@ void BuildEditMemory(QtFormDialog& dlg) {
   auto* powerBox = new QVBoxLayout(power);
   powerBox->addWidget(Check(dlg, IDC_EM_HIGH, "High"));
   QComboBox* low = DropDown(dlg, IDC_EM_LOWPOWER, 9);
-  powerBox->addWidget(Label("Low Power", low, power));
+  powerBox->addWidget(Label(N_("Low Power"), low, power));
   powerBox->addWidget(low);
 
   QGroupBox* shiftGroup = Group(" TX Shift ", &dlg);
@@ -230,10 +231,10 @@ void BuildEditMemory(QtFormDialog& dlg) {
   auto* pagingBox = new QVBoxLayout(paging);
   QComboBox* pagingMode = DropDown(dlg, IDC_EM_PAGING, 11);
   QComboBox* codeMem = DropDown(dlg, IDC_EM_CODEMEM, 9);
-  pagingBox->addWidget(Label("Mode", pagingMode, paging));
-  pagingMode->setAccessibleName(QStringLiteral("Paging Mode"));
+  pagingBox->addWidget(Label(N_("Mode"), pagingMode, paging));
+  pagingMode->setAccessibleName(ToQt(Tr("Paging Mode")));
   pagingBox->addWidget(pagingMode);
-  pagingBox->addWidget(Label("Code Memory", codeMem, paging));
+  pagingBox->addWidget(Label(N_("Code Memory"), codeMem, paging));
   pagingBox->addWidget(codeMem);
 
   QGroupBox* options = Group(" Options ", &dlg);

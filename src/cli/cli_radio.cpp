@@ -1,4 +1,5 @@
 #include "cli/cli_radio.h"
+#include "radio/catalog.h"
 
 #include <algorithm>
 #include <csignal>
@@ -22,14 +23,14 @@
 
 #ifdef QUORLIN_CLI_WIN32
 const char* const kCliNoPort =
-    "No serial port chosen.  Name the port the clone cable is plugged into with\n"
-    "--port=COMn (for example --port=COM3), or choose one once in Quorlin\n"
-    "with Radio > Com port setup...; quorlin-cli then uses that one.";
+    N_("No serial port chosen.  Name the port the clone cable is plugged into with\n"
+       "--port=COMn (for example --port=COM3), or choose one once in Quorlin\n"
+       "with Radio > Com port setup...; quorlin-cli then uses that one.");
 #else
 const char* const kCliNoPort =
-    "No serial port chosen.  Name the port the clone cable is plugged into with\n"
-    "--port=PATH (for example --port=/dev/ttyUSB0), or choose one once in Quorlin\n"
-    "with Radio > Com port setup...; quorlin-cli then uses that one.";
+    N_("No serial port chosen.  Name the port the clone cable is plugged into with\n"
+       "--port=PATH (for example --port=/dev/ttyUSB0), or choose one once in Quorlin\n"
+       "with Radio > Com port setup...; quorlin-cli then uses that one.");
 #endif
 
 std::atomic<bool> g_cliInterrupted{false};
@@ -118,7 +119,7 @@ int CliRadioSession::ReadRadio(CloneEnv& e, FT50DATA* image) {
     if (readTimeoutMs == 0 || reader.Ended() || reader.State() != 0 || e.clock.NowMs() - start < readTimeoutMs) {
       return;
     }
-    messages.ShowMessage("No data from the radio within " + SecondsText(readTimeoutMs) + ".", CommErrCaption,
+    messages.ShowMessage(Tr("No data from the radio within ") + SecondsText(readTimeoutMs) + ".", CommErrCaption,
                          MsgIcon::Error, MsgButtons::Ok);
     reader.Close();
   };
@@ -160,7 +161,7 @@ int CliRadioSession::WriteRadio(CloneEnv& e, const FT50DATA* image) {
       writer.Close();
       return;
     }
-    const MsgAnswer a = messages.ShowMessage("Put the FT-50 back into clone load mode to try again.",
+    const MsgAnswer a = messages.ShowMessage(Tr("Put the FT-50 back into clone load mode to try again."),
                                              CommErrCaption, MsgIcon::None, MsgButtons::RetryCancel);
     if (a == MsgAnswer::Retry) {
       start();
@@ -207,12 +208,12 @@ bool CliRadioSession::TakeTraceAndBackupOptions(const std::string& command, std:
     if (it->rfind("--trace=", 0) == 0) {
       traceFile = it->substr(8);
       if (traceFile.empty()) {
-        UsageError(command + ": --trace needs a file, for example --trace=line.txt");
+        UsageError(command + Tr(": --trace needs a file, for example --trace=line.txt"));
         return false;
       }
       it = options.erase(it);
     } else if (*it == "--trace") {
-      UsageError(command + ": write the file as --trace=FILE");
+      UsageError(command + Tr(": write the file as --trace=FILE"));
       return false;
     } else if (backups && *it == "--no-backup") {
       noBackup = true;
@@ -226,7 +227,7 @@ bool CliRadioSession::TakeTraceAndBackupOptions(const std::string& command, std:
 
 int CliRadioSession::Transfer(const std::function<int(CloneEnv&)>& transfer) {
   const int result = RunTraced(env, traceFile, messages, transfer);
-  if (!traceFile.empty()) std::fprintf(stderr, "Trace of the line written to %s\n", traceFile.c_str());
+  if (!traceFile.empty()) std::fprintf(stderr, Tr("Trace of the line written to %s\n"), traceFile.c_str());
   return result;
 }
 
@@ -243,7 +244,7 @@ bool CliRadioSession::TakePortOption(const std::string& command, std::vector<std
         from = comma + 1;
       }
       if (!listenAll && listenDevices.empty()) {
-        UsageError(command + ": --port=auto: needs devices, for example --port=auto:" + kCliPortExample);
+        UsageError(command + Tr(": --port=auto: needs devices, for example --port=auto:") + kCliPortExample);
         return false;
       }
       it = options.erase(it);
@@ -251,25 +252,25 @@ bool CliRadioSession::TakePortOption(const std::string& command, std::vector<std
       const std::string text = it->substr(10);
       if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos ||
           std::stol(text) == 0) {
-        UsageError(command + ": --timeout needs a number of seconds, for example --timeout=60");
+        UsageError(command + Tr(": --timeout needs a number of seconds, for example --timeout=60"));
         return false;
       }
       readTimeoutMs = static_cast<std::uint32_t>(std::stol(text)) * 1000;
       it = options.erase(it);
     } else if (*it == "--port=auto" || it->rfind("--port=auto:", 0) == 0) {
-      UsageError(command + ": --port=auto finds a radio that sends, as in a read; here name the port, or leave "
-                           "it out to use the one the last read found");
+      UsageError(command + Tr(": --port=auto finds a radio that sends, as in a read; here name the port, or leave "
+                           "it out to use the one the last read found"));
       return false;
     } else if (it->rfind("--port=", 0) == 0) {
       const std::string path = it->substr(7);
       if (path.empty()) {
-        UsageError(command + ": --port needs a device, for example --port=" + kCliPortExample);
+        UsageError(command + Tr(": --port needs a device, for example --port=") + kCliPortExample);
         return false;
       }
       port.portOverride = path;
       it = options.erase(it);
     } else if (*it == "--port") {
-      UsageError(command + ": write the device as --port=PATH");
+      UsageError(command + Tr(": write the device as --port=PATH"));
       return false;
     } else {
       ++it;
@@ -296,9 +297,9 @@ bool CliRadioSession::OpenPort() {
       if (s.port.portOverride.empty() || text.rfind(missing, 0) != 0) {
         return s.messages.ShowMessage(text, caption, MsgIcon::Error, buttons);
       }
-      std::string said = "No such port: " + s.port.portOverride;
+      std::string said = Tr("No such port: ") + s.port.portOverride;
       const std::vector<PortInfo> present = s.driver.ListPorts();
-      said += present.empty() ? "\nNo serial port is present." : "\nThe serial ports present:";
+      said += present.empty() ? Tr("\nNo serial port is present.") : Tr("\nThe serial ports present:");
       for (const PortInfo& p : present) said += "\n  " + p.device + (p.description.empty() ? "" : "  " + p.description);
       return s.messages.ShowMessage(said, caption, MsgIcon::Error, buttons);
     }
@@ -326,24 +327,24 @@ bool CliRadioSession::FindRadio() {
     if (!any) return;
     std::string list;
     for (const std::string& d : open) list += (list.empty() ? "" : ", ") + d;
-    std::fprintf(stderr, "Listening for the radio on %s\n%s\n", list.c_str(), kCliWaiting);
+    std::fprintf(stderr, Tr("Listening for the radio on %s\n%s\n"), list.c_str(), kCliWaiting);
   };
   CatchInterrupt();
   const ListenResult found =
       ListenForRadio(drivers, devices, SystemClock(), observer, &g_cliInterrupted, readTimeoutMs);
   if (!any) {
-    messages.ShowMessage(devices.empty() ? "No serial port to listen on." : "No serial port could be opened to listen on.",
+    messages.ShowMessage(devices.empty() ? Tr("No serial port to listen on.") : Tr("No serial port could be opened to listen on."),
                          MsgBoxErrCaption, MsgIcon::Error, MsgButtons::Ok);
     return false;
   }
   if (found.found < 0) {
     if (g_cliInterrupted) return false;
-    messages.ShowMessage("The radio was not heard within " + SecondsText(readTimeoutMs) + ".",
+    messages.ShowMessage(Tr("The radio was not heard within ") + SecondsText(readTimeoutMs) + ".",
                          CommErrCaption, MsgIcon::Error, MsgButtons::Ok);
     return false;
   }
   const std::string& device = devices[static_cast<std::size_t>(found.found)];
-  std::fprintf(stderr, "Found the radio on %s\n", device.c_str());
+  std::fprintf(stderr, Tr("Found the radio on %s\n"), device.c_str());
   RememberFoundPort(port, device);
   line.Attach(listeners[static_cast<std::size_t>(found.found)]->Port(), found.heard);
   // The radio is sending already: the read need not wait or say so again.
@@ -374,7 +375,7 @@ bool CliRadioSession::GetData(bool asTemplate) {
   if (!noBackup) {
     const BackupResult r = SaveBackup(doc.Doc, settings.backupDir, std::time(nullptr));
     if (r.ok) {
-      std::fprintf(stderr, "Backup saved as %s\n", r.path.c_str());
+      std::fprintf(stderr, Tr("Backup saved as %s\n"), r.path.c_str());
     } else {
       messages.ShowMessage(BackupFailureText(r), MsgBoxCaption, MsgIcon::Information, MsgButtons::Ok);
     }

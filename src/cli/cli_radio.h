@@ -5,6 +5,8 @@
 // standard input is a terminal.
 #pragma once
 
+#include "radio/catalog.h"
+
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -23,7 +25,7 @@
 // Shown when no port is known.
 extern const char* const kCliNoPort;
 // Shown once when a read begins to wait for the radio.
-inline constexpr const char* kCliWaiting = "waiting for the radio: start SEND on the FT-50 (Ctrl-C to stop)";
+inline constexpr const char* kCliWaiting = N_("waiting for the radio: start SEND on the FT-50 (Ctrl-C to stop)");
 
 // Messages on standard error; a progress line in the making is ended first.
 class CliRadioMessages : public MessageHost {

@@ -10,6 +10,7 @@
 #include "radio/datafile.h"
 #include "radio/doctext.h"
 #include "radio/pathtext.h"
+#include "radio/catalog.h"
 
 namespace {
 
@@ -44,9 +45,9 @@ int RunList(const CliCommand& self, const std::vector<std::string>& args) {
 extern const CliCommand CmdList = {
     "list",
     "list FILE",
-    "    Loads the radio data file FILE and prints its channel list as the\n"
+    N_("    Loads the radio data file FILE and prints its channel list as the\n"
     "    printout shows it: \"Quorlin file: NAME\", an empty line, the column\n"
     "    heading between two rules, then one line per channel in use.  Text is\n"
-    "    written in UTF-8.",
+    "    written in UTF-8."),
     RunList,
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "build_info.h"
+#include "radio/catalog.h"
 #include "cli/cli.h"
 
 // The commands, in the order --help lists them.
@@ -50,41 +51,40 @@ const CliCommand* const kCommands[] = {CLI_COMMANDS(CLI_ENTRY)};
 bool IsHelpWord(const std::string& w) { return w == "--help" || w == "-h"; }
 
 void PrintCommandHelp(const CliCommand& cmd) {
-  std::printf("  %s %s\n%s\n", CLI_PROGRAM, cmd.synopsis, cmd.help);
+  std::printf("  %s %s\n%s\n", CLI_PROGRAM, cmd.synopsis, Tr(cmd.help));
 }
 
 void PrintHelp() {
-  std::printf(
-      "Usage: %s COMMAND [ARGUMENTS]\n"
-      "       %s COMMAND --help\n"
-      "       %s --help\n"
-      "       %s --version\n"
-      "\n"
-      "Works with the radio data files (.rdf) and template files (.tpl) of the\n"
-      "Yaesu FT-50, the same files the Quorlin program opens and saves.\n"
-      "\n"
-      "Commands:\n",
-      CLI_PROGRAM, CLI_PROGRAM, CLI_PROGRAM, CLI_PROGRAM);
+  std::printf(Tr("Usage: %s COMMAND [ARGUMENTS]\n"
+                 "       %s COMMAND --help\n"
+                 "       %s --help\n"
+                 "       %s --version\n"
+                 "\n"
+                 "Works with the radio data files (.rdf) and template files (.tpl) of the\n"
+                 "Yaesu FT-50, the same files the Quorlin program opens and saves.\n"
+                 "\n"
+                 "Commands:\n"),
+              CLI_PROGRAM, CLI_PROGRAM, CLI_PROGRAM, CLI_PROGRAM);
   for (const CliCommand* cmd : kCommands) {
     PrintCommandHelp(*cmd);
     std::printf("\n");
   }
-  std::printf(
-      "Messages go to standard error, results to standard output.\n"
-      "\n"
-      "Exit status:\n"
-      "  0  the command did what was asked\n"
-      "  1  a file could not be loaded or written, or a transfer with the radio failed\n"
-      "     or was cancelled (the reason is on standard error)\n"
-      "  2  the command line is wrong (unknown command or option, missing or extra words)\n"
-      "  3  import: some rows of the channel list were left out, the others went in\n");
+  std::fputs(Tr("Messages go to standard error, results to standard output.\n"
+                "\n"
+                "Exit status:\n"
+                "  0  the command did what was asked\n"
+                "  1  a file could not be loaded or written, or a transfer with the radio failed\n"
+                "     or was cancelled (the reason is on standard error)\n"
+                "  2  the command line is wrong (unknown command or option, missing or extra words)\n"
+                "  3  import: some rows of the channel list were left out, the others went in\n"),
+             stdout);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.empty()) return UsageError("missing command");
+  if (args.empty()) return UsageError(Tr("missing command"));
   if (IsHelpWord(args.front())) {
     PrintHelp();
     return CLI_EXIT_OK;
@@ -106,6 +106,6 @@ int main(int argc, char** argv) {
     }
     return cmd->run(*cmd, rest);
   }
-  if (args.front().size() > 1 && args.front()[0] == '-') return UsageError("unknown option '" + args.front() + "'");
-  return UsageError("unknown command '" + args.front() + "'");
+  if (args.front().size() > 1 && args.front()[0] == '-') return UsageError(Tr("unknown option '") + args.front() + "'");
+  return UsageError(Tr("unknown command '") + args.front() + "'");
 }

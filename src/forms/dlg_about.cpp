@@ -1,9 +1,10 @@
 #include "forms/dlg_about.h"
+#include "radio/catalog.h"
 
 bool DlgAbout::OnInit(FormView& view) {
   view_ = &view;
   view.SetText(IDC_ABOUT_NAME, kAboutName);
-  view.SetText(IDC_ABOUT_VERSION, kAboutVersion);
+  view.SetText(IDC_ABOUT_VERSION, Tr(kAboutVersion));
   return false;
 }
 

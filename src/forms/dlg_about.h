@@ -1,11 +1,13 @@
 // The About box: the program's name and version and an OK button.
 #pragma once
 
+#include "radio/catalog.h"
+
 #include "ui/form_view.h"
 
-inline constexpr const char* kAboutCaption = "About Quorlin";
+inline constexpr const char* kAboutCaption = N_("About Quorlin");
 inline constexpr const char* kAboutName = "Quorlin";
-inline constexpr const char* kAboutVersion = "Version 1.07";
+inline constexpr const char* kAboutVersion = N_("Version 1.07");
 
 // Static text ids of the box.
 constexpr int IDC_ABOUT_NAME = 101;

@@ -2,6 +2,8 @@
 // from the radio under.
 #pragma once
 
+#include "radio/catalog.h"
+
 #include <string>
 
 #include "forms/clone_dialog.h"
@@ -15,9 +17,9 @@ int SaveTemplateFile(CloneEnv& env, MessageHost& owner, const std::string& typed
 
 class DlgCreateTemplate : public TransferForm {
  public:
-  static constexpr const char* kCaption = "Create Template";
-  static constexpr const char* kPrompt = "Enter filename without extension";
-  static constexpr const char* kDefaultName = "Template";
+  static constexpr const char* kCaption = N_("Create Template");
+  static constexpr const char* kPrompt = N_("Enter filename without extension");
+  static constexpr const char* kDefaultName = N_("Template");
 
   // Saves env.doc.EdDoc; file errors are shown through owner (the main
   // window).

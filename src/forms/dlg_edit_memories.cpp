@@ -1,4 +1,5 @@
 #include "forms/dlg_edit_memories.h"
+#include "radio/catalog.h"
 
 #include <algorithm>
 #include <optional>
@@ -45,8 +46,8 @@ DlgEditMemories::DlgEditMemories(DocState& ds, ChannelDefaults& defaults, const 
 
 std::string DlgEditMemories::Title() const {
   const std::string names = MemChanNamesText(ds_.EdDoc, channels_);
-  if (names.size() <= kTitleNamesMax) return "Edit Memory Channels " + names;
-  return "Edit " + std::to_string(channels_.size()) + " Memory Channels";
+  if (names.size() <= kTitleNamesMax) return Tr("Edit Memory Channels ") + names;
+  return Tr("Edit ") + std::to_string(channels_.size()) + Tr(" Memory Channels");
 }
 
 bool DlgEditMemories::OnInit(FormView& view) {

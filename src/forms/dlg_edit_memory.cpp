@@ -8,6 +8,7 @@
 #include "radio/memchan.h"
 #include "radio/utf8text.h"
 #include "radio/misc.h"
+#include "radio/catalog.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ void DlgEditMemory::FillLists() {
   FormView& v = *view_;
   auto fill = [&v](int id, auto&& entries) {
     v.ClearList(id);
-    for (const auto& e : entries) v.AddListItem(id, e);
+    for (const auto& e : entries) v.AddListItem(id, Tr(e));
   };
   fill(IDC_EM_TONEMODE, kToneModeEntries);
   fill(IDC_EM_RXMODE, kRxModeEntries);

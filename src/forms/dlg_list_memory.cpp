@@ -196,8 +196,8 @@ void DlgListMemory::Sort(const std::vector<int>& lines) {
     view_->Beep();
     return;
   }
-  const std::string what = selected ? "The " + std::to_string(which.size()) + " selected channels"
-                                    : "Channels 1 to " + GetMemChanName(&ds_.EdDoc, which.back() + 1);
+  const std::string what = selected ? Tr("The ") + std::to_string(which.size()) + Tr(" selected channels")
+                                    : Tr("Channels 1 to ") + GetMemChanName(&ds_.EdDoc, which.back() + 1);
   DlgSortMemory dialog(what, sortKey_);
   if (view_->RunDialog(dialog, DialogKind::SortMemory) != 0) return;
   const int top = view_->GetListTop(IDC_ML_LIST);

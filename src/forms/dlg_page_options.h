@@ -2,10 +2,12 @@
 // the CW identifier with its Active bit.  Works on the working copy only.
 #pragma once
 
+#include "radio/catalog.h"
+
 #include "radio/ft50.h"
 #include "ui/form_view.h"
 
-inline constexpr const char* kPageOptionsCaption = "FT-50 Paging Options";
+inline constexpr const char* kPageOptionsCaption = N_("FT-50 Paging Options");
 
 constexpr int IDC_PAGE_CALLSIGN = 102;
 constexpr int IDC_PAGE_BEEP = 103;
@@ -32,7 +34,7 @@ struct PageOptionList {
 };
 const std::vector<PageOptionList>& PageOptionLists();
 // The "Active" box of the " CW Id " group, named with its group.
-inline constexpr const char* kPageCwActiveLabel = "CW Id Active";
+inline constexpr const char* kPageCwActiveLabel = N_("CW Id Active");
 
 class DlgPageOptions : public Form {
  public:

@@ -6,6 +6,8 @@
 // state on disk clears the changed flag; redoing away from it sets it.
 #pragma once
 
+#include "radio/catalog.h"
+
 #include <memory>
 #include <string>
 
@@ -14,7 +16,7 @@
 #include "radio/undo.h"
 
 // The name of the step a settings-form change makes.
-inline constexpr const char* kUndoSettings = "Settings changes";
+inline constexpr const char* kUndoSettings = N_("Settings changes");
 
 class EditHistory {
  public:

@@ -8,11 +8,12 @@
 #include "hoststd/win_folders.h"
 #include "hostwin/win_lazy.h"
 #include "hostwin/win_text.h"
+#include "radio/catalog.h"
 
 bool WinApp::ChooseFile(const FileDialogSpec& request, FileChoice& choice, bool save, HWND owner) {
   std::wstring filter;
   for (const FileFilter& f : request.filters) {
-    filter += WidenText(f.text);
+    filter += WidenText(Tr(f.text));
     filter += L'\0';
     filter += WidenText(f.pattern);
     filter += L'\0';
@@ -26,7 +27,7 @@ bool WinApp::ChooseFile(const FileDialogSpec& request, FileChoice& choice, bool 
     start = HostFallbackDataDir();
   }
   const std::wstring startW = WidenPath(start);
-  const std::wstring title = WidenText(request.title);
+  const std::wstring title = WidenText(Tr(request.title));
   const std::wstring ext = WidenText(request.defaultExt);
 
   OPENFILENAMEW ofn{};

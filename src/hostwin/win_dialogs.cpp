@@ -1,4 +1,5 @@
 #include "hostwin/win_dialogs.h"
+#include "radio/catalog.h"
 
 #include <iterator>
 #include <string>
@@ -15,6 +16,7 @@
 #include "forms/dlg_page_options.h"
 #include "clone/wire.h"
 #include "hostwin/win_text.h"
+#include "hostwin/win_translate.h"
 
 namespace {
 
@@ -58,23 +60,23 @@ struct AccNameRow {
 std::vector<AccNameRow> BuildAccNames() {
   using K = DialogKind;
   std::vector<AccNameRow> rows = {
-      {K::EditMemory, IDC_EM_RXMODE, "Receive Mode"},
-      {K::EditMemory, IDC_EM_TONEMODE, "Tone Squelch Mode"},
-      {K::EditMemory, IDC_EM_SHIFT, "TX Shift"},
-      {K::EditMemory, IDC_EM_STEP, "Step Size"},
-      {K::EditMemory, IDC_EM_ALPHA, "Alpha Display"},
-      {K::EditMemory, IDC_EM_COMMENT, "Comment"},
-      {K::EditMemory, IDC_EM_PAGING, "Paging Mode"},
-      {K::MergeMem, DlgMergeMem::IDC_MERGE_AVAILABLE, "Available memories"},
-      {K::MergeMem, DlgMergeMem::IDC_MERGE_SELECTED, "Selected memories"},
+      {K::EditMemory, IDC_EM_RXMODE, Tr("Receive Mode")},
+      {K::EditMemory, IDC_EM_TONEMODE, Tr("Tone Squelch Mode")},
+      {K::EditMemory, IDC_EM_SHIFT, Tr("TX Shift")},
+      {K::EditMemory, IDC_EM_STEP, Tr("Step Size")},
+      {K::EditMemory, IDC_EM_ALPHA, Tr("Alpha Display")},
+      {K::EditMemory, IDC_EM_COMMENT, Tr("Comment")},
+      {K::EditMemory, IDC_EM_PAGING, Tr("Paging Mode")},
+      {K::MergeMem, DlgMergeMem::IDC_MERGE_AVAILABLE, Tr("Available memories")},
+      {K::MergeMem, DlgMergeMem::IDC_MERGE_SELECTED, Tr("Selected memories")},
       {K::PageOptions, IDC_PAGE_CWACTIVE, kPageCwActiveLabel},
   };
   for (int n = 1; n <= CODE_ROWS; ++n) {
-    rows.push_back({K::PageCodes, IDC_CODE_ROW1 + n - 1, "Page Code " + std::to_string(n)});
-    rows.push_back({K::PageCodes, IDC_DECODE_ROW1 + n - 1, "Decode " + std::to_string(n)});
+    rows.push_back({K::PageCodes, IDC_CODE_ROW1 + n - 1, Tr("Page Code ") + std::to_string(n)});
+    rows.push_back({K::PageCodes, IDC_DECODE_ROW1 + n - 1, Tr("Decode ") + std::to_string(n)});
   }
   for (int n = 1; n <= 9; ++n) {
-    rows.push_back({K::AutoDial, n == 9 ? IDC_DIAL_NUMBER9 : IDC_DIAL_NUMBER1 + n - 1, "Number " + std::to_string(n)});
+    rows.push_back({K::AutoDial, n == 9 ? IDC_DIAL_NUMBER9 : IDC_DIAL_NUMBER1 + n - 1, Tr("Number ") + std::to_string(n)});
   }
   return rows;
 }
@@ -86,7 +88,7 @@ const std::vector<AccNameRow>& AccNames() {
 
 // The progress bar, for screen readers: a progress bar named "Progress"
 // whose value is the percentage shown.
-constexpr const wchar_t* kBarName = L"Progress";
+constexpr const char* kBarName = N_("Progress");
 
 void NameControls(HWND dialog, DialogKind kind, WinAnnotations& annotations) {
   for (const AccNameRow& row : AccNames()) {
@@ -247,6 +249,7 @@ INT_PTR CALLBACK FormDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     st = reinterpret_cast<DialogState*>(lParam);
     SetWindowLongPtrW(hwnd, DWLP_USER, lParam);
     st->hwnd = hwnd;
+    TranslateDialogTexts(hwnd);
     NoteLayout(*st);
     AddKeys(*st);
     st->view = std::make_unique<WinFormView>(hwnd, st->modal);
@@ -269,7 +272,7 @@ INT_PTR CALLBACK FormDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     }
     if (st->known) NameControls(hwnd, st->kind, v.Annotations());
     if (HWND bar = GetDlgItem(hwnd, IDC_PCBAR); bar && st->transfer) {
-      v.Annotations().SetText(bar, CHILDID_SELF, WinAccProp::Name, kBarName);
+      v.Annotations().SetText(bar, CHILDID_SELF, WinAccProp::Name, WidenText(Tr(kBarName)).c_str());
       v.Annotations().SetRole(bar, CHILDID_SELF, ROLE_SYSTEM_PROGRESSBAR);
       v.Annotations().SetText(bar, CHILDID_SELF, WinAccProp::Value, L"0%");
     }

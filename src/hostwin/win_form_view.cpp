@@ -1,5 +1,7 @@
 #include "hostwin/win_form_view.h"
 
+#include "radio/catalog.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -95,8 +97,10 @@ MsgAnswer ShowWinMessage(HWND owner, const std::string& text, const std::string&
   }
   // A box with no window of the program to own it stays in front of it.
   if (!owner || !IsWindowVisible(owner)) flags |= MB_TASKMODAL | MB_SETFOREGROUND;
-  const std::wstring wtext = WidenText(text);
-  const std::wstring wcaption = WidenText(caption.empty() ? DefaultCaption : caption);
+  // A message of a fixed text is translated here; one with a name or a
+  // number in it was built from translated pieces by the code that shows it.
+  const std::wstring wtext = WidenText(Tr(text));
+  const std::wstring wcaption = WidenText(Tr(caption.empty() ? std::string(DefaultCaption) : caption));
   switch (MessageBoxW(owner, wtext.c_str(), wcaption.c_str(), flags)) {
     case IDYES: return MsgAnswer::Yes;
     case IDNO: return MsgAnswer::No;

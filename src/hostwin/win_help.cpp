@@ -4,6 +4,7 @@
 #include <shellapi.h>
 
 #include "hostwin/win_text.h"
+#include "radio/catalog.h"
 
 std::wstring HelpFileUrl(const std::wstring& path, const std::string& anchor) {
   std::wstring url = L"file:///";
@@ -54,7 +55,7 @@ void WinApp::OpenHelpAnchor(const std::string& helpFile, const std::string& anch
     opened = reinterpret_cast<INT_PTR>(ShellExecuteW(Owner(), L"open", url.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
   }
   if (opened <= 32) {
-    ShowMessage("No web browser could be started to show the help file:\n" + NarrowText(path), MsgBoxErrCaption,
+    ShowMessage(Tr("No web browser could be started to show the help file:\n") + NarrowText(path), MsgBoxErrCaption,
                 MsgIcon::Error, MsgButtons::Ok);
   }
 }

@@ -13,6 +13,7 @@
 #include "hostwin/win_app.h"
 #include "hostwin/win_options.h"
 #include "hostwin/win_text.h"
+#include "radio/catalog.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   INITCOMMONCONTROLSEX icc{};
@@ -28,7 +29,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   }
   const WinOptions options = ParseWinOptions(words);
   if (!options.notice.empty()) {
-    const std::wstring text = WidenText(options.notice);
+    const std::wstring text = WidenText(Tr(options.notice));
     MessageBoxW(nullptr, text.c_str(), L"Quorlin", MB_OK | (options.exit ? 0 : MB_ICONINFORMATION));
     if (options.exit) return 0;
   }

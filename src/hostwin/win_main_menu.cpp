@@ -1,4 +1,5 @@
 #include "hostwin/win_app.h"
+#include "radio/catalog.h"
 
 #include "forms/menu.h"
 #include "hostwin/win_text.h"
@@ -14,12 +15,12 @@ void AppendEntries(HMENU menu, const std::vector<MenuEntry>& entries) {
       case MenuEntry::Submenu: {
         HMENU sub = CreatePopupMenu();
         AppendEntries(sub, e.children);
-        AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(sub), WidenText(e.text).c_str());
+        AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(sub), WidenText(Tr(e.text)).c_str());
         break;
       }
       case MenuEntry::Item:
         AppendMenuW(menu, MF_STRING | (e.built ? 0 : MF_GRAYED), static_cast<UINT_PTR>(e.id),
-                    WidenText(e.text).c_str());
+                    WidenText(Tr(e.text)).c_str());
         break;
     }
   }
@@ -171,7 +172,7 @@ HMENU BuildMainMenu() {
   for (const MenuDef& def : MainMenu()) {
     HMENU menu = CreatePopupMenu();
     AppendEntries(menu, def.entries);
-    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(menu), WidenText(def.title).c_str());
+    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(menu), WidenText(Tr(def.title)).c_str());
   }
   return bar;
 }

@@ -166,3 +166,10 @@ const char* TrN(const char* singular, const char* plural, unsigned long n) {
   if (t) return t;
   return n == 1 ? singular : plural;
 }
+
+std::string WithName(const char* text, const std::string& name) {
+  std::string out(text);
+  const std::size_t at = out.find("%s");
+  if (at != std::string::npos) out.replace(at, 2, name);
+  return out;
+}

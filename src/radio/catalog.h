@@ -57,5 +57,8 @@ const MoCatalog& CurrentCatalog();
 // The translation of an English text (the text itself when there is none).
 const char* Tr(const char* english);
 std::string Tr(const std::string& english);
+// A translated text with "%s" in it, the first "%s" replaced by name (a
+// file's or a channel's name, whatever characters it holds).
+std::string WithName(const char* text, const std::string& name);
 // One of two English texts by the count, translated: singular for n == 1.
 const char* TrN(const char* singular, const char* plural, unsigned long n);

@@ -8,6 +8,8 @@
 // ApplyChannelsCsv then stores the accepted rows into a document.
 #pragma once
 
+#include "radio/catalog.h"
+
 #include <array>
 #include <functional>
 #include <istream>
@@ -80,11 +82,11 @@ struct CsvReport {
 };
 
 // Messages for a refused file.
-inline constexpr const char* kMsgCsvEmpty = "The file is empty.";
-inline constexpr const char* kMsgCsvNoColumns = "The first line of the file does not name the columns Location and Frequency.";
-inline constexpr const char* kMsgCsvUnreadable = "The file cannot be read: %s.";
+inline constexpr const char* kMsgCsvEmpty = N_("The file is empty.");
+inline constexpr const char* kMsgCsvNoColumns = N_("The first line of the file does not name the columns Location and Frequency.");
+inline constexpr const char* kMsgCsvUnreadable = N_("The file cannot be read: %s.");
 inline constexpr const char* kMsgCsvChannel1 =
-    "Channel 1 must stay in use, and this import would leave it empty. Nothing was imported.";
+    N_("Channel 1 must stay in use, and this import would leave it empty. Nothing was imported.");
 
 // UTF-8 text (the file's, and reports that quote it) as the 8-bit text of
 // the program's screens: characters beyond Latin-1 become "?".

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "radio/chancsv.h"
+#include "radio/catalog.h"
 #include "radio/chancsv_columns.h"
 #include "radio/chanrules.h"
 #include "radio/csvreader.h"
@@ -94,16 +95,16 @@ std::string StoredComment(const std::string& text, std::vector<std::string>& not
       if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0) || cp == 0xFFFD) {
         char buf[16];
         std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(cp));
-        list += cp == 0xFFFD ? std::string("a byte that is not UTF-8") : std::string(buf);
+        list += cp == 0xFFFD ? std::string(Tr("a byte that is not UTF-8")) : std::string(buf);
       } else {
         AppendUtf8(list, cp);
       }
     }
-    notes.push_back("Comment: left out what the file cannot hold: " + list);
+    notes.push_back(Tr("Comment: left out what the file cannot hold: ") + list);
   }
   if (out.size() > static_cast<std::size_t>(kCommentMax)) {
     out.resize(static_cast<std::size_t>(kCommentMax));
-    notes.push_back("Comment cut to 31 characters");
+    notes.push_back(Tr("Comment cut to 31 characters"));
   }
   // Blanks that leaving characters out or the cut put at an end go too, as
   // those around the field do, so the comment exports and imports unchanged.
@@ -129,12 +130,12 @@ int DcsIndexOf(const std::string& text) {
 // Why the rules refused a row, naming the column that carries the value.
 std::string RuleReason(const RuleVerdict& v, const Row& row) {
   if (v.action == RuleAction::ClearChannel || std::strcmp(v.message, kMsgRxRequired) == 0) {
-    return "Frequency " + Shown(row[kFrequency]) + " MHz is outside the radio's range, 76.000 to 999.990 MHz";
+    return Tr("Frequency ") + Shown(row[kFrequency]) + Tr(" MHz is outside the radio's range, 76.000 to 999.990 MHz");
   }
   switch (v.focus) {
-    case RuleFocus::Receive: return "Frequency " + Shown(row[kFrequency]) + " MHz: " + v.message;
-    case RuleFocus::Shift: return "Offset " + Shown(row[kOffset]) + " MHz: " + v.message;
-    case RuleFocus::Transmit: return "Offset (split transmit) " + Shown(row[kOffset]) + " MHz: " + v.message;
+    case RuleFocus::Receive: return Tr("Frequency ") + Shown(row[kFrequency]) + Tr(" MHz: ") + v.message;
+    case RuleFocus::Shift: return Tr("Offset ") + Shown(row[kOffset]) + Tr(" MHz: ") + v.message;
+    case RuleFocus::Transmit: return Tr("Offset (split transmit) ") + Shown(row[kOffset]) + Tr(" MHz: ") + v.message;
   }
   return v.message;
 }
@@ -154,17 +155,17 @@ std::string ReadRow(const Row& row, int position, CsvChannelRow& out) {
   long rx = 0;
   switch (ReadMhz(row[kFrequency], rx, true)) {
     case Freq::Ok: break;
-    case Freq::NotANumber: return "Frequency " + Quoted(row[kFrequency]) + " is not a number of MHz";
+    case Freq::NotANumber: return Tr("Frequency ") + Quoted(row[kFrequency]) + Tr(" is not a number of MHz");
     case Freq::OffRaster:
-      return "Frequency " + Shown(row[kFrequency]) +
-             " MHz cannot be stored: the radio holds whole kHz and the half kHz of the 12.5 kHz raster";
+      return Tr("Frequency ") + Shown(row[kFrequency]) +
+             Tr(" MHz cannot be stored: the radio holds whole kHz and the half kHz of the 12.5 kHz raster");
   }
 
   const Word* duplex = FindWord(kDuplexWords, row[kDuplex]);
-  if (duplex == nullptr) return "Duplex " + Quoted(row[kDuplex]) + " is not one the FT-50 has";
+  if (duplex == nullptr) return Tr("Duplex ") + Quoted(row[kDuplex]) + Tr(" is not one the FT-50 has");
   if (duplex->code == kDuplexOff) {
-    return "Duplex \"off\" (receive only): the FT-50 cannot inhibit transmit, and the channel must not "
-           "become transmit-enabled";
+    return Tr("Duplex \"off\" (receive only): the FT-50 cannot inhibit transmit, and the channel must not "
+           "become transmit-enabled");
   }
   const bool split = duplex->code == 3;
   long offset = 0;
@@ -173,30 +174,30 @@ std::string ReadRow(const Row& row, int position, CsvChannelRow& out) {
     offset = UsualShiftKhz(rx);
     char buf[16];
     FormatFreq(offset, buf);
-    out.notes.push_back("Duplex " + row[kDuplex] + " with no Offset: stored with the band's usual shift, " + buf +
+    out.notes.push_back(Tr("Duplex ") + row[kDuplex] + Tr(" with no Offset: stored with the band's usual shift, ") + buf +
                         " MHz");
   } else if (!row[kOffset].empty()) {
     switch (ReadMhz(row[kOffset], offset, split)) {
       case Freq::Ok: break;
-      case Freq::NotANumber: return "Offset " + Quoted(row[kOffset]) + " is not a number of MHz";
+      case Freq::NotANumber: return Tr("Offset ") + Quoted(row[kOffset]) + Tr(" is not a number of MHz");
       case Freq::OffRaster:
         if (split) {
-          return "Offset (split transmit) " + Shown(row[kOffset]) + " MHz: " + kMsgTxRaster;
+          return Tr("Offset (split transmit) ") + Shown(row[kOffset]) + Tr(" MHz: ") + kMsgTxRaster;
         }
-        return "Offset " + Shown(row[kOffset]) + " MHz: " + kMsgShiftRaster;
+        return Tr("Offset ") + Shown(row[kOffset]) + Tr(" MHz: ") + kMsgShiftRaster;
     }
   }
 
-  if (!split && offset < 0) return "Offset " + Shown(row[kOffset]) + " MHz is a negative offset: use Duplex -";
+  if (!split && offset < 0) return Tr("Offset ") + Shown(row[kOffset]) + Tr(" MHz is a negative offset: use Duplex -");
 
   const Word* tone = FindWord(kToneWords, row[kTone]);
-  if (tone == nullptr) return "Tone mode " + Quoted(row[kTone]) + " is not one the FT-50 has";
+  if (tone == nullptr) return Tr("Tone mode ") + Quoted(row[kTone]) + Tr(" is not one the FT-50 has");
   int ctcss = -1;
   if (tone->code == 1 || tone->code == 2) {
     const Col col = tone->code == 1 ? kRTone : kCTone;
     ctcss = CtcssIndexOf(row[col]);
     if (ctcss < 0) {
-      return std::string(kCsvColumns[col]) + " " + Quoted(row[col]) + " is not a CTCSS tone of the FT-50";
+      return std::string(kCsvColumns[col]) + " " + Quoted(row[col]) + Tr(" is not a CTCSS tone of the FT-50");
     }
   } else {
     // The tone the channel keeps for later, when the file gives one.
@@ -206,10 +207,10 @@ std::string ReadRow(const Row& row, int position, CsvChannelRow& out) {
   }
   int dcs = DcsIndexOf(row[kDtcsCode]);
   if (tone->code == 3) {
-    if (dcs < 0) return "DtcsCode " + Quoted(row[kDtcsCode]) + " is not a DCS code of the FT-50";
+    if (dcs < 0) return Tr("DtcsCode ") + Quoted(row[kDtcsCode]) + Tr(" is not a DCS code of the FT-50");
     const std::string polarity = row[kDtcsPolarity];
     if (!polarity.empty() && !SameWord(polarity, "NN")) {
-      return "DtcsPolarity " + Quoted(polarity) + ": the FT-50 has only normal polarity (NN)";
+      return Tr("DtcsPolarity ") + Quoted(polarity) + Tr(": the FT-50 has only normal polarity (NN)");
     }
   }
   if (dcs < 0) dcs = 0;
@@ -218,10 +219,10 @@ std::string ReadRow(const Row& row, int position, CsvChannelRow& out) {
   // out: the frequency is still worth having, in narrow FM.
   const Word* mode = FindWord(kModeWords, row[kMode]);
   if (mode == nullptr) {
-    out.notes.push_back("Mode " + Quoted(row[kMode]) + " is not one the FT-50 receives; FM used");
+    out.notes.push_back(Tr("Mode ") + Quoted(row[kMode]) + Tr(" is not one the FT-50 receives; FM used"));
     mode = FindWord(kModeWords, "FM");
   } else if (SameWord(row[kMode], "NFM")) {
-    out.notes.push_back("Mode \"NFM\" stored as FM: the FT-50 has one FM width");
+    out.notes.push_back(Tr("Mode \"NFM\" stored as FM: the FT-50 has one FM width"));
   }
 
   // The channel editor's checks on OK, on the values its boxes would hold.
@@ -270,14 +271,14 @@ std::string ReadRow(const Row& row, int position, CsvChannelRow& out) {
   if (!stepText.empty() && stepKnown) {
     const StepVerdict sv = StepCheck(sixMHzPlus, StepList::Standard, step);
     if (sv.message != nullptr) {
-      out.notes.push_back("TStep " + StepName(step) + ": " + sv.message + "; " + StepName(sv.entry) + " used");
+      out.notes.push_back(Tr("TStep ") + StepName(step) + ": " + sv.message + "; " + StepName(sv.entry) + Tr(" used"));
       step = sv.entry;
     }
   } else {
     const int corrected = StepCorrection(sixMHzPlus, StepList::Standard, step);
     if (corrected >= 0) step = corrected;
     if (!stepKnown) {
-      out.notes.push_back("TStep " + Quoted(stepText) + " is not a step of the FT-50; " + StepName(step) + " used");
+      out.notes.push_back(Tr("TStep ") + Quoted(stepText) + Tr(" is not a step of the FT-50; ") + StepName(step) + Tr(" used"));
     }
   }
   f.step = step;
@@ -288,7 +289,7 @@ std::string ReadRow(const Row& row, int position, CsvChannelRow& out) {
   if (SameWord(power, "High")) {
     power.clear();
   } else if (SameWord(power, "Low")) {
-    out.notes.push_back("Power " + Quoted(row[kPower]) + " taken as " + kLowPowerOut[0]);
+    out.notes.push_back(Tr("Power ") + Quoted(row[kPower]) + Tr(" taken as ") + kLowPowerOut[0]);
     power = "0.1";
   } else if (!power.empty() && (power.back() == 'W' || power.back() == 'w')) {
     power = Trim(power.substr(0, power.size() - 1));
@@ -299,7 +300,7 @@ std::string ReadRow(const Row& row, int position, CsvChannelRow& out) {
     if (ps == DecimalStatus::TooLarge && power.front() != '-') {
       milliwatts = 5000;
     } else if (ps != DecimalStatus::Ok || milliwatts < 0) {
-      out.notes.push_back("Power " + Quoted(row[kPower]) + " is not a number of watts; " + kHighPowerOut + " used");
+      out.notes.push_back(Tr("Power ") + Quoted(row[kPower]) + Tr(" is not a number of watts; ") + kHighPowerOut + Tr(" used"));
       milliwatts = 5000;
     }
   }
@@ -315,11 +316,11 @@ std::string ReadRow(const Row& row, int position, CsvChannelRow& out) {
     const std::string stored = StoredName(name);
     if (stored.find_first_not_of(' ') == std::string::npos) {
       // A tag of blanks would show nothing where the frequency could be.
-      out.notes.push_back("Name " + Quoted(name) + " has no character the FT-50 can show; the channel shows its frequency");
+      out.notes.push_back(Tr("Name ") + Quoted(name) + Tr(" has no character the FT-50 can show; the channel shows its frequency"));
     } else {
       f.alpha = stored;
       f.showAlpha = 1;
-      if (f.alpha != name) out.notes.push_back("Name " + Quoted(name) + " stored as \"" + f.alpha + "\"");
+      if (f.alpha != name) out.notes.push_back(Tr("Name ") + Quoted(name) + Tr(" stored as \"") + f.alpha + "\"");
     }
   }
   f.skip = SameWord(row[kSkip], "S") ? 1 : 0;
@@ -411,7 +412,7 @@ CsvImport ReadChannelsCsv(std::istream& in, int channels, const CsvPlacement& pl
     return result;
   }
   if (!shape.utf8) {
-    result.notices.emplace_back("The file is not UTF-8: it was read as Windows-1252.");
+    result.notices.emplace_back(Tr("The file is not UTF-8: it was read as Windows-1252."));
     if (report.onNotice) report.onNotice(result.notices.back());
   }
 
@@ -440,28 +441,28 @@ CsvImport ReadChannelsCsv(std::istream& in, int channels, const CsvPlacement& pl
       long long loc = 0;
       const DecimalStatus ls = ParseDecimal(row[kLocation], 0, loc);
       if (ls == DecimalStatus::Empty) {
-        skip(line, location, "no Location");
+        skip(line, location, Tr("no Location"));
         continue;
       }
       if (ls != DecimalStatus::Ok && ls != DecimalStatus::TooLarge) {
-        skip(line, location, "Location is not a channel number");
+        skip(line, location, Tr("Location is not a channel number"));
         continue;
       }
       if (ls == DecimalStatus::TooLarge || loc < 1 || loc > channels) {
-        skip(line, location, "Location is outside 1 to " + std::to_string(channels));
+        skip(line, location, Tr("Location is outside 1 to ") + std::to_string(channels));
         continue;
       }
       position = static_cast<int>(loc - 1);
       if (int first = takenOnLine[static_cast<std::size_t>(position)]; first != 0) {
-        skip(line, location, "Location already given on line " + std::to_string(first));
+        skip(line, location, Tr("Location already given on line ") + std::to_string(first));
         continue;
       }
     } else {
       while (nextFree < count && !isFree(nextFree)) ++nextFree;
       if (nextFree >= count) {
-        result.stopped = "Line " + std::to_string(line) + (location.empty() ? "" : ", Location " + location) +
-                         ": no free channel is left from channel " + ChannelName(channels, placement.first) +
-                         " on; the import stops here";
+        result.stopped = Tr("Line ") + std::to_string(line) + (location.empty() ? "" : Tr(", Location ") + location) +
+                         Tr(": no free channel is left from channel ") + ChannelName(channels, placement.first) +
+                         Tr(" on; the import stops here");
         ++result.unplacedCount;
         continue;
       }
@@ -480,7 +481,7 @@ CsvImport ReadChannelsCsv(std::istream& in, int channels, const CsvPlacement& pl
       out.placed = true;
       ++nextFree;
     } else if (name != std::to_string(position + 1)) {
-      out.notes.push_back("Location " + std::to_string(position + 1) + " is the scan limit channel " + name);
+      out.notes.push_back(Tr("Location ") + std::to_string(position + 1) + Tr(" is the scan limit channel ") + name);
     }
     takenOnLine[static_cast<std::size_t>(position)] = line;
     if (report.onRow) report.onRow(out);
