@@ -1,5 +1,6 @@
 // quorlin: the desktop programmer for the FT-50.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -8,6 +9,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include "app/qt_app.h"
 #include "build_info.h"
@@ -17,6 +20,7 @@
 #include "hostqt/ini_profile.h"
 #include "hostqt/qt_serial_port.h"
 #include "radio/catalog.h"
+#include "forms/language.h"
 
 namespace {
 
@@ -126,6 +130,17 @@ int main(int argc, char** argv) {
       profilePath.empty() ? std::make_unique<IniProfile>()
                           : std::make_unique<IniProfile>(QString::fromStdString(profilePath));
   options.instanceKey = QFileInfo(profile->FilePath()).absoluteFilePath().toStdString();
+  // The program's language, and Qt's own texts (standard buttons, the file
+  // and print dialogs) in it from Qt's translations.
+  const std::string language =
+      StartLanguage(*profile, PosixLanguage(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")),
+                    QCoreApplication::applicationFilePath().toStdString());
+  QTranslator qtTexts;
+  if (language != "en" &&
+      qtTexts.load(QStringLiteral("qtbase_") + QString::fromStdString(language),
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(&qtTexts);
+  }
   options.loadIni = [](Profile& p, Settings& s) {
     LoadIniFile(p, s);
     s.fallbackDataDir = HostFallbackDataDir();

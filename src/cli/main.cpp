@@ -5,11 +5,18 @@
 // and one line in CMakeLists.txt.
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "build_info.h"
 #include "radio/catalog.h"
+#include "cli/cli_platform.h"
+#include "forms/language.h"
+#ifdef QUORLIN_CLI_WIN32
+#include "hoststd/win_language.h"
+#endif
 #include "cli/cli.h"
 
 // The commands, in the order --help lists them.
@@ -80,9 +87,23 @@ void PrintHelp() {
              stdout);
 }
 
+// The language of the messages and the help: the profile's "Language" entry
+// or the system's.
+void StartCliLanguage() {
+  CliProfile profile;
+#ifdef QUORLIN_CLI_WIN32
+  StartLanguage(profile, WindowsUiLanguage(), WindowsModuleFile());
+#else
+  std::error_code ec;
+  const std::string self = std::filesystem::read_symlink("/proc/self/exe", ec).string();
+  StartLanguage(profile, PosixLanguage(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")), self);
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  StartCliLanguage();
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) return UsageError(Tr("missing command"));
   if (IsHelpWord(args.front())) {

@@ -5,6 +5,8 @@
 #include <iterator>
 #include <utility>
 
+#include "radio/pathtext.h"
+
 namespace {
 
 constexpr std::uint32_t kMagic = 0x950412de;
@@ -120,7 +122,7 @@ bool MoCatalog::Load(std::string_view bytes) {
 
 bool MoCatalog::LoadFile(const std::string& path) {
   Clear();
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(FsPath(path), std::ios::binary);
   if (!in) return false;
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) return false;
