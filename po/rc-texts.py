@@ -23,7 +23,9 @@ def main():
             # An rc file writes a quote inside a text as two.
             if text is not None:
                 text = '"' + text[1:-1].replace('""', '\\"') + '"'
-            if text is None or len(re.findall('[A-Za-z]', text)) < 2:
+            # The languages of Help > Language are named in themselves.
+            own_name = re.search(r'IDM_LANGUAGE_(?!SYSTEM)', line) is not None
+            if text is None or own_name or len(re.findall('[A-Za-z]', text)) < 2:
                 lines.append('')
             else:
                 lines.append('N_(' + text + ');')

@@ -13,6 +13,8 @@
 #include "radio/catalog.h"
 
 inline constexpr const char* pszIniLanguage = "Language";
+inline constexpr const char* kMsgLanguageAtNextStart =
+    N_("Quorlin speaks the language chosen from its next start.\nThe help stays in English.");
 
 struct LanguageRow {
   const char* code;  // as the profile entry holds it

@@ -48,7 +48,15 @@ std::vector<MenuDef> BuildMainMenu() {
       {N_("&Autodial"), {Editor(N_("&View..."), CM_AUTODIAL, true)}, false},
       {N_("&Help"),
        {Item(N_("&Contents"), CM_HELPCONTENTS), Item(N_("&Search for Help on..."), CM_HELPSEARCH),
-        Item("&How to Use Help", CM_HELPHOWTO), Separator(), Item("&About...", CM_ABOUT)},
+        Item(N_("&How to Use Help"), CM_HELPHOWTO), Separator(),
+        // Each language by its own name, which no translation changes.
+        Submenu(N_("&Language"), {Item(N_("&System language"), CM_LANGUAGE_SYSTEM), Separator(),
+                                  Item("&English", CM_LANGUAGE_FIRST), Item("&Deutsch", CM_LANGUAGE_FIRST + 1),
+                                  Item("&Fran\xC3\xA7" "ais", CM_LANGUAGE_FIRST + 2),
+                                  Item("Espa\xC3\xB1o&l", CM_LANGUAGE_FIRST + 3),
+                                  Item("&Italiano", CM_LANGUAGE_FIRST + 4),
+                                  Item("\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E (&J)", CM_LANGUAGE_LAST)}),
+        Separator(), Item(N_("&About..."), CM_ABOUT)},
        true},
   };
 }
