@@ -155,7 +155,7 @@ void BuildEditMemory(QtFormDialog& dlg) {
   auto* grid = new QGridLayout(&dlg);
 
   // Frequency: Receive and Transmit side by side, the directions under them.
-  QGroupBox* freq = Group(" Frequency ", &dlg);
+  QGroupBox* freq = Group(N_(" Frequency "), &dlg);
   auto* freqGrid = new QGridLayout(freq);
   QLineEdit* rx = Edit(dlg, IDC_EM_RECEIVE, 9);
   QLineEdit* tx = Edit(dlg, IDC_EM_TRANSMIT, 9);
@@ -169,14 +169,14 @@ void BuildEditMemory(QtFormDialog& dlg) {
   dirs->addWidget(Check(dlg, IDC_EM_SPLIT, "Split"));
   freqGrid->addLayout(dirs, 2, 0, 1, 2);
 
-  QGroupBox* rxMode = Group("Receive Mode", &dlg);
+  QGroupBox* rxMode = Group(N_("Receive Mode"), &dlg);
   dlg.Bind(IDC_EM_RXMODEGROUP, rxMode);
   auto* rxModeBox = new QVBoxLayout(rxMode);
   QComboBox* rxModeList = DropDown(dlg, IDC_EM_RXMODE, 12);
   NameAfterGroup(rxModeList, "Receive Mode");
   rxModeBox->addWidget(rxModeList);
 
-  QGroupBox* tone = Group("Tone Squelch Mode", &dlg);
+  QGroupBox* tone = Group(N_("Tone Squelch Mode"), &dlg);
   auto* toneGrid = new QGridLayout(tone);
   QComboBox* toneMode = DropDown(dlg, IDC_EM_TONEMODE, 18);
   QComboBox* ctcss = DropDown(dlg, IDC_EM_CTCSS, 5);
@@ -190,14 +190,14 @@ void BuildEditMemory(QtFormDialog& dlg) {
   toneGrid->addWidget(ctcss, 3, 0);
   toneGrid->addWidget(dcs, 3, 1);
 
-  QGroupBox* power = Group(" TX Power ", &dlg);
+  QGroupBox* power = Group(N_(" TX Power "), &dlg);
   auto* powerBox = new QVBoxLayout(power);
   powerBox->addWidget(Check(dlg, IDC_EM_HIGH, "High"));
   QComboBox* low = DropDown(dlg, IDC_EM_LOWPOWER, 9);
   powerBox->addWidget(Label(N_("Low Power"), low, power));
   powerBox->addWidget(low);
 
-  QGroupBox* shiftGroup = Group(" TX Shift ", &dlg);
+  QGroupBox* shiftGroup = Group(N_(" TX Shift "), &dlg);
   dlg.Bind(IDC_EM_SHIFTGROUP, shiftGroup);
   auto* shiftBox = new QVBoxLayout(shiftGroup);
   auto* shift = new QComboBox(&dlg);
@@ -212,13 +212,13 @@ void BuildEditMemory(QtFormDialog& dlg) {
   dlg.Bind(IDC_EM_SHIFT, shift);
   shiftBox->addWidget(shift);
 
-  QGroupBox* stepGroup = Group(" Step Size ", &dlg);
+  QGroupBox* stepGroup = Group(N_(" Step Size "), &dlg);
   auto* stepBox = new QVBoxLayout(stepGroup);
   QComboBox* step = DropDown(dlg, IDC_EM_STEP, 9);
   NameAfterGroup(step, " Step Size ");
   stepBox->addWidget(step);
 
-  QGroupBox* alphaGroup = Group(" Alpha Display ", &dlg);
+  QGroupBox* alphaGroup = Group(N_(" Alpha Display "), &dlg);
   dlg.Bind(IDC_EM_ALPHAGROUP, alphaGroup);
   auto* alphaBox = new QVBoxLayout(alphaGroup);
   QLineEdit* alpha = Edit(dlg, IDC_EM_ALPHA, 5);
@@ -227,7 +227,7 @@ void BuildEditMemory(QtFormDialog& dlg) {
   alphaBox->addWidget(alpha);
   alphaBox->addWidget(Check(dlg, IDC_EM_SHOW, "Show"));
 
-  QGroupBox* paging = Group(" DTMF Paging ", &dlg);
+  QGroupBox* paging = Group(N_(" DTMF Paging "), &dlg);
   auto* pagingBox = new QVBoxLayout(paging);
   QComboBox* pagingMode = DropDown(dlg, IDC_EM_PAGING, 11);
   QComboBox* codeMem = DropDown(dlg, IDC_EM_CODEMEM, 9);
@@ -237,12 +237,12 @@ void BuildEditMemory(QtFormDialog& dlg) {
   pagingBox->addWidget(Label(N_("Code Memory"), codeMem, paging));
   pagingBox->addWidget(codeMem);
 
-  QGroupBox* options = Group(" Options ", &dlg);
+  QGroupBox* options = Group(N_(" Options "), &dlg);
   auto* optionsBox = new QVBoxLayout(options);
   optionsBox->addWidget(Check(dlg, IDC_EM_SKIP, "Skip on scan"));
   optionsBox->addWidget(Check(dlg, IDC_EM_MASK, "Mask memory"));
 
-  QGroupBox* commentGroup = Group(" Comment ", &dlg);
+  QGroupBox* commentGroup = Group(N_(" Comment "), &dlg);
   dlg.Bind(IDC_EM_COMMENTGROUP, commentGroup);
   auto* commentBox = new QVBoxLayout(commentGroup);
   QLineEdit* comment = Edit(dlg, IDC_EM_COMMENT, 24);

@@ -8,6 +8,10 @@
 inline constexpr const char* kAboutCaption = N_("About Quorlin");
 inline constexpr const char* kAboutName = "Quorlin";
 inline constexpr const char* kAboutVersion = N_("Version 1.07");
+// TRANSLATORS: the About box's line that names the translation, with the
+// language written in itself ("Deutsche Übersetzung", "日本語訳").
+inline constexpr const char* kAboutTranslation = N_("English");
+inline constexpr const char* kAboutHelpEnglish = N_("The help is in English.");
 
 // Static text ids of the box.
 constexpr int IDC_ABOUT_NAME = 101;
@@ -15,7 +19,9 @@ constexpr int IDC_ABOUT_VERSION = 102;
 
 class DlgAbout : public Form {
  public:
-  // Opening: the two lines.  The host centres the box over the main window.
+  // Opening: the two lines, and with a translation in use two more below the
+  // version: the translation's language and that the help is English.  The
+  // host centres the box over the main window.
   bool OnInit(FormView& view) override;
   // OK ends the box with 0.
   void OnCommand(int id) override;

@@ -9,7 +9,7 @@ bool DlgSetupPort::OnInit(FormView& view) {
   view_ = &view;
   if (comPort_ < 0 || comPort_ > 9) comPort_ = 0;
   view.ClearList(IDC_PORTLIST);
-  for (const std::string& label : labels_) view.AddListItem(IDC_PORTLIST, label);
+  for (const std::string& label : labels_) view.AddListItem(IDC_PORTLIST, Tr(label));
   view.SetListSel(IDC_PORTLIST, comPort_);
   view.SetText(IDC_FIND, Tr(kFindText));
   view.SetText(IDC_FIND_STATUS, "");
