@@ -38,7 +38,21 @@ files=$work/files
 mkdir -p "$files"
 appdata=$(unixpath "$(winvar APPDATA)")
 mkdir -p "$appdata/Quorlin"
-printf '[Quorlin]\r\nCalibrate=1000\r\nUseTemplate=0\r\nDataDir=%s\r\n' "$(winpath "$files")" >"$appdata/Quorlin/quorlin.ini"
+# QUORLIN_SHOT_LANGUAGE=de (or ja, ...) takes the pictures in that language,
+# into docs/LANG/, chosen by the profile's Language entry; windows are found
+# by their translated titles.
+lang=${QUORLIN_SHOT_LANGUAGE:-}
+if [ -n "$lang" ]; then
+  mkdir -p "$here/$lang"
+  here="$here/$lang"
+fi
+T() { python3 "$root/po/translate.py" "$wbin/locale" "$lang" "$1"; }
+printf '[Quorlin]\r\nCalibrate=1000\r\nUseTemplate=0\r\nDataDir=%s\r\nLanguage=%s\r\n' "$(winpath "$files")" "${lang:-en}" \
+  >"$appdata/Quorlin/quorlin.ini"
+list=$(T "Memory Channels")
+setup=$(T "Setup Port")
+reading=$(T "Read FT-50")
+editing=$(T "Edit Memory Channel ")
 
 drive() { timeout 120 wine "$drive" "$@"; }
 # shot TITLE FILE: the window titled TITLE, with its frame, into docs/FILE.
@@ -69,15 +83,15 @@ main="Quorlin - club.rdf"
 drive "timeout 60" "window $main" >/dev/null
 shot "$main" win-main-window.png
 
-drive "window $main" "command 112" "window Memory Channels" "listsel 101 1" >/dev/null
-shot "Memory Channels" win-channel-list.png
+drive "window $main" "command 112" "window $list" "listsel 101 1" >/dev/null
+shot "$list" win-channel-list.png
 
-drive "window Memory Channels" "click 1" "window Edit Memory*" >/dev/null
-editor=$(for w in $(xdotool search --onlyvisible --name '^Edit Memory'); do xdotool getwindowname "$w"; done | head -n 1)
+drive "window $list" "click 1" "window $editing*" >/dev/null
+editor=$(for w in $(xdotool search --onlyvisible --name "^$editing"); do xdotool getwindowname "$w"; done | head -n 1)
 shot "$editor" win-channel-editor.png
-drive "window $editor" "click 2" "gone $editor" "window Memory Channels" "click 2" >/dev/null
+drive "window $editor" "click 2" "gone $editor" "window $list" "click 2" >/dev/null
 # Cancel on a changed list asks first; nothing was changed here.
-drive "gone Memory Channels" >/dev/null
+drive "gone $list" >/dev/null
 
 # A read in progress: the radio starts 3 s after the port is opened and
 # sends at the line's pace, about 4 s in all.
@@ -91,8 +105,8 @@ for _ in $(seq 100); do
   sleep 0.05
 done
 ln -sf "$(head -n 1 "$work/sim.out")" "$WINEPREFIX/dosdevices/com5"
-drive "window $main" "command 107" "window Setup Port" "combosel 101 5" "click 1" "gone Setup Port" \
-  "window $main" "command 105" "window Read FT-50" >/dev/null
+drive "window $main" "command 107" "window $setup" "combosel 101 5" "click 1" "gone $setup" \
+  "window $main" "command 105" "window $reading" >/dev/null
 sleep 4.6
-shot "Read FT-50" win-read-dialog.png
-drive "timeout 60" "gone Read FT-50" >/dev/null
+shot "$reading" win-read-dialog.png
+drive "timeout 60" "gone $reading" >/dev/null

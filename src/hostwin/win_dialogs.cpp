@@ -277,6 +277,7 @@ INT_PTR CALLBACK FormDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
       v.Annotations().SetText(bar, CHILDID_SELF, WinAccProp::Value, L"0%");
     }
     const bool focused = form->OnInit(v);
+    FitFormTexts(hwnd);
     return focused ? FALSE : TRUE;
   }
   if (!st || !st->view) return FALSE;

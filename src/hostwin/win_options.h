@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "radio/catalog.h"
+
 inline constexpr const char* kWinUsage =
     N_("Usage: quorlin [OPTION]... [FILE]\n"
     "The desktop programmer for the Yaesu FT-50.  FILE is a radio data file (.rdf)\n"

@@ -5,4 +5,10 @@
 
 #include "hostwin/win32.h"
 
+// Where a translated text does not fit its control, the control grows and
+// the controls right of it move over, and the dialog grows with them.  The
+// English templates stay as they are.
 void TranslateDialogTexts(HWND dialog);
+// After the form has filled the dialog: a text of more lines than its
+// control holds (the About box's with a translation) makes room below it.
+void FitFormTexts(HWND dialog);
