@@ -101,6 +101,11 @@ Section "Quorlin" SecMain
     File "${STAGE}\quorlin.html"
   !endif
   File "${STAGE}\README.txt"
+  !if /FileExists "${STAGE}/locale"
+    SetOutPath "$INSTDIR\locale"
+    File /r "${STAGE}\locale\*"
+    SetOutPath "$INSTDIR"
+  !endif
   WriteUninstaller "$INSTDIR\uninstall.exe"
 
   CreateDirectory "$SMPROGRAMS\${APPNAME}"
@@ -135,6 +140,7 @@ Section "Uninstall"
   Delete "$INSTDIR\quorlin.hlp"
   Delete "$INSTDIR\quorlin.html"
   Delete "$INSTDIR\README.txt"
+  RMDir /r "$INSTDIR\locale"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
 
