@@ -100,7 +100,7 @@ int RunImport(const CliCommand& self, const std::vector<std::string>& args) {
   }
   if (!ApplyChannelsCsv(&doc, imp, replace)) {
     std::fflush(stdout);
-    CliError(file + ": " + kMsgCsvChannel1);
+    CliError(file + ": " + Tr(kMsgCsvChannel1));
     return CLI_EXIT_FAILED;
   }
   // The summary comes once the result is safely written, so it never
@@ -121,8 +121,12 @@ extern const CliCommand CmdImport = {
     "import [--replace] [--first=N] [--dry-run] [--output=OUT] FILE IN.csv",
     N_("    Reads the CSV channel list IN.csv into the radio data file FILE.  The\n"
     "    separator (comma, semicolon or tab) is the one of the header line; a file\n"
-    "    that is not UTF-8 is read as Windows-1252, and says so.  Each row is checked\n"
-    "    as the channel editor checks a channel; a row the FT-50 cannot hold is left\n"
+    "    that is not UTF-8 is read as Windows-1252, and says so; UTF-16 with its\n"
+    "    byte-order mark is read too.  Rows without a header line are read in the\n"
+    "    export's order of columns, and a decimal comma where semicolons or tabs\n"
+    "    separate the columns as the point, each with a line saying so.  Each row\n"
+    "    is checked as the channel editor checks a channel; a row the FT-50 cannot\n"
+    "    hold (a transmit frequency the radio could not receive, too) is left\n"
     "    out with a line naming its line number, Location and the reason, and every\n"
     "    change made on the way in (a name cut to four characters, NFM stored as\n"
     "    FM, the band's usual shift for a + or - row without Offset, Locations 101\n"

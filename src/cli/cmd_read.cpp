@@ -37,7 +37,7 @@ int RunRead(const CliCommand& self, const std::vector<std::string>& args) {
   CatchInterrupt();
   if (!session.OpenPort()) return CLI_EXIT_FAILED;
   if (!session.GetData(false)) {
-    std::fprintf(stderr, Tr("Nothing was saved.\n"));
+    std::fputs(Tr("Nothing was saved.\n"), stderr);
     return CLI_EXIT_FAILED;
   }
   if (!CliSave(&session.doc.Doc, file)) return CLI_EXIT_FAILED;

@@ -38,7 +38,7 @@ int RunTemplate(const CliCommand& self, const std::vector<std::string>& args) {
   if (!session.OpenPort()) return CLI_EXIT_FAILED;
   session.templateName = w.words.front();
   if (!session.GetData(true)) {
-    std::fprintf(stderr, Tr("Nothing was saved.\n"));
+    std::fputs(Tr("Nothing was saved.\n"), stderr);
     return CLI_EXIT_FAILED;
   }
   if (!session.templateSaved) return CLI_EXIT_FAILED;

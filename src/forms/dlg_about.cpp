@@ -8,6 +8,7 @@ bool DlgAbout::OnInit(FormView& view) {
   std::string version = Tr(kAboutVersion);
   if (LanguageInUse() != "en") version += std::string("\n") + Tr(kAboutTranslation) + "\n" + Tr(kAboutHelpEnglish);
   view.SetText(IDC_ABOUT_VERSION, version);
+  view.SetText(IDC_ABOUT_LICENSE, Tr(kAboutLicense));
   return false;
 }
 

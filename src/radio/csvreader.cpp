@@ -52,6 +52,7 @@ CsvReader::Result CsvReader::Next(std::vector<std::string>& fields) {
     std::string field;
     if (ch == '"') {
       const int quoteLine = nextLine_;
+      bool lineEnd = false;
       for (;;) {
         ch = Get();
         if (ch < 0) {
@@ -62,9 +63,20 @@ CsvReader::Result CsvReader::Next(std::vector<std::string>& fields) {
         }
         if (tooLong()) return Result::Error;
         if (ch == '"') {
+          const int quoteEnd = nextLine_;
           ch = Get();
-          if (ch != '"') break;  // the closing quote
+          if (ch != '"') {  // the closing quote
+            if (lineEnd && !lineEndsInQuotes_) {
+              error_ = Tr("the quote opened on line ") + std::to_string(quoteLine) + Tr(" is closed only on line ") +
+                       std::to_string(quoteEnd) + Tr(", and a field cannot hold a line break");
+              failed_ = true;
+              fields.clear();
+              return Result::Error;
+            }
+            break;
+          }
         }
+        if (ch == '\n') lineEnd = true;
         field.push_back(static_cast<char>(ch));
       }
     }
