@@ -7,6 +7,8 @@
 #include "hostwin/win_lazy.h"
 #include "hostwin/win_printing.h"
 #include "hostwin/win_text.h"
+#include "hostwin/win_translate.h"
+#include "forms/language.h"
 #include "clone/inifile.h"
 
 namespace {
@@ -122,6 +124,7 @@ FormView* WinApp::CreateMainForm() {
   if (!main_) return nullptr;
   form_ = CreateDialogParamW(instance_, L"DLGMAIN", main_, MainFormProc, 0);
   if (!form_) return nullptr;
+  TranslateDialogTexts(form_);
   formView_ = std::make_unique<WinFormView>(form_, false);
   formView_->help = services_.help;
   formView_->runner = [this](HWND owner, Form& f, DialogKind kind) { return RunWinDialog(services_, owner, f, kind); };
@@ -154,6 +157,12 @@ void WinApp::FitMainWindowToForm() {
 }
 
 void WinApp::ShowMainWindow() {
+  // The form has filled its lists: a translated entry that does not fit
+  // widens its list, and the window follows the form.
+  if (form_ && LanguageInUse() != "en") {
+    FitFormTexts(form_);
+    FitMainWindowToForm();
+  }
   ShowWindow(form_, SW_SHOW);
   STARTUPINFOW si{};
   si.cb = sizeof(si);

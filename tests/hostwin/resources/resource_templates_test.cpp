@@ -179,6 +179,32 @@ HWND Frame() {
   return frame;
 }
 
+// In the pseudo-language every text of the program is in brackets: a word
+// outside them (other than the radio's and the units' names) skipped the
+// catalog.
+std::string EnglishOutsideBrackets(const std::string& text) {
+  static const std::set<std::string> same = {"FT", "CTCSS", "DCS", "DTMF", "MHz", "kHz", "Hz", "COM",
+                                             "Quorlin", "CLON", "CERR", "LOAD", "Yaesu", "ARTS", "PTT"};
+  std::string outside, english;
+  int depth = 0;
+  for (char c : text) {
+    if (c == '[') ++depth;
+    if (depth == 0) outside += c;
+    if (c == ']' && depth > 0) --depth;
+  }
+  std::string word;
+  for (std::size_t i = 0; i <= outside.size(); ++i) {
+    const char c = i < outside.size() ? outside[i] : ' ';
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
+      word += c;
+      continue;
+    }
+    if (word.size() >= 2 && !same.count(word)) english += word + " ";
+    word.clear();
+  }
+  return english;
+}
+
 struct Dialog {
   HWND hwnd = nullptr;
   explicit Dialog(const TemplateSpec& t) {
@@ -353,6 +379,11 @@ TEST_P(Template, FitsTheScreenWithNothingCutOffOrOverlapping) {
   RECT client;
   GetClientRect(d.hwnd, &client);
   const std::vector<HWND> kids = Children(d.hwnd);
+  const char* language = std::getenv("QUORLIN_TEST_LANGUAGE");
+  if (language != nullptr && std::string(language) == "qps") {
+    EXPECT_EQ(EnglishOutsideBrackets(TextOf(d.hwnd)), "") << tmpl().name << " caption";
+    for (HWND w : kids) EXPECT_EQ(EnglishOutsideBrackets(TextOf(w)), "") << tmpl().name << " \"" << TextOf(w) << "\"";
+  }
   for (HWND w : kids) {
     const RECT r = ClientRectIn(w, d.hwnd);
     const std::string what = tmpl().name + " " + ClassOf(w) + " " + std::to_string(GetDlgCtrlID(w)) + " \"" + TextOf(w) + "\"";
