@@ -42,7 +42,7 @@ bool DlgPasteChannels::OnInit(FormView& view) {
   // chosen.
   view.ClearList(D::IDC_PLACE);
   for (int n = 1; n <= GetNumMemChans(&target_); ++n) {
-    view.AddListItem(D::IDC_PLACE, "From channel " + GetMemChanName(&target_, n));
+    view.AddListItem(D::IDC_PLACE, Tr("From channel ") + GetMemChanName(&target_, n));
   }
   view.SetListSel(D::IDC_PLACE, first_);
   Fill();

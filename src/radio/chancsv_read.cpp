@@ -219,7 +219,7 @@ CsvImport ReadText(std::istream& in, int channels, const CsvPlacement& placement
       out.placed = true;
       ++nextFree;
     } else if (name != std::to_string(position + 1)) {
-      out.notes.push_back(Tr("Location ") + std::to_string(position + 1) + " is the scan limit channel " + name);
+      out.notes.push_back(Tr("Location ") + std::to_string(position + 1) + Tr(" is the scan limit channel ") + name);
     }
     takenOnLine[static_cast<std::size_t>(position)] = line;
     if (report.onRow) report.onRow(out);

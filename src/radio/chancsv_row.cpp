@@ -77,7 +77,7 @@ std::string StoredComment(const std::string& text, std::vector<std::string>& not
       if (!list.empty()) list += ' ';
       if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0) || cp == 0xFFFD) {
         char buf[16];
-        std::snprintf(buf, sizeof buf, Tr("U+%04X"), static_cast<unsigned>(cp));
+        std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(cp));
         list += cp == 0xFFFD ? std::string(Tr("a byte that is not UTF-8")) : std::string(buf);
       } else {
         AppendUtf8(list, cp);
@@ -113,12 +113,12 @@ int DcsIndexOf(const std::string& text) {
 // Why the rules refused a row, naming the column that carries the value.
 std::string RuleReason(const RuleVerdict& v, const CsvRow& row) {
   if (v.action == RuleAction::ClearChannel || std::strcmp(v.message, kMsgRxRequired) == 0) {
-    return Tr("Frequency ") + Shown(row[kFrequency]) + " MHz is outside the radio's range, 76.000 to 999.990 MHz";
+    return Tr("Frequency ") + Shown(row[kFrequency]) + Tr(" MHz is outside the radio's range, 76.000 to 999.990 MHz");
   }
   switch (v.focus) {
-    case RuleFocus::Receive: return "Frequency " + Shown(row[kFrequency]) + " MHz: " + v.message;
-    case RuleFocus::Shift: return Tr("Offset ") + Shown(row[kOffset]) + Tr(" MHz: ") + v.message;
-    case RuleFocus::Transmit: return Tr("Offset (split transmit) ") + Shown(row[kOffset]) + " MHz: " + v.message;
+    case RuleFocus::Receive: return Tr("Frequency ") + Shown(row[kFrequency]) + Tr(" MHz: ") + Tr(v.message);
+    case RuleFocus::Shift: return Tr("Offset ") + Shown(row[kOffset]) + Tr(" MHz: ") + Tr(v.message);
+    case RuleFocus::Transmit: return Tr("Offset (split transmit) ") + Shown(row[kOffset]) + " MHz: " + Tr(v.message);
   }
   return v.message;
 }
@@ -164,14 +164,14 @@ std::string chancsv::ReadCsvRow(const CsvRow& row, int position, CsvChannelRow& 
   long rx = 0;
   switch (ReadMhz(row.Number(kFrequency), rx, true)) {
     case Freq::Ok: break;
-    case Freq::NotANumber: return Tr("Frequency ") + Quoted(row[kFrequency]) + " is not a number of MHz";
+    case Freq::NotANumber: return Tr("Frequency ") + Quoted(row[kFrequency]) + Tr(" is not a number of MHz");
     case Freq::OffRaster:
       return Tr("Frequency ") + Shown(row[kFrequency]) +
              Tr(" MHz cannot be stored: the radio holds whole kHz and the half kHz of the 12.5 kHz raster");
   }
 
   const Word* duplex = FindWord(kDuplexWords, row[kDuplex]);
-  if (duplex == nullptr) return Tr("Duplex ") + Quoted(row[kDuplex]) + " is not one the FT-50 has";
+  if (duplex == nullptr) return Tr("Duplex ") + Quoted(row[kDuplex]) + Tr(" is not one the FT-50 has");
   if (duplex->code == kDuplexOff) {
     return Tr("Duplex \"off\" (receive only): the FT-50 cannot inhibit transmit, and the channel must not "
            "become transmit-enabled");
@@ -183,24 +183,24 @@ std::string chancsv::ReadCsvRow(const CsvRow& row, int position, CsvChannelRow& 
     offset = UsualShiftKhz(rx);
     char buf[16];
     FormatFreq(offset, buf);
-    out.notes.push_back(Tr("Duplex ") + row[kDuplex] + " with no Offset: stored with the band's usual shift, " + buf +
+    out.notes.push_back(Tr("Duplex ") + row[kDuplex] + Tr(" with no Offset: stored with the band's usual shift, ") + buf +
                         " MHz");
   } else if (!row[kOffset].empty()) {
     switch (ReadMhz(row.Number(kOffset), offset, split)) {
       case Freq::Ok: break;
-      case Freq::NotANumber: return Tr("Offset ") + Quoted(row[kOffset]) + " is not a number of MHz";
+      case Freq::NotANumber: return Tr("Offset ") + Quoted(row[kOffset]) + Tr(" is not a number of MHz");
       case Freq::OffRaster:
         if (split) {
           return Tr("Offset (split transmit) ") + Shown(row[kOffset]) + " MHz: " + kMsgTxRaster;
         }
-        return "Offset " + Shown(row[kOffset]) + " MHz: " + kMsgShiftRaster;
+        return Tr("Offset ") + Shown(row[kOffset]) + Tr(" MHz: ") + kMsgShiftRaster;
     }
   }
 
-  if (!split && offset < 0) return Tr("Offset ") + Shown(row[kOffset]) + " MHz is a negative offset: use Duplex -";
+  if (!split && offset < 0) return Tr("Offset ") + Shown(row[kOffset]) + Tr(" MHz is a negative offset: use Duplex -");
 
   const Word* tone = FindWord(kToneWords, row[kTone]);
-  if (tone == nullptr) return Tr("Tone mode ") + Quoted(row[kTone]) + " is not one the FT-50 has";
+  if (tone == nullptr) return Tr("Tone mode ") + Quoted(row[kTone]) + Tr(" is not one the FT-50 has");
   int ctcss = -1;
   if (tone->code == 1 || tone->code == 2) {
     const Col col = tone->code == 1 ? kRTone : kCTone;
@@ -216,10 +216,10 @@ std::string chancsv::ReadCsvRow(const CsvRow& row, int position, CsvChannelRow& 
   }
   int dcs = DcsIndexOf(row[kDtcsCode]);
   if (tone->code == 3) {
-    if (dcs < 0) return Tr("DtcsCode ") + Quoted(row[kDtcsCode]) + " is not a DCS code of the FT-50";
+    if (dcs < 0) return Tr("DtcsCode ") + Quoted(row[kDtcsCode]) + Tr(" is not a DCS code of the FT-50");
     const std::string polarity = row[kDtcsPolarity];
-    if (!polarity.empty() && !SameWord(polarity, Tr("NN"))) {
-      return Tr("DtcsPolarity ") + Quoted(polarity) + ": the FT-50 has only normal polarity (NN)";
+    if (!polarity.empty() && !SameWord(polarity, "NN")) {
+      return Tr("DtcsPolarity ") + Quoted(polarity) + Tr(": the FT-50 has only normal polarity (NN)");
     }
   }
   if (dcs < 0) dcs = 0;
@@ -228,9 +228,9 @@ std::string chancsv::ReadCsvRow(const CsvRow& row, int position, CsvChannelRow& 
   // out: the frequency is still worth having, in narrow FM.
   const Word* mode = FindWord(kModeWords, row[kMode]);
   if (mode == nullptr) {
-    out.notes.push_back(Tr("Mode ") + Quoted(row[kMode]) + " is not one the FT-50 receives; FM used");
+    out.notes.push_back(Tr("Mode ") + Quoted(row[kMode]) + Tr(" is not one the FT-50 receives; FM used"));
     mode = FindWord(kModeWords, "FM");
-  } else if (SameWord(row[kMode], Tr("NFM"))) {
+  } else if (SameWord(row[kMode], "NFM")) {
     out.notes.push_back(Tr("Mode \"NFM\" stored as FM: the FT-50 has one FM width"));
   }
 
@@ -281,14 +281,14 @@ std::string chancsv::ReadCsvRow(const CsvRow& row, int position, CsvChannelRow& 
   if (!stepText.empty() && stepKnown) {
     const StepVerdict sv = StepCheck(sixMHzPlus, StepList::Standard, step);
     if (sv.message != nullptr) {
-      out.notes.push_back("TStep " + StepName(step) + ": " + sv.message + "; " + StepName(sv.entry) + " used");
+      out.notes.push_back(Tr("TStep ") + StepName(step) + ": " + sv.message + "; " + StepName(sv.entry) + Tr(" used"));
       step = sv.entry;
     }
   } else {
     const int corrected = StepCorrection(sixMHzPlus, StepList::Standard, step);
     if (corrected >= 0) step = corrected;
     if (!stepKnown) {
-      out.notes.push_back(Tr("TStep ") + Quoted(stepText) + " is not a step of the FT-50; " + StepName(step) + " used");
+      out.notes.push_back(Tr("TStep ") + Quoted(stepText) + Tr(" is not a step of the FT-50; ") + StepName(step) + Tr(" used"));
     }
   }
   f.step = step;
@@ -298,8 +298,8 @@ std::string chancsv::ReadCsvRow(const CsvRow& row, int position, CsvChannelRow& 
   std::string power = row.Number(kPower);
   if (SameWord(power, "High")) {
     power.clear();
-  } else if (SameWord(power, Tr("Low"))) {
-    out.notes.push_back(Tr("Power ") + Quoted(row[kPower]) + " taken as " + kLowPowerOut[0]);
+  } else if (SameWord(power, "Low")) {
+    out.notes.push_back(Tr("Power ") + Quoted(row[kPower]) + Tr(" taken as ") + kLowPowerOut[0]);
     power = "0.1";
   } else if (!power.empty() && (power.back() == 'W' || power.back() == 'w')) {
     power = Trim(power.substr(0, power.size() - 1));
@@ -310,7 +310,7 @@ std::string chancsv::ReadCsvRow(const CsvRow& row, int position, CsvChannelRow& 
     if (ps == DecimalStatus::TooLarge && power.front() != '-') {
       milliwatts = 5000;
     } else if (ps != DecimalStatus::Ok || milliwatts < 0) {
-      out.notes.push_back(Tr("Power ") + Quoted(row[kPower]) + " is not a number of watts; " + kHighPowerOut + " used");
+      out.notes.push_back(Tr("Power ") + Quoted(row[kPower]) + Tr(" is not a number of watts; ") + kHighPowerOut + Tr(" used"));
       milliwatts = 5000;
     }
   }
@@ -322,11 +322,11 @@ std::string chancsv::ReadCsvRow(const CsvRow& row, int position, CsvChannelRow& 
     const std::string stored = StoredName(name);
     if (stored.find_first_not_of(' ') == std::string::npos) {
       // A tag of blanks would show nothing where the frequency could be.
-      out.notes.push_back(Tr("Name ") + Quoted(name) + " has no character the FT-50 can show; the channel shows its frequency");
+      out.notes.push_back(Tr("Name ") + Quoted(name) + Tr(" has no character the FT-50 can show; the channel shows its frequency"));
     } else {
       f.alpha = stored;
       f.showAlpha = 1;
-      if (f.alpha != name) out.notes.push_back(Tr("Name ") + Quoted(name) + " stored as \"" + f.alpha + "\"");
+      if (f.alpha != name) out.notes.push_back(Tr("Name ") + Quoted(name) + Tr(" stored as \"") + f.alpha + "\"");
     }
   }
   f.skip = SameWord(row[kSkip], "S") ? 1 : 0;

@@ -7,6 +7,7 @@
 #include "radio/memchan.h"
 #include "radio/memlist.h"
 #include "radio/catalog.h"
+#include "radio/utf8text.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ std::string MemChanHeldText(const FT50DATAFILE& doc, int i) {
   const std::size_t comma = text.find(", ");
   text = comma == std::string::npos ? text : text.substr(comma + 2);
   const std::string comment(doc.comments[i], strnlen(doc.comments[i], DOC_COMMENT_SIZE));
-  if (!comment.empty()) text += ", comment \"" + comment + "\"";
+  if (!comment.empty()) text += Tr(", comment \"") + Latin1ToUtf8(comment) + "\"";
   return text;
 }
 
@@ -42,7 +43,7 @@ PastePlan PlanExactPaste(const FT50DATAFILE& doc, const std::vector<ClipChannel>
     }
     PutClipChannel(&plan.result, to, c);
     plan.written.push_back(to);
-    plan.rows.push_back("Channel " + GetMemChanName(&doc, c.source + 1) + " to channel " +
+    plan.rows.push_back(Tr("Channel ") + GetMemChanName(&doc, c.source + 1) + Tr(" to channel ") +
                         GetMemChanName(&doc, to + 1) + ": " + MemChanHeldText(plan.result, to));
   }
   plan.replaced = InUse(doc, plan.written);

@@ -215,7 +215,7 @@ TEST(WinDialogs, TypedTextReachesTheFormAndItsHelpButtonOpensItsTopic) {
     SendMessageW(GetDlgItem(dlg, IDC_TPL_SAVE), BM_CLICK, 0, 0);
   });
   EXPECT_EQ(RunWinDialog(services, nullptr, form, DialogKind::CreateTemplate), 0);
-  EXPECT_EQ(form.typed, "my radio \xE4");
+  EXPECT_EQ(form.typed, "my radio \xC3\xA4");  // the forms take UTF-8
   EXPECT_EQ(topics, std::vector<int>{HELP_CREATE_TEMPLATE});
 }
 
