@@ -53,6 +53,15 @@ inline constexpr std::array<const char*, 4> kPagingModeEntries = {N_("None"), N_
 
 // The dialog's caption before the form replaces it.
 inline constexpr const char* kEditMemoryCaption = N_("Edit Memory");
+// The check boxes' texts, each with its mnemonic ("&"), as both desktop
+// programs show them.
+inline constexpr const char* kEmMinusText = N_("Min&us");
+inline constexpr const char* kEmPlusText = N_("Plu&s");
+inline constexpr const char* kEmSplitText = N_("Spl&it");
+inline constexpr const char* kEmHighText = N_("Hi&gh");
+inline constexpr const char* kEmShowText = N_("Sho&w");
+inline constexpr const char* kEmSkipText = N_("S&kip on scan");
+inline constexpr const char* kEmMaskText = N_("Mask memor&y");
 
 class DlgEditMemory : public Form {
  public:

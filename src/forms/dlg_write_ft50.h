@@ -12,8 +12,8 @@ class DlgWriteFT50 : public CloneDialog {
   static constexpr const char* kCaption = CloneWriter::kCaption;
   static constexpr const char* kHeading = CloneWriter::kHeading;
   static constexpr const auto& kSteps = CloneWriter::kSteps;
-  static constexpr const char* kUseTemplate = N_("Use template file");
-  static constexpr const char* kBrowseTemplate = N_("Browse Template");
+  static constexpr const char* kUseTemplate = N_("&Use template file");
+  static constexpr const char* kBrowseTemplate = N_("&Browse Template");
   static constexpr const char* kTemplateLabel = N_("Template:");
   static constexpr const char* kTemplateNone = N_("None");
   static constexpr const char* kNoTemplate = CloneWriter::kNoTemplate;
