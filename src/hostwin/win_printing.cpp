@@ -64,7 +64,7 @@ bool WinPrinter::ChoosePrinter(int& copies) {
 
 bool WinPrinter::StartJob(const std::string& name) {
   if (!dc_) return false;
-  const std::wstring wname = WidenLatin1(name);
+  const std::wstring wname = WidenText(name);
   DOCINFOW info{};
   info.cbSize = sizeof(info);
   info.lpszDocName = wname.c_str();
@@ -91,7 +91,7 @@ void WinPrinter::EndPage() {
 
 void WinPrinter::DrawLine(int x, int y, const std::string& text) {
   if (!inJob_) return;
-  const std::wstring w = WidenLatin1(text);
+  const std::wstring w = WidenText(text);
   // Tabs in a line move to the next stop of eight characters.
   TabbedTextOutW(dc_, x, y, w.c_str(), static_cast<int>(w.size()), 0, nullptr, x);
 }

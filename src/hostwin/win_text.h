@@ -1,17 +1,16 @@
 // The one conversion between the program's text and the wide (UTF-16) text
-// of the Win32 functions.  The forms' texts are 8-bit bytes, one character
-// each, as the radio's files hold them (the Latin-1 set): each byte becomes
-// the character of the same number and back, so nothing depends on the
-// system's code page.  Paths are the exception: the rest of the program
-// opens files with the narrow C functions, which read names in the system's
-// code page, so paths cross in that code page.
+// of the Win32 functions.  The forms' texts are UTF-8 (the radio's own 8-bit
+// texts are converted by the forms where they read and write the records),
+// so nothing depends on the system's code page.  Paths are the exception:
+// the rest of the program opens files with the narrow C functions, which
+// read names in the system's code page, so paths cross in that code page.
 #pragma once
 
 #include <string>
 
-std::wstring WidenLatin1(const std::string& bytes);
-// A character outside the Latin-1 set becomes '?'.
-std::string NarrowLatin1(const std::wstring& text);
+std::wstring WidenText(const std::string& utf8);
+// A lone surrogate becomes U+FFFD.
+std::string NarrowText(const std::wstring& text);
 
 std::wstring WidenPath(const std::string& path);
 std::string NarrowPath(const std::wstring& path);
