@@ -15,6 +15,10 @@
 #      Save; Edit > Redo, Save: each saved file's bytes must be those the
 #      command line's import of the same rows at channel 20 makes, the
 #      opened file's, and the pasted one again;
+#   2b. a click of a settings-form check box, Ctrl+Z, Ctrl+Y, each followed
+#      by File > Save, then typing in the Comment and Ctrl+Z: the title
+#      must carry its asterisk exactly while changes are unsaved, and each
+#      saved file must be the state undone or redone to;
 #   3. Radio > Get data from... against ft50sim (send mode) on a
 #      pseudo-terminal that the Wine prefix maps to COM5, chosen in
 #      Radio > Com port setup...; File > Save As...: the file and the
@@ -115,10 +119,11 @@ start_app() {
   (cd "$files" && exec timeout 600 wine "$app" "$@" >"$work/app.out" 2>&1) &
   apppid=$!
 }
-# stop_app TITLE: File > Exit on the main window; the program must end.
+# stop_app TITLE: File > Exit on the main window (its title TITLE, or
+# TITLE* with changes not saved); the program must end.
 stop_app() {
   drive exit <<EOF2 >/dev/null || true
-window $1
+window $1*
 command 101
 EOF2
   if ! wine_wait_gone "$apppid" 30; then
@@ -214,7 +219,7 @@ window Memory Channels
 listtext 101 0
 click 106
 gone Memory Channels
-window $main
+window $main*
 command 6
 EOF2
 grep -q '146\.520' "$work/edit.lines" || fail "edit: the list's first line shows no 146.520: $(cat "$work/edit.lines")"
@@ -245,7 +250,7 @@ window Setup Port
 click 102
 expect 102 &Stop listening
 text 103
-window Error
+window Quorlin
 text 65535
 click 1
 gone Setup Port
@@ -269,12 +274,35 @@ printf '%s\r\n' \
   '5,WX,162.550000,,0.000000,,88.5,88.5,weather' >"$work/five.csv"
 "$native/quorlin-cli" new "$files/paste.rdf" >/dev/null
 "$native/quorlin-cli" import "$files/paste.rdf" "$work/five.csv" >/dev/null
+# What the CSV text cannot carry: channel 2 masked and skipped, channel 3
+# empty, channel 4 paged.  The copied block of channels 2 to 4 must arrive
+# at 20 to 22 byte for byte.
+python3 - "$files/paste.rdf" <<'EOF3'
+import sys
+p = sys.argv[1]
+b = bytearray(open(p, 'rb').read())
+info = 1500 + 1820
+b[info + 1] = (b[info + 1] & ~0x02) | 0x04
+b[info + 2] &= ~0x01
+b[1500 + 42 + 16 * 3 + 2] |= 1 << 2
+# The common records as a save writes them: channel 2's skip flag, channel
+# 3's record empty.
+b[180 + 12 * 1] |= 0x08
+b[180 + 12 * 2:180 + 12 * 3] = bytes(12)
+open(p, 'wb').write(b)
+EOF3
 cp "$files/paste.rdf" "$work/paste-before.rdf"
-# The same rows as the list copies them, imported from channel 20 on.
-"$native/quorlin-cli" export "$files/paste.rdf" "$work/five-all.csv" >/dev/null
-sed -n '1p;3,5p' "$work/five-all.csv" >"$work/three.csv"
-"$native/quorlin-cli" import --first=20 --output="$work/paste-expected.rdf" "$work/paste-before.rdf" \
-  "$work/three.csv" >/dev/null
+# same_channels FILE: channels 20 to 22 of the file hold channels 2 to 4's
+# bytes: record, info byte, alpha text, comment.
+same_channels() {
+  python3 - "$1" <<'EOF3'
+import sys
+b = open(sys.argv[1], 'rb').read()
+def chan(i):
+    return (b[1542 + 16 * i:1558 + 16 * i], b[3320 + i], b[5114 + 5 * i:5119 + 5 * i], b[5664 + 32 * i:5696 + 32 * i])
+sys.exit(0 if all(chan(19 + k) == chan(1 + k) for k in range(3)) else 1)
+EOF3
+}
 # saved_as WHAT EXPECTED: waits for the file to change after a save, then
 # compares it with EXPECTED.
 last=$work/paste-before.rdf
@@ -314,12 +342,21 @@ listtext 101 19
 listtext 101 21
 click 106
 gone Memory Channels
-window $main
+window $main*
 command 6
 EOF2
 grep -q '^20	146\.940' "$work/paste.lines" || fail "paste: line 20 does not show channel 2's 146.940: $(cat "$work/paste.lines")"
-grep -q '^22	446\.000' "$work/paste.lines" || fail "paste: line 22 does not show channel 4's 446.000: $(cat "$work/paste.lines")"
-saved_as "the paste" "$work/paste-expected.rdf"
+grep -q '^22	446\.000	P' "$work/paste.lines" || fail "paste: line 22 does not show channel 4's 446.000, paged: $(cat "$work/paste.lines")"
+for _ in $(seq 100); do
+  cmp -s "$files/paste.rdf" "$last" || break
+  sleep 0.1
+done
+sleep 0.5
+same_channels "$files/paste.rdf" ||
+  fail "paste: channels 20 to 22 are not channels 2 to 4 byte for byte: $("$native/quorlin-cli" list "$files/paste.rdf" 2>&1 | sed -n '2,4p;20,22p')"
+cp "$files/paste.rdf" "$work/paste-expected.rdf"
+last=$work/paste-last.rdf
+cp "$files/paste.rdf" "$last"
 drive undo <<EOF2 >/dev/null || true
 window $main
 command 150
@@ -332,6 +369,76 @@ command 151
 command 6
 EOF2
 saved_as "Edit > Redo" "$work/paste-expected.rdf"
+stop_app "$main"
+
+# ------------------------------------------------------- 2b. settings form
+echo "== the settings form: a change, Ctrl+Z, Ctrl+Y, each saved; the title's mark"
+"$native/quorlin-cli" new "$files/form.rdf" >/dev/null
+cp "$files/form.rdf" "$work/form-before.rdf"
+# form_saved WHAT EXPECTED: File > Save, then the file must be EXPECTED.
+step=0
+form_saved() {
+  step=$((step + 1))
+  drive "form-save-$step" <<EOF2 >/dev/null || true
+window $main*
+command 6
+window $main
+EOF2
+  sleep 0.5
+  cmp -s "$files/form.rdf" "$2" || fail "form: after $1 the saved file is not the expected one"
+}
+# form_title WHAT TITLE: the main window's title must be TITLE.
+form_title() {
+  local got
+  step=$((step + 1))
+  got=$(drive "form-title-$step" <<EOF2 || true
+window $main*
+text 0
+EOF2
+)
+  [ "$got" = "$2" ] || fail "form: after $1 the title is \"$got\", not \"$2\""
+}
+profile
+start_app form.rdf
+main="Quorlin - form.rdf"
+drive form-change <<EOF2 >/dev/null || true
+timeout 60
+window $main
+click 118
+EOF2
+form_title "a click of Keypad beep" "$main*"
+drive form-save-click <<EOF2 >/dev/null || true
+window $main*
+command 6
+window $main
+EOF2
+sleep 0.5
+cp "$files/form.rdf" "$work/form-changed.rdf"
+if cmp -s "$work/form-changed.rdf" "$work/form-before.rdf"; then fail "form: the click did not reach the saved file"; fi
+keys "$main" ctrl+z || true
+form_title "Ctrl+Z" "$main*"
+form_saved "Ctrl+Z" "$work/form-before.rdf"
+form_title "Ctrl+Z and Save" "$main"
+keys "$main" ctrl+y || true
+form_saved "Ctrl+Y" "$work/form-changed.rdf"
+# The Comment: typed, and taken back by Ctrl+Z as one step.
+drive form-focus <<EOF2 >/dev/null || true
+window $main*
+focus 107
+EOF2
+keys "$main" N e t || true
+drive form-typed <<EOF2 >/dev/null || fail "form: the typed Comment is not shown"
+window $main*
+expect 107 Net
+EOF2
+keys "$main*" ctrl+z || true
+left=$(drive form-typing-undone <<EOF2 || true
+window $main*
+text 107
+EOF2
+)
+[ -z "$left" ] || fail "form: Ctrl+Z left the Comment \"$left\""
+form_saved "the typing and Ctrl+Z" "$work/form-changed.rdf"
 stop_app "$main"
 
 # ---------------------------------------------------------------- 3. read
@@ -363,7 +470,7 @@ command 105
 window Read FT-50
 timeout 120
 gone Read FT-50
-window $main
+window $main*
 command 7
 timeout 30
 window Save Radio File

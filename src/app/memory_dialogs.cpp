@@ -119,12 +119,12 @@ void BuildListMemory(QtFormDialog& dlg) {
     const char* text;
   };
   const ButtonDef defs[] = {
-      {IDC_ML_OK, "OK"},           {IDCANCEL, "Cancel"},        {IDC_ML_EDIT, "Edit"},
-      {IDC_ML_UP, "Move &Up"},     {IDC_ML_DOWN, "Move &Down"}, {IDC_ML_CLEAR, "Clear"},
-      {IDC_ML_INSERT, "Insert Blank"}, {IDC_ML_DELETE, "Delete"}, {IDC_ML_UNDO, "Und&o"},
-      {IDC_ML_CUT, "Cu&t"},        {IDC_ML_COPY, "&Copy"},      {IDC_ML_PASTE, "&Paste"},
-      {IDC_ML_SORT, "&Sort..."},   {IDC_ML_FIND, "&Find..."},   {IDC_ML_FINDNEXT, "Find &next"},
-      {IDHELP, "Help"},
+      {IDC_ML_OK, "O&K"},          {IDCANCEL, "Cancel"},        {IDC_ML_EDIT, "&Edit"},
+      {IDC_ML_UP, "Move &Up"},     {IDC_ML_DOWN, "Move &Down"}, {IDC_ML_CLEAR, "Cle&ar"},
+      {IDC_ML_INSERT, "&Insert Blank"}, {IDC_ML_DELETE, "De&lete"}, {IDC_ML_UNDO, "Und&o"},
+      {IDC_ML_REDO, "&Redo"},      {IDC_ML_CUT, "Cu&t"},        {IDC_ML_COPY, "&Copy"},
+      {IDC_ML_PASTE, "&Paste"},    {IDC_ML_SORT, "&Sort..."},   {IDC_ML_FIND, "&Find..."},
+      {IDC_ML_FINDNEXT, "Find &next"}, {IDHELP, "&Help"},
   };
   buttons->addSpacing(heading->sizeHint().height());
   for (const ButtonDef& d : defs) {
@@ -134,12 +134,17 @@ void BuildListMemory(QtFormDialog& dlg) {
   buttons->addStretch(1);
   top->addLayout(buttons);
 
-  // The usual keys of the clipboard and of undo, wherever the focus is.
+  // The usual keys of the clipboard, of undo and redo, and of a list's
+  // lines (Delete clears them, F2 edits), wherever the focus is.
   const std::pair<QKeySequence, int> keys[] = {
       {QKeySequence::Copy, IDC_ML_COPY},
       {QKeySequence::Cut, IDC_ML_CUT},
       {QKeySequence::Paste, IDC_ML_PASTE},
       {QKeySequence::Undo, IDC_ML_UNDO},
+      {QKeySequence(Qt::CTRL | Qt::Key_Y), IDC_ML_REDO},
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), IDC_ML_REDO},
+      {QKeySequence(Qt::Key_Delete), IDC_ML_CLEAR},
+      {QKeySequence(Qt::Key_F2), IDC_ML_EDIT},
       {QKeySequence::Find, IDC_ML_FIND},
       {QKeySequence(Qt::Key_F3), IDC_ML_FINDNEXT},
   };
@@ -163,9 +168,9 @@ void BuildEditMemory(QtFormDialog& dlg) {
   freqGrid->addWidget(rx, 1, 0);
   freqGrid->addWidget(tx, 1, 1);
   auto* dirs = new QHBoxLayout;
-  dirs->addWidget(Check(dlg, IDC_EM_MINUS, "Minus"));
-  dirs->addWidget(Check(dlg, IDC_EM_PLUS, "Plus"));
-  dirs->addWidget(Check(dlg, IDC_EM_SPLIT, "Split"));
+  dirs->addWidget(Check(dlg, IDC_EM_MINUS, kEmMinusText));
+  dirs->addWidget(Check(dlg, IDC_EM_PLUS, kEmPlusText));
+  dirs->addWidget(Check(dlg, IDC_EM_SPLIT, kEmSplitText));
   freqGrid->addLayout(dirs, 2, 0, 1, 2);
 
   QGroupBox* rxMode = Group("Receive Mode", &dlg);
@@ -191,7 +196,7 @@ void BuildEditMemory(QtFormDialog& dlg) {
 
   QGroupBox* power = Group(" TX Power ", &dlg);
   auto* powerBox = new QVBoxLayout(power);
-  powerBox->addWidget(Check(dlg, IDC_EM_HIGH, "High"));
+  powerBox->addWidget(Check(dlg, IDC_EM_HIGH, kEmHighText));
   QComboBox* low = DropDown(dlg, IDC_EM_LOWPOWER, 9);
   powerBox->addWidget(Label("Low Power", low, power));
   powerBox->addWidget(low);
@@ -224,7 +229,7 @@ void BuildEditMemory(QtFormDialog& dlg) {
   alpha->setValidator(new AlphaValidator(alpha));
   NameAfterGroup(alpha, " Alpha Display ");
   alphaBox->addWidget(alpha);
-  alphaBox->addWidget(Check(dlg, IDC_EM_SHOW, "Show"));
+  alphaBox->addWidget(Check(dlg, IDC_EM_SHOW, kEmShowText));
 
   QGroupBox* paging = Group(" DTMF Paging ", &dlg);
   auto* pagingBox = new QVBoxLayout(paging);
@@ -238,8 +243,8 @@ void BuildEditMemory(QtFormDialog& dlg) {
 
   QGroupBox* options = Group(" Options ", &dlg);
   auto* optionsBox = new QVBoxLayout(options);
-  optionsBox->addWidget(Check(dlg, IDC_EM_SKIP, "Skip on scan"));
-  optionsBox->addWidget(Check(dlg, IDC_EM_MASK, "Mask memory"));
+  optionsBox->addWidget(Check(dlg, IDC_EM_SKIP, kEmSkipText));
+  optionsBox->addWidget(Check(dlg, IDC_EM_MASK, kEmMaskText));
 
   QGroupBox* commentGroup = Group(" Comment ", &dlg);
   dlg.Bind(IDC_EM_COMMENTGROUP, commentGroup);

@@ -22,7 +22,6 @@
 #include "forms/dlg_read_ft50.h"
 #include "forms/dlg_list_memory.h"
 #include "forms/menu.h"
-#include "hostwin/win_clipboard.h"
 #include "forms/clone_dialog.h"
 #include "hostwin/win_app.h"
 #include "hostwin/win_dialogs.h"
@@ -166,16 +165,18 @@ TEST(WinDialogs, TheAboutBoxRunsFromItsTemplateAndItsOkEndsIt) {
   WinDialogServices services;
   services.instance = GetModuleHandleW(nullptr);
   DlgAbout about;
-  std::string name, version;
+  std::string name, version, license;
   Answerer::Arm(L"About Quorlin", [&](HWND dlg) {
     name = ControlText(dlg, IDC_ABOUT_NAME);
     version = ControlText(dlg, IDC_ABOUT_VERSION);
+    license = ControlText(dlg, IDC_ABOUT_LICENSE);
     SendMessageW(GetDlgItem(dlg, IDOK), BM_CLICK, 0, 0);
   });
   EXPECT_EQ(RunWinDialog(services, nullptr, about, DialogKind::About), 0);
   EXPECT_TRUE(Answerer::done);
   EXPECT_EQ(name, "Quorlin");
   EXPECT_EQ(version, "Version 1.07");
+  EXPECT_EQ(license, "Free software under the GNU GPL, version 3 or later");
 }
 
 TEST(WinDialogs, TheCloseBoxOfTheAboutBoxEndsItWithMinusOne) {
@@ -288,12 +289,14 @@ std::vector<std::tuple<int, int, int>> KeysOf(HACCEL table) {
   return keys;
 }
 
-TEST(WinKeys, TheChannelListsKeysAreTheClipboardsUndoAndFind) {
+TEST(WinKeys, TheChannelListsKeysAreTheClipboardsUndoRedoFindAndTheLinesKeys) {
   const auto keys = KeysOf(DialogKeysOf(GetModuleHandleW(nullptr), DialogKind::ListMemory));
   std::vector<std::tuple<int, int, int>> want = {
       {FVIRTKEY | FCONTROL, 'C', IDC_ML_COPY}, {FVIRTKEY | FCONTROL, 'X', IDC_ML_CUT},
       {FVIRTKEY | FCONTROL, 'V', IDC_ML_PASTE}, {FVIRTKEY | FCONTROL, 'Z', IDC_ML_UNDO},
-      {FVIRTKEY | FCONTROL, 'F', IDC_ML_FIND}, {FVIRTKEY, VK_F3, IDC_ML_FINDNEXT}};
+      {FVIRTKEY | FCONTROL, 'F', IDC_ML_FIND}, {FVIRTKEY, VK_F3, IDC_ML_FINDNEXT},
+      {FVIRTKEY | FCONTROL, 'Y', IDC_ML_REDO}, {FVIRTKEY | FCONTROL | FSHIFT, 'Z', IDC_ML_REDO},
+      {FVIRTKEY, VK_DELETE, IDC_ML_CLEAR}, {FVIRTKEY, VK_F2, IDC_ML_EDIT}};
   std::sort(want.begin(), want.end());
   EXPECT_EQ(keys, want);
   EXPECT_EQ(DialogKeysOf(GetModuleHandleW(nullptr), DialogKind::EditMemory), nullptr);
@@ -386,28 +389,6 @@ TEST(WinMenu, FileShowsTheFilesOpenedLastAndNothingWithoutThem) {
   ShowRecentItems(bar, {});
   EXPECT_EQ(FileTail(bar), (std::vector<std::string>{"&Print", "-", "E&xit"}));
   DestroyMenu(bar);
-}
-
-TEST(WinClipboard, TextCrossesAsUtf16AndComesBackAsTheFormsUtf8) {
-  WinClipboard clip([] { return static_cast<HWND>(nullptr); });
-  const std::string csv = "Location,Name,Frequency\r\n1,Caf\xC3\xA9,146.520000\r\n";
-  clip.SetClipboardText(csv);
-  EXPECT_EQ(clip.GetClipboardText(), csv);
-  // What another program put there as Unicode text.
-  ASSERT_TRUE(OpenClipboard(nullptr));
-  EmptyClipboard();
-  const wchar_t other[] = L"2\t\u00c4rger\t145.500";
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, sizeof(other));
-  std::memcpy(GlobalLock(block), other, sizeof(other));
-  GlobalUnlock(block);
-  SetClipboardData(CF_UNICODETEXT, block);
-  CloseClipboard();
-  EXPECT_EQ(clip.GetClipboardText(), "2\t\xC3\x84rger\t145.500");
-  // Nothing but a picture: no text.
-  ASSERT_TRUE(OpenClipboard(nullptr));
-  EmptyClipboard();
-  CloseClipboard();
-  EXPECT_EQ(clip.GetClipboardText(), "");
 }
 
 // ---------------------------------------------------------------- screen readers

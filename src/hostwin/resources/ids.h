@@ -96,6 +96,7 @@
 /* ------------------------------------------------------------- DLGABOUT */
 #define ID_ABOUT_NAME 101
 #define ID_ABOUT_VERSION 102
+#define ID_ABOUT_LICENSE 103
 
 /* --------------------------------------------------------- DLGSETUPPORT */
 #define ID_PORTLIST 101
@@ -169,6 +170,7 @@
 #define ID_ML_OK 106
 #define ID_ML_CLEAR 107
 #define ID_ML_UNDO 108
+#define ID_ML_REDO 115
 #define ID_ML_COPY 109
 #define ID_ML_CUT 110
 #define ID_ML_PASTE 111
