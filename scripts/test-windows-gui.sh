@@ -506,7 +506,7 @@ gone Setup Port
 window Read FT-50
 timeout 120
 gone Read FT-50
-window Quorlin - NONAME.RDF
+window Quorlin - NONAME.RDF*
 command 7
 timeout 30
 window Save Radio File
