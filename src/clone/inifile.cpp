@@ -3,7 +3,6 @@
 #include <cctype>
 #include <cstdint>
 
-#include "clone/serial.h"
 #include "clone/timing.h"
 
 std::string ProfileEntry(Profile& profile, const char* entry, const std::string& def, int bufferSize) {
@@ -24,6 +23,14 @@ long ProfileNumber(const std::string& text) {
     value = value * 10u + static_cast<std::uint32_t>(text[k] - '0');
   if (negative) value = 0u - value;
   return static_cast<long>(static_cast<std::int32_t>(value));
+}
+
+void IniLoadPort(Profile& profile, Settings& settings) {
+  const long n = ProfileNumber(ProfileEntry(profile, pszIniEntryCom, "0", COM_ENTRY_BUFFER));
+  short port = static_cast<short>(static_cast<unsigned short>(static_cast<unsigned long>(n) & 0xFFFFu));
+  if (port < 0) port = 0;
+  settings.ComPort = port;
+  settings.ComDevice = profile.Get(pszIniEntryComDevice).value_or("");
 }
 
 void LoadIniFile(Profile& profile, Settings& settings, const std::function<unsigned long()>& calibrate) {

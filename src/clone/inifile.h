@@ -25,6 +25,10 @@ std::string ProfileEntry(Profile& profile, const char* entry, const std::string&
 // without digits gives 0.
 long ProfileNumber(const std::string& text);
 
+// Reads "Com" (default "0") as a decimal number into ComPort, negative
+// numbers becoming 0, and "ComDevice" into the chosen device.
+void IniLoadPort(Profile& profile, Settings& settings);
+
 // Reads every entry into settings, in the program's order: "Com" (and
 // "ComDevice"), "DataDir", "TemplateFile", "UseTemplate", "Calibrate".  When
 // the calibration is 0 (missing, empty, zero or not a number) calibrate runs
