@@ -126,10 +126,11 @@ int main(int argc, char** argv) {
                           : std::make_unique<IniProfile>(QString::fromStdString(profilePath));
   options.instanceKey = QFileInfo(profile->FilePath()).absoluteFilePath().toStdString();
   options.loadIni = [](Profile& p, Settings& s) {
-    LoadIniFile(p, s);
+    LoadIniEntries(p, s);
     s.fallbackDataDir = HostFallbackDataDir();
     s.backupDir = HostBackupDir();
   };
+  options.whenShown = [](Profile& p, Settings& s) { CalibrateWhenMissing(p, s); };
   if (simulated) {
     options.simProgram = (QCoreApplication::applicationDirPath() + QStringLiteral("/ft50sim")).toStdString();
     options.simSaveFile = QDir(QDir::tempPath()).filePath(QStringLiteral("ft50sim-received.rdf")).toStdString();
