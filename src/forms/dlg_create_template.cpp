@@ -1,40 +1,5 @@
 #include "forms/dlg_create_template.h"
 
-#include <cstring>
-
-#include "clone/templates.h"
-#include "radio/datafile.h"
-#include "radio/memchan.h"
-
-namespace {
-
-void SetMagic(FT50DATAFILE& doc, const char (&magic)[4]) {
-  std::memcpy(doc.header + FT50DATAFILE::HDR_MAGIC, magic, 4);
-}
-
-}  // namespace
-
-int SaveTemplateFile(CloneEnv& env, MessageHost& owner, const std::string& typed) {
-  DocState& d = env.doc;
-  // A data folder not yet chosen places the template in the user's
-  // documents folder, not in the root of the file system.
-  const std::string path = TemplatePath(env.settings.EffectiveDataDir(), typed);
-  d.pszDocPath = path;
-  env.settings.pszTemplateFile = path;
-
-  SyncMemCommon(&d.EdDoc);
-  SetMagic(d.EdDoc, DOC_MAGIC_TPL);
-  const WriteResult r = WriteDataFile(d.EdDoc, path);
-  SetMagic(d.EdDoc, DOC_MAGIC_RDF);
-  if (r != WriteResult::Ok) {
-    owner.ShowMessage(WriteFailureText(r, path), MsgBoxErrCaption, MsgIcon::Error, MsgButtons::Ok);
-    return 0;
-  }
-  d.bDocDirty = 1;
-  d.bDocNeedSaveAs = 1;
-  return 1;
-}
-
 DlgCreateTemplate::DlgCreateTemplate(CloneEnv& env, MessageHost& owner)
     : TransferForm(HELP_CREATE_TEMPLATE), env_(env), owner_(owner) {}
 

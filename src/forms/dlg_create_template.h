@@ -5,13 +5,8 @@
 #include <string>
 
 #include "forms/clone_dialog.h"
+#include "clone/templates.h"
 #include "ui/form_view.h"
-
-// Saves env.doc.EdDoc as the template named typed in the data folder (the
-// fallback folder while none is set): the document path and the chosen
-// template become its path, the document is marked changed and in need of
-// a name.  A file that cannot be written is told through owner; 1 when saved.
-int SaveTemplateFile(CloneEnv& env, MessageHost& owner, const std::string& typed);
 
 class DlgCreateTemplate : public TransferForm {
  public:

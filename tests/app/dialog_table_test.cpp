@@ -14,7 +14,7 @@
 #include "app/main_form.h"
 #include "app/qt_form_dialog.h"
 #include "app/qt_placement.h"
-#include "clone/clone_rig.h"
+#include "forms/transfer_rig.h"
 #include "forms/dlg_about.h"
 #include "forms/dlg_main.h"
 #include "forms/dlg_review_write.h"
