@@ -101,7 +101,6 @@ int main(int argc, char** argv) {
 
   QApplication qapp(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quorlin"));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/quorlin.png")));
 
   QtAppOptions options;
   std::string profilePath;
@@ -130,7 +129,13 @@ int main(int argc, char** argv) {
     s.fallbackDataDir = HostFallbackDataDir();
     s.backupDir = HostBackupDir();
   };
-  options.whenShown = [](Profile& p, Settings& s) { CalibrateWhenMissing(p, s); };
+  // What the first look at the window does not need waits until it is on
+  // screen: the window icon (a 256-pixel picture to decode and hand to the
+  // window system in several sizes) and the first start's calibration.
+  options.whenShown = [](Profile& p, Settings& s) {
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/quorlin.png")));
+    CalibrateWhenMissing(p, s);
+  };
   if (simulated) {
     options.simProgram = (QCoreApplication::applicationDirPath() + QStringLiteral("/ft50sim")).toStdString();
     options.simSaveFile = QDir(QDir::tempPath()).filePath(QStringLiteral("ft50sim-received.rdf")).toStdString();
