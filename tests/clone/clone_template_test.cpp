@@ -38,16 +38,7 @@ TEST(TemplateItem, ShowsTheFileNameOrTheLastThirtyCharacters) {
 
 class CreateTemplateTest : public ::testing::Test, public CloneRig {
  protected:
-  void SetUp() override {
-    fs::create_directories(dir / "data");
-    fs::create_directories(dir / "docs");
-    settings.pszDataDir = (dir / "data").string();
-    settings.fallbackDataDir = (dir / "docs").string();
-    InitNewDocHeader(&doc.EdDoc);
-    doc.bDocDirty = 0;
-    doc.bDocNeedSaveAs = 0;
-    doc.pszDocPath = "/old/path.rdf";
-  }
+  void SetUp() override { PrepareTemplateStep(dir, settings, doc); }
 
   // Reads the radio into the document, then saves it as typed; the save's
   // result, or -1 when the read failed.

@@ -28,12 +28,8 @@ class WriteTest : public ::testing::Test, public CloneRig {
  protected:
   void SetUp() override {
     templ = PatternImage(7);
-    FT50DATAFILE file;
-    InitNewDocHeader(&file);
-    std::memcpy(file.header, DOC_MAGIC_TPL, 4);
-    file.image = templ;
     templateFile = (dir / "radio.tpl").string();
-    ASSERT_EQ(WriteDataFile(file, templateFile), WriteResult::Ok);
+    ASSERT_TRUE(WriteTemplate(templateFile, templ));
     edited = PatternImage(3);
   }
 

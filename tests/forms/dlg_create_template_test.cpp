@@ -25,16 +25,7 @@ TEST(TemplateItem, TheWriteDialogShowsTheChosenTemplatesName) {
 
 class CreateTemplateTest : public ::testing::Test, public CloneRig {
  protected:
-  void SetUp() override {
-    fs::create_directories(dir / "data");
-    fs::create_directories(dir / "docs");
-    settings.pszDataDir = (dir / "data").string();
-    settings.fallbackDataDir = (dir / "docs").string();
-    InitNewDocHeader(&doc.EdDoc);
-    doc.bDocDirty = 0;
-    doc.bDocNeedSaveAs = 0;
-    doc.pszDocPath = "/old/path.rdf";
-  }
+  void SetUp() override { PrepareTemplateStep(dir, settings, doc); }
 
   int Create() { return CreateTemplate(host, env, &doc.EdDoc.image); }
   static std::string Magic(const FT50DATAFILE& f) { return std::string(reinterpret_cast<const char*>(f.header), 3); }

@@ -20,12 +20,8 @@ class WriteTest : public ::testing::Test, public CloneRig {
  protected:
   void SetUp() override {
     templ = PatternImage(7);
-    FT50DATAFILE file;
-    InitNewDocHeader(&file);
-    std::memcpy(file.header, DOC_MAGIC_TPL, 4);
-    file.image = templ;
     settings.pszTemplateFile = (dir / "radio.tpl").string();
-    ASSERT_EQ(WriteDataFile(file, settings.pszTemplateFile), WriteResult::Ok);
+    ASSERT_TRUE(WriteTemplate(settings.pszTemplateFile, templ));
     settings.bUseTemplate = 1;
     InitNewDocHeader(&doc.EdDoc);
     doc.EdDoc.image = PatternImage(3);
