@@ -536,13 +536,16 @@ TEST(WinFirstStart, TheCalibrationWaitsForTheWindowAndIsStored) {
     visibleThen = running != nullptr && IsWindowVisible(running->MainWindow());
     return 4321ul;
   };
+  // The class an earlier test's main window registered in this process.
+  UnregisterClassW(kMainClass, GetModuleHandleW(nullptr));
   WinApp host(GetModuleHandleW(nullptr), profile, serial, SystemClock(), options);
   running = &host;
   QuorlinApp& app = host.app();
   ASSERT_EQ(app.StartUp({}), 0);
   EXPECT_EQ(calibrations, 0) << "measured before the window showed";
   EXPECT_FALSE(profile.Get("Calibrate").has_value());
-  PostQuitMessage(0);
+  // A posted quit comes before any timer an earlier test left running.
+  PostThreadMessageW(GetCurrentThreadId(), WM_QUIT, 0, 0);
   host.RunMessageLoop();
   EXPECT_EQ(calibrations, 1);
   EXPECT_TRUE(visibleThen);
