@@ -60,11 +60,18 @@ bool WinFormView::HandleCommand(WPARAM wParam, LPARAM lParam) {
     case WinControlKind::Radio: {
       if (code != BN_CLICKED || quiet_ || ended_) return true;
       // A plain (not automatic) check box is checked by its click, as the
-      // automatic ones are.
+      // automatic ones are; a three-state one goes from undecided to
+      // checked, to unchecked and to undecided again.
       const LONG style = static_cast<LONG>(GetWindowLongPtrW(from, GWL_STYLE)) & BS_TYPEMASK;
-      if (style == BS_CHECKBOX || style == BS_3STATE) {
-        const bool on = SendMessageW(from, BM_GETCHECK, 0, 0) == BST_CHECKED;
-        SendMessageW(from, BM_SETCHECK, on ? BST_UNCHECKED : BST_CHECKED, 0);
+      const LRESULT state = SendMessageW(from, BM_GETCHECK, 0, 0);
+      if (style == BS_3STATE) {
+        SendMessageW(from, BM_SETCHECK,
+                     state == BST_INDETERMINATE ? BST_CHECKED
+                     : state == BST_CHECKED     ? BST_UNCHECKED
+                                                : BST_INDETERMINATE,
+                     0);
+      } else if (style == BS_CHECKBOX) {
+        SendMessageW(from, BM_SETCHECK, state == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED, 0);
       } else if (style == BS_RADIOBUTTON) {
         SendMessageW(from, BM_SETCHECK, BST_CHECKED, 0);
       }

@@ -77,11 +77,13 @@ void WinFormView::SetCheck(int id, int checked) {
   Quiet q(quiet_);
   if (checked == kCheckUndecided && k == WinControlKind::Check) {
     // The third state needs a three-state box: a check box of the template
-    // becomes one from now on, automatic if it was.
+    // becomes one from now on.  It is not an automatic one, whose click
+    // turns undecided into unchecked: the click below goes on as Qt's box
+    // does, undecided to checked.
     const LONG style = static_cast<LONG>(GetWindowLongPtrW(c, GWL_STYLE));
-    const LONG type = style & BS_TYPEMASK;
-    const LONG three = type == BS_AUTOCHECKBOX || type == BS_AUTO3STATE ? BS_AUTO3STATE : BS_3STATE;
-    if (type != three) SendMessageW(c, BM_SETSTYLE, static_cast<WPARAM>((style & 0xFFFF & ~BS_TYPEMASK) | three), TRUE);
+    if ((style & BS_TYPEMASK) != BS_3STATE) {
+      SendMessageW(c, BM_SETSTYLE, static_cast<WPARAM>((style & 0xFFFF & ~BS_TYPEMASK) | BS_3STATE), TRUE);
+    }
     SendMessageW(c, BM_SETCHECK, BST_INDETERMINATE, 0);
     return;
   }
