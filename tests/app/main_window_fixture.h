@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include "app/main_form.h"
 #include "app/main_window.h"
@@ -57,6 +58,11 @@ class MainWindowTest : public ::testing::Test {
   QComboBox* List(int id) { return qobject_cast<QComboBox*>(form().Widget(id)); }
   void Command(int id) { win()->Action(id)->trigger(); }
   void CloseBox() { win()->close(); }
+  // The title as the window system shows it, its changed mark put in.
+  std::string ShownTitle() {
+    QWindow* w = win()->windowHandle();
+    return w ? w->title().toStdString() : std::string("(no window)");
+  }
 
   // What the program does once its window is on screen (the calibration).
   std::function<void(Profile&, Settings&)> whenShown;
