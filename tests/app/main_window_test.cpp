@@ -103,7 +103,7 @@ TEST_F(MainWindowTest, FirstStartCalibratesAfterTheWindowIsOnScreen) {
   int calibrations = 0;
   whenShown = [&](Profile& p, Settings& s) {
     shownFirst = win() != nullptr && win()->isVisible() && win()->windowHandle()->isExposed();
-    if (win() != nullptr) titleThen = win()->windowTitle().toStdString();
+    if (win() != nullptr) titleThen = ShownTitle();
     CalibrateWhenMissing(p, s, [&] {
       ++calibrations;
       return 4321ul;
