@@ -22,14 +22,11 @@ void ApplyFT50Template(FT50DATA* image, const FT50DATA* templateImage, const std
 }
 
 CloneWriter::CloneWriter(CommPort& port, MsClock& clock, FT50DATA* image)
-    : port_(port), clock_(clock), image_(image) {}
+    : CloneStreamTransfer(port, clock, image) {}
 
 void CloneWriter::Open(TransferObserver& observer) {
-  Begin(observer);
-  observer.TransferSteps(kHeading, kSteps, 6);
-  bar_.PcBarInit(&observer, CLONE_STREAM_SIZE);
   state_ = kIdle;
-  if (!StartCommNotify(observer, port_, bar_)) End(-1);
+  OpenStream(observer, kHeading, kSteps, 6);
 }
 
 void CloneWriter::OnCommNotify(unsigned bits) {

@@ -1,6 +1,6 @@
 #include "radio/pathtext.h"
 
-#include "radio/chancsv_columns.h"
+#include "radio/utf8text.h"
 
 namespace {
 
@@ -40,6 +40,6 @@ std::string PathLatin1(const std::string& path) { return KeepLatin1(FsPath(path)
 
 std::filesystem::path FsPath(const std::string& path) { return std::filesystem::path(path); }
 std::string PathText(const std::filesystem::path& path) { return path.string(); }
-std::string PathLatin1(const std::string& path) { return KeepLatin1(chancsv::DecodeUtf8(path)); }
+std::string PathLatin1(const std::string& path) { return KeepLatin1(Utf8CharsStrict(path)); }
 
 #endif

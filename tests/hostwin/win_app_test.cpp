@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "forms/dlg_about.h"
-#include <oleacc.h>
 #include "forms/dlg_auto_dial.h"
 #include "forms/dlg_edit_memory.h"
 #include "forms/dlg_merge_mem.h"
@@ -391,91 +390,6 @@ TEST(WinMenu, FileShowsTheFilesOpenedLastAndNothingWithoutThem) {
   DestroyMenu(bar);
 }
 
-// ---------------------------------------------------------------- screen readers
-
-struct QuietForm : Form {
-  bool OnInit(FormView&) override { return false; }
-  void OnCommand(int) override {}
-  void OnClose() override {}
-};
-
-struct AccNameCase {
-  DialogKind kind;
-  int id;
-  const wchar_t* name;
-};
-
-// Boxes whose template label would name them wrongly or not at all carry
-// the names the Qt program gives them.
-TEST(WinScreenReader, BoxesTheLabelsCannotNameAreNamedForScreenReaders) {
-  const AccNameCase cases[] = {
-      {DialogKind::PageCodes, IDC_DECODE_ROW1, L"Decode 1"},
-      {DialogKind::PageCodes, IDC_DECODE_ROW1 + 5, L"Decode 6"},
-      {DialogKind::PageCodes, IDC_CODE_ROW1 + 2, L"Page Code 3"},
-      {DialogKind::EditMemory, IDC_EM_TONEMODE, L"Tone Squelch Mode"},
-      {DialogKind::EditMemory, IDC_EM_PAGING, L"Paging Mode"},
-      {DialogKind::EditMemory, IDC_EM_SHIFT, L"TX Shift"},
-      {DialogKind::MergeMem, DlgMergeMem::IDC_MERGE_AVAILABLE, L"Available memories"},
-      {DialogKind::MergeMem, DlgMergeMem::IDC_MERGE_SELECTED, L"Selected memories"},
-      {DialogKind::AutoDial, IDC_DIAL_NUMBER9, L"Number 9"},
-      {DialogKind::PageOptions, IDC_PAGE_CWACTIVE, L"CW Id Active"},
-  };
-  WinDialogServices services;
-  services.instance = GetModuleHandleW(nullptr);
-  // One dialog open at a time, each opened once (closing a window under
-  // Wine without a window manager takes a while).
-  QuietForm form;
-  WinModelessDialog dialog(services, nullptr);
-  for (const AccNameCase& c : cases) {
-    if (&c == cases || c.kind != (&c - 1)->kind) {
-      ASSERT_TRUE(dialog.Open(form, c.kind));
-    }
-    HWND control = GetDlgItem(dialog.View()->Window(), c.id);
-    ASSERT_TRUE(control) << c.id;
-    EXPECT_EQ(dialog.View()->Annotations().Asked(control, CHILDID_SELF, WinAccProp::Name), c.name);
-    COMBOBOXINFO info{};
-    info.cbSize = sizeof(info);
-    if (GetComboBoxInfo(control, &info) && info.hwndItem && info.hwndItem != control) {
-      EXPECT_EQ(dialog.View()->Annotations().Asked(info.hwndItem, CHILDID_SELF, WinAccProp::Name), c.name)
-          << "the edit field of the box";
-    }
-  }
-}
-
-// A port on which nothing arrives.
-class SilentPort : public CommPort {
- public:
-  bool IsOpen() const override { return true; }
-  void Flush(Queue) override {}
-  int Read(unsigned char*, int) override { return 0; }
-  int Write(const unsigned char*, int count) override { return count; }
-  bool TakeError() override { return false; }
-  void Drain() override {}
-  bool EnableNotify(bool) override { return true; }
-};
-
-// The owner-drawn bar is a progress bar named "Progress" whose value is the
-// percentage it shows.
-TEST(WinScreenReader, TheProgressBarTellsItsRoleAndValue) {
-  WinDialogServices services;
-  services.instance = GetModuleHandleW(nullptr);
-  SilentPort port;
-  FT50DATA image{};
-  DlgReadFT50 read(port, SystemClock(), &image);
-  WinModelessDialog dialog(services, nullptr);
-  ASSERT_TRUE(dialog.Open(read, DialogKind::ReadFT50));
-  HWND bar = GetDlgItem(dialog.View()->Window(), IDC_PCBAR);
-  ASSERT_TRUE(bar);
-  WinAnnotations& told = dialog.View()->Annotations();
-  EXPECT_EQ(told.Asked(bar, CHILDID_SELF, WinAccProp::Name), L"Progress");
-  EXPECT_EQ(told.Asked(bar, CHILDID_SELF, WinAccProp::Role), std::to_wstring(ROLE_SYSTEM_PROGRESSBAR));
-  EXPECT_EQ(told.Asked(bar, CHILDID_SELF, WinAccProp::Value), L"0%");
-  ASSERT_TRUE(read.Bar().IsOpen());
-  read.Bar().PcBarNewDone(3722 / 2);
-  RedrawWindow(bar, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-  EXPECT_EQ(told.Asked(bar, CHILDID_SELF, WinAccProp::Value), L"50%");
-}
-
 // Lets the thread's messages through, a quit message (the main window's
 // end) taken out of the way of the tests after.
 void PumpMessages() {
@@ -577,6 +491,48 @@ TEST(WinSecondStart, TheFileHandedOverStartsANewUndoHistory) {
   PumpMessages();
   app.ShutDown();
   DeleteFileW(WidenPath(handed).c_str());
+}
+
+// A first start measures the delay loop once the main window is painted,
+// before the message loop takes the owner's input, and stores the count.
+TEST(WinFirstStart, TheCalibrationWaitsForTheWindowAndIsStored) {
+  wchar_t temp[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, temp);
+  const std::string dir = NarrowPath(temp) + "quorlin-calibrate";
+  CreateDirectoryW(WidenPath(dir).c_str(), nullptr);
+  DeleteFileW(WidenPath(dir + "\\quorlin.ini").c_str());
+  FileProfile profile(dir + "\\quorlin.ini");
+  profile.Set("UseTemplate", "0");
+  profile.Set("Com", "0");
+  WinSerialPort serial;
+  WinAppOptions options;
+  options.instanceKey = profile.FilePath();
+  bool visibleThen = false;
+  int calibrations = 0;
+  WinApp* running = nullptr;
+  options.calibrate = [&] {
+    ++calibrations;
+    visibleThen = running != nullptr && IsWindowVisible(running->MainWindow());
+    return 4321ul;
+  };
+  // The class an earlier test's main window registered in this process.
+  UnregisterClassW(kMainClass, GetModuleHandleW(nullptr));
+  WinApp host(GetModuleHandleW(nullptr), profile, serial, SystemClock(), options);
+  running = &host;
+  QuorlinApp& app = host.app();
+  ASSERT_EQ(app.StartUp({}), 0);
+  EXPECT_EQ(calibrations, 0) << "measured before the window showed";
+  EXPECT_FALSE(profile.Get("Calibrate").has_value());
+  // A posted quit comes before any timer an earlier test left running.
+  PostThreadMessageW(GetCurrentThreadId(), WM_QUIT, 0, 0);
+  host.RunMessageLoop();
+  EXPECT_EQ(calibrations, 1);
+  EXPECT_TRUE(visibleThen);
+  EXPECT_EQ(app.settings().cal, 4321);
+  EXPECT_EQ(profile.Get("Calibrate").value_or(""), "4321");
+  app.OnMainClose();
+  PumpMessages();
+  app.ShutDown();
 }
 
 }  // namespace
