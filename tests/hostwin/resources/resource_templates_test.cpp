@@ -444,10 +444,11 @@ TEST_P(Template, WorksFromTheKeyboardAndNamesItsControls) {
   // of every menu of the forms' table (File, Edit, Radio, ...).
   if (tmpl().child) {
     for (const MenuDef& menu : MainMenu()) {
-      const char* amp = std::strchr(menu.title, '&');
-      ASSERT_TRUE(amp && amp[1]) << menu.title << " has no mnemonic";
-      mnemonics[static_cast<wchar_t>(std::toupper(static_cast<unsigned char>(amp[1])))] =
-          std::string("the menu bar's ") + menu.title;
+      // As the menu bar shows it: in the language of the run.
+      const std::wstring title = Wide(Tr(menu.title));
+      const size_t amp = title.find(L'&');
+      ASSERT_TRUE(amp != std::wstring::npos && amp + 1 < title.size()) << Tr(menu.title) << " has no mnemonic";
+      mnemonics[static_cast<wchar_t>(std::towupper(title[amp + 1]))] = std::string("the menu bar's ") + Tr(menu.title);
     }
   }
   int defaults = 0;
