@@ -13,6 +13,7 @@
 #include "radio/chancsv.h"
 #include "radio/datafile.h"
 #include "radio/memchan.h"
+#include "radio/pathtext.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ int RunImport(const CliCommand& self, const std::vector<std::string>& args) {
   CliMessageHost host;
   if (!CliLoad(DataFileKind::Rdf, &doc, file)) return CLI_EXIT_FAILED;
   if (!CliCanRead(csvPath)) return CLI_EXIT_FAILED;
-  std::ifstream in(csvPath, std::ios::binary);
+  std::ifstream in(FsPath(csvPath), std::ios::binary);
   if (!in.is_open()) {
     CliError(csvPath + ": " + CliReasonText(LastFileError()));
     return CLI_EXIT_FAILED;

@@ -2,9 +2,9 @@
 // of the Win32 functions.  The forms' texts are 8-bit bytes, one character
 // each, as the radio's files hold them (the Latin-1 set): each byte becomes
 // the character of the same number and back, so nothing depends on the
-// system's code page.  Paths are the exception: the rest of the program
-// opens files with the narrow C functions, which read names in the system's
-// code page, so paths cross in that code page.
+// system's code page.  Paths are the exception: the program holds them in
+// UTF-8 (radio/pathtext.h) and they cross as UTF-16, never through the
+// system's code page.
 #pragma once
 
 #include <string>

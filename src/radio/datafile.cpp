@@ -166,7 +166,7 @@ bool ReadFileBytes(const std::string& path, std::size_t maxBytes, std::vector<un
     return false;
   }
   ClearFileError();
-  std::FILE* f = std::fopen(path.c_str(), "rb");
+  std::FILE* f = OpenPathFile(path, "rb");
   if (f == nullptr) {
     if (why != nullptr) *why = LastFileError();
     return false;
