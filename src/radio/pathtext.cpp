@@ -46,6 +46,12 @@ char32_t DecodeAt(std::string_view s, std::size_t k, std::size_t& len) {
 
 }  // namespace
 
+std::size_t PathCharBytes(std::string_view path, std::size_t at) {
+  std::size_t len = 0;
+  DecodeAt(path, at, len);
+  return len;
+}
+
 std::u16string PathUtf16(std::string_view path) {
   std::u16string out;
   out.reserve(path.size());

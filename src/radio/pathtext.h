@@ -23,6 +23,10 @@ std::string PathText(const std::filesystem::path& path);
 std::u16string PathUtf16(std::string_view path);
 std::string PathFromUtf16(std::u16string_view path);
 
+// How many bytes the character at path[at] takes (1 for a byte that begins
+// none), so a name is cut between characters, never inside one.
+std::size_t PathCharBytes(std::string_view path, std::size_t at);
+
 // std::fopen for a path as the program holds it.
 std::FILE* OpenPathFile(const std::string& path, const char* mode);
 
