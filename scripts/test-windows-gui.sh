@@ -481,7 +481,14 @@ name="Grüße Ω Привет.rdf"
 cp "$work/edit-before.rdf" "$files/$name"
 printf 'look-alike' >"$files/Omega-O.rdf"
 profile
-open_channel_list "$name"
+# Named by its whole path, as a double click in Explorer starts the program.
+start_app "$(winpath "$files/$name")"
+main="Quorlin - $name"
+drive names-wait <<EOF2 >/dev/null || true
+timeout 60
+window $main
+EOF2
+keys "$main" alt+m v || true
 drive names-edit <<EOF2 >/dev/null || true
 timeout 20
 window Memory Channels
@@ -511,7 +518,8 @@ fi
 cmp -s "$files/$name" "$work/edit-before.rdf" || fail "names: the file opened was changed"
 grep -qF "RecentFiles=$(winpath "$files/Omega-Ω.rdf")|$(winpath "$files/$name")" "$appdata/Quorlin/quorlin.ini" ||
   fail "names: the files opened last are not both names: $(grep RecentFiles "$appdata/Quorlin/quorlin.ini")"
-# A second start with the first file: the running copy opens it.
+# A second start with the first file, named from its folder: the running
+# copy opens it.
 (cd "$files" && timeout 60 wine "$app" "$name" >/dev/null 2>&1) || true
 drive names-handed <<EOF2 >/dev/null || true
 timeout 30
