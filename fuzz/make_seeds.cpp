@@ -339,6 +339,15 @@ int main() {
             "9,145.5001\n"
             "10,145.500,off\n");
   WriteText("csv", "unclosed-quote.csv", "Location,Frequency,Comment\n1,146.520,\"never closed\n");
+  WriteText("csv", "rows-without-header.tsv", "1\tCALL\t146.520000\n2\t\t146.940000\t-\t0.600000\tTone\t100.0\n");
+  WriteText("csv", "semicolons-decimal-commas.csv",
+            "Location;Frequency;Duplex;Offset;Tone;rToneFreq;TStep;Power\n1;145,500;-;0,6;Tone;88,5;12,5;2,5W\n");
+  // A spreadsheet's "Unicode text": UTF-16, little-endian, with its mark.
+  std::string utf16 = "\xFF\xFE";
+  for (char c : std::string("Location\tFrequency\tDuplex\tOffset\r\n1\t146.52\t\t\r\n2\t146.52\tsplit\t223.5\r\n")) {
+    utf16 += std::string{c, '\0'};
+  }
+  WriteText("csv", "unicode-text.txt", utf16);
 
   // Merge sources: a file of this layout, and one of another layout whose
   // tables sit elsewhere, with repeaters, a weather channel and a channel

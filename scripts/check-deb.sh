@@ -16,7 +16,12 @@ echo "Package: $deb ($(stat -c %s "$deb") bytes)"
 echo "== lintian"
 lintian_args=()
 [ "$(id -u)" -ne 0 ] || lintian_args=(--allow-root)
-lintian "${lintian_args[@]}" --fail-on error "$deb"
+# Every package made: the programs and their debug information.
+for pkg in "$deb" "$(dirname "$deb")"/*.ddeb; do
+  [ -e "$pkg" ] || continue
+  echo "lintian $(basename "$pkg")"
+  lintian "${lintian_args[@]}" --fail-on error "$pkg"
+done
 
 # dpkg, waiting while another installation holds its lock.
 dpkg_locked() {
@@ -70,7 +75,12 @@ for page in quorlin quorlin-cli ft50sim; do
   where=$(man -w "$page") || { fail "man -w $page"; continue; }
   echo "man -w $page: $where"
 done
-[ -f /usr/share/quorlin/quorlin.hlp ] || fail "no help file in /usr/share/quorlin"
+[ -f /usr/share/quorlin/quorlin.html ] || fail "no help file /usr/share/quorlin/quorlin.html"
+for meta in /usr/share/metainfo/*.metainfo.xml; do
+  [ -e "$meta" ] || { fail "no AppStream metainfo in /usr/share/metainfo"; break; }
+  dpkg -S "$meta" 2>/dev/null | grep -q '^quorlin:' || continue
+  appstreamcli validate --no-net "$meta" || fail "appstreamcli validate --no-net $meta"
+done
 
 echo "== file type"
 /usr/bin/quorlin-cli new "$work/radio.rdf" >/dev/null

@@ -37,11 +37,13 @@ cp "$bin/quorlin.exe" "$bin/quorlin-cli.exe" "$stage/"
 if [ -f "$bin/quorlin.hlp" ]; then
   cp "$bin/quorlin.hlp" "$stage/"
 else
-  cp help/quorlin.html "$stage/quorlin.hlp"
+  cmake -DSRC=help/quorlin.html -DPLATFORM=windows -DDST="$stage/quorlin.hlp" -P help/platform_help.cmake
 fi
 [ -f "$bin/quorlin.html" ] && cp "$bin/quorlin.html" "$stage/"
 # Notepad on older Windows wants CRLF line ends.
 sed 's/$/\r/' packaging/windows/README.txt >"$stage/README.txt"
+# The licence the programs are given under, beside them.
+sed 's/$/\r/' LICENSE >"$stage/LICENSE.txt"
 touch -d "@${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || date +%s)}" "$stage"/*
 
 rm -f "$dist/$name.zip"

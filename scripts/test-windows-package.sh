@@ -5,8 +5,9 @@
 #     entry and the .rdf and .tpl types are there;
 #   - the installed quorlin.exe starts and shows its main window (found
 #     with window messages by build-win/bin/wmdrive.exe);
-#   - the uninstaller (/S) removes the programs, the entry and the types,
-#     and leaves the user's settings, backups and radio files alone.
+#   - the uninstaller (/S) waits while quorlin.exe runs, then removes the
+#     programs, the entry and the types, and leaves the user's settings,
+#     backups and radio files alone.
 # Packages first (scripts/package-windows.sh).  Says "SKIPPED:" and exits 0
 # where Wine or Xvfb is missing.
 set -euo pipefail
@@ -37,7 +38,7 @@ fail() {
 
 echo "== portable zip"
 listing=$(unzip -Z1 "$zipfile")
-for f in quorlin.exe quorlin-cli.exe quorlin.hlp README.txt; do
+for f in quorlin.exe quorlin-cli.exe quorlin.hlp README.txt LICENSE.txt; do
   grep -qx "quorlin-$version-windows-x64/$f" <<<"$listing" || fail "zip: no $f in $zipfile"
 done
 
@@ -57,7 +58,7 @@ startmenu=$(unixpath "$(winvar ProgramData)")/Microsoft/Windows/Start\ Menu/Prog
 
 echo "== silent install"
 timeout 120 wine "$setup" /S || fail "installer: exit status $?"
-for f in quorlin.exe quorlin-cli.exe quorlin.hlp README.txt uninstall.exe; do
+for f in quorlin.exe quorlin-cli.exe quorlin.hlp README.txt LICENSE.txt uninstall.exe; do
   [ -f "$instdir/$f" ] || fail "install: no $instdir/$f"
 done
 cmp -s "$instdir/quorlin.exe" "$root/build-win/bin/quorlin.exe" || [ -n "${QUORLIN_WIN_BIN:-}" ] ||
@@ -89,26 +90,36 @@ echo "a radio file" >"$appdata/Quorlin/my radio.rdf"
 main_title=${QUORLIN_MAIN_TITLE:-Quorlin - NONAME.RDF}
 (cd "$work" && exec timeout 120 wine "C:\\Program Files\\Quorlin\\quorlin.exe" >"$work/quorlin.out" 2>&1) &
 apppid=$!
+shown=
 if timeout 90 wine "$drive" "timeout 60" "window $main_title"; then
-  timeout 60 wine "$drive" "window $main_title" close >/dev/null || true
+  shown=1
 else
   fail "the installed quorlin.exe showed no window \"$main_title\""
+fi
+
+echo "== silent uninstall, while the program runs and after it closed"
+# _?= runs the uninstaller where it is, so this waits until it is done; it
+# must stand unquoted at the end of the command line, as a batch file
+# writes it.
+printf '@"C:\\Program Files\\Quorlin\\uninstall.exe" /S _?=C:\\Program Files\\Quorlin\r\n' >"$work/uninstall.cmd"
+timeout 120 wine cmd /c "$(winepath -w "$work/uninstall.cmd" 2>/dev/null)" &
+uninstpid=$!
+if [ -n "$shown" ]; then
+  # The uninstaller waits for the running copy and removes nothing yet.
+  sleep 4
+  kill -0 "$uninstpid" 2>/dev/null || fail "uninstall: it did not wait for the running quorlin.exe"
+  [ -f "$instdir/quorlin.exe" ] || fail "uninstall: quorlin.exe went while it was running"
+  timeout 60 wine "$drive" "window $main_title" close >/dev/null || true
 fi
 if ! wine_wait_gone "$apppid" 20; then
   fail "the installed quorlin.exe did not end when its window was closed"
   kill "$apppid" 2>/dev/null || true
 fi
 wait "$apppid" 2>/dev/null || true
-
-echo "== silent uninstall"
-# _?= runs the uninstaller where it is, so this waits until it is done; it
-# must stand unquoted at the end of the command line, as a batch file
-# writes it.
-printf '@"C:\\Program Files\\Quorlin\\uninstall.exe" /S _?=C:\\Program Files\\Quorlin\r\n' >"$work/uninstall.cmd"
-timeout 120 wine cmd /c "$(winepath -w "$work/uninstall.cmd" 2>/dev/null)" || fail "uninstaller: exit status $?"
+wait "$uninstpid" || fail "uninstaller: exit status $?"
 rm -f "$instdir/uninstall.exe"   # _?= leaves the uninstaller itself
 rmdir "$instdir" 2>/dev/null || true
-for f in quorlin.exe quorlin-cli.exe quorlin.hlp README.txt; do
+for f in quorlin.exe quorlin-cli.exe quorlin.hlp README.txt LICENSE.txt; do
   [ ! -e "$instdir/$f" ] || fail "uninstall: $instdir/$f is still there"
 done
 [ ! -e "$instdir" ] || fail "uninstall: $instdir is still there: $(ls -A "$instdir")"

@@ -2,13 +2,15 @@
 ; Debian's makensis:
 ;   makensis -DVERSION=1.07 -DSTAGE=DIR -DOUTFILE=FILE quorlin.nsi
 ; STAGE holds the files to install: quorlin.exe, quorlin-cli.exe, the help
-; file and the read-me.
+; file, the read-me and the licence.
 ;
 ; It installs the programs into Program Files, adds a Start-menu entry,
 ; opens .rdf and .tpl files with quorlin.exe under the program's own type
 ; names, and registers an uninstaller.  The uninstaller removes exactly what
 ; was installed: the user's radio files, the settings in %APPDATA%\Quorlin
 ; and the backups of what was read from the radio stay where they are.
+; Neither replaces nor removes the program while a copy of it runs: each
+; asks for it to be closed first (silently, with /S, it waits for it).
 ; "/S" installs and uninstalls without a window.
 
 ; A 64-bit installer for the 64-bit programs (it runs where they run).
@@ -52,6 +54,10 @@ VIAddVersionKey "LegalCopyright" ""
 !define MUI_FINISHPAGE_RUN_TEXT "Start Quorlin"
 !define MUI_FINISHPAGE_SHOWREADME "$INSTDIR\README.txt"
 !insertmacro MUI_PAGE_WELCOME
+!define MUI_LICENSEPAGE_TEXT_TOP "Quorlin is free software. You may use it for any purpose; the licence below says on what terms you may share and change it."
+!define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "Click Next to continue."
+!insertmacro MUI_PAGE_LICENSE "${STAGE}\LICENSE.txt"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
@@ -81,14 +87,45 @@ VIAddVersionKey "LegalCopyright" ""
   DeleteRegKey /ifempty HKCR "${EXT}"
 !macroend
 
+; A running Quorlin keeps quorlin.exe open, so it could be neither replaced
+; nor removed, and a copy whose files went would be left running.  Its main
+; window (class "FT50MainWin") tells that one runs.  The user is asked to
+; close it; a silent run waits up to a minute for it, then gives up with
+; exit status 2 and changes nothing.
+!macro WaitForQuorlinClosed UN
+Function ${UN}WaitForQuorlinClosed
+  StrCpy $1 0
+  check:
+    FindWindow $0 "FT50MainWin"
+    StrCmp $0 0 closed
+    IfSilent 0 ask
+      IntOp $1 $1 + 1
+      IntCmp $1 120 giveup 0 giveup
+      Sleep 500
+      Goto check
+    ask:
+      MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
+        "Quorlin is running. Close it (save your changes first), then click Retry." \
+        /SD IDCANCEL IDRETRY check
+    giveup:
+      SetErrorLevel 2
+      Quit
+  closed:
+FunctionEnd
+!macroend
+!insertmacro WaitForQuorlinClosed ""
+!insertmacro WaitForQuorlinClosed "un."
+
 Function .onInit
   SetShellVarContext all
   SetRegView 64
+  Call WaitForQuorlinClosed
 FunctionEnd
 
 Function un.onInit
   SetShellVarContext all
   SetRegView 64
+  Call un.WaitForQuorlinClosed
 FunctionEnd
 
 Section "Quorlin" SecMain
@@ -101,6 +138,7 @@ Section "Quorlin" SecMain
     File "${STAGE}\quorlin.html"
   !endif
   File "${STAGE}\README.txt"
+  File "${STAGE}\LICENSE.txt"
   WriteUninstaller "$INSTDIR\uninstall.exe"
 
   CreateDirectory "$SMPROGRAMS\${APPNAME}"
@@ -135,6 +173,7 @@ Section "Uninstall"
   Delete "$INSTDIR\quorlin.hlp"
   Delete "$INSTDIR\quorlin.html"
   Delete "$INSTDIR\README.txt"
+  Delete "$INSTDIR\LICENSE.txt"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
 

@@ -15,7 +15,8 @@ void BuildAbout(QtFormDialog& dlg) {
   auto* top = new QVBoxLayout(&dlg);
   auto* name = new QLabel(&dlg);
   auto* version = new QLabel(&dlg);
-  for (QLabel* l : {name, version}) {
+  auto* license = new QLabel(&dlg);
+  for (QLabel* l : {name, version, license}) {
     l->setAlignment(Qt::AlignHCenter);
     top->addWidget(l);
   }
@@ -24,6 +25,7 @@ void BuildAbout(QtFormDialog& dlg) {
   name->setFont(big);
   dlg.Bind(IDC_ABOUT_NAME, name);
   dlg.Bind(IDC_ABOUT_VERSION, version);
+  dlg.Bind(IDC_ABOUT_LICENSE, license);
   top->addSpacing(8);
   auto* row = new QHBoxLayout;
   row->addStretch(1);

@@ -18,6 +18,8 @@ class PrintProgress;
 
 inline constexpr const char* pszMainWindowTitle = "Quorlin";
 inline constexpr const char* pszHelpFileName = "quorlin.hlp";
+// The installed help document, named for what it is: PREFIX/share/quorlin/quorlin.html.
+inline constexpr const char* pszInstalledHelpFileName = "quorlin.html";
 // Shown, followed by the help file's path, when it cannot be read.
 inline constexpr const char* kMsgHelpFileUnreadable = "The help file could not be opened:\n";
 inline constexpr const char* pszStartupErrCaption = "Error";

@@ -28,7 +28,7 @@ std::string HelpFilePath(const std::string& modulePath) {
   const size_t up = bin.find_last_of(kPathSeps);
   if (up == std::string::npos) return beside;
   const char s = modulePath[sep];
-  const std::string shared = bin.substr(0, up + 1) + "share" + s + "quorlin" + s + pszHelpFileName;
+  const std::string shared = bin.substr(0, up + 1) + "share" + s + "quorlin" + s + pszInstalledHelpFileName;
   std::error_code ec;
   if (!std::filesystem::exists(FsPath(beside), ec) && std::filesystem::is_regular_file(FsPath(shared), ec)) return shared;
   return beside;

@@ -18,8 +18,9 @@ std::string PathFolder(const std::string& path);
 std::string PathName(const std::string& path);
 // The help file beside the program: module's folder + "quorlin.hlp", or the
 // bare name when the module path is empty or has no separator.  When there is
-// none beside it but an installed one in the folder share/quorlin next to the
-// program's folder (PREFIX/bin and PREFIX/share/quorlin), that one.
+// none beside it but an installed one, "quorlin.html" in the folder
+// share/quorlin next to the program's folder (PREFIX/bin and
+// PREFIX/share/quorlin), that one.
 std::string HelpFilePath(const std::string& modulePath);
 // The name a command line asks to open, before it is made absolute: the
 // first word that is not a switch, with ".rdf" added when it has a folder

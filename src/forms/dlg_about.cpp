@@ -4,6 +4,7 @@ bool DlgAbout::OnInit(FormView& view) {
   view_ = &view;
   view.SetText(IDC_ABOUT_NAME, kAboutName);
   view.SetText(IDC_ABOUT_VERSION, kAboutVersion);
+  view.SetText(IDC_ABOUT_LICENSE, kAboutLicense);
   return false;
 }
 

@@ -166,7 +166,7 @@ void DlgListMemory::Paste(int first) {
   placement.first = first + 1;
   placement.inUse.assign(static_cast<std::size_t>(Count()), false);
   std::istringstream in(text);
-  const CsvImport import = ReadChannelsCsv(in, Count(), placement, {});
+  const CsvImport import = ReadChannelsCsv(in, Count(), placement, {}, CsvSource::Clipboard);
   if (!import.refusal.empty()) {
     view_->ShowMessage(CsvTextToLatin1(kMsgCannotPaste + import.refusal), MsgBoxErrCaption, MsgIcon::Error,
                        MsgButtons::Ok);

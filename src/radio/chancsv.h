@@ -79,10 +79,28 @@ struct CsvReport {
   std::function<void(const CsvChannelRow&)> onRow;
 };
 
-// Messages for a refused file.
+// Where the rows come from, for the messages that name it.
+enum class CsvSource { File, Clipboard };
+
+// Messages for a refused file, and for refused clipboard text.
 inline constexpr const char* kMsgCsvEmpty = "The file is empty.";
 inline constexpr const char* kMsgCsvNoColumns = "The first line of the file does not name the columns Location and Frequency.";
 inline constexpr const char* kMsgCsvUnreadable = "The file cannot be read: %s.";
+inline constexpr const char* kMsgCsvClipEmpty = "The clipboard text is empty.";
+inline constexpr const char* kMsgCsvClipNoColumns =
+    "The first line of the clipboard text names no Frequency column, and is not a row of channels in the "
+    "program's own order (Location, Name, Frequency, ...).";
+inline constexpr const char* kMsgCsvClipUnreadable = "The clipboard text cannot be read: %s.";
+// Notices about the whole text.
+inline constexpr const char* kMsgCsvNotUtf8 = "The file is not UTF-8: it was read as Windows-1252.";
+inline constexpr const char* kMsgCsvClipNotUtf8 = "The clipboard text is not UTF-8: it was read as Windows-1252.";
+inline constexpr const char* kMsgCsvNoHeader =
+    "No header line: the columns were read in the program's own order (Location, Name, Frequency, Duplex, "
+    "Offset, ...).";
+inline constexpr const char* kMsgCsvDecimalCommaSemicolon =
+    "The columns are separated by semicolons: a comma in a number was read as the decimal point.";
+inline constexpr const char* kMsgCsvDecimalCommaTab =
+    "The columns are separated by tabs: a comma in a number was read as the decimal point.";
 inline constexpr const char* kMsgCsvChannel1 =
     "Channel 1 must stay in use, and this import would leave it empty. Nothing was imported.";
 
@@ -105,8 +123,13 @@ CsvImport ReadChannelsCsv(std::istream& in, int channels,
 // tab) is the one the header line uses; a file that is not UTF-8 is read as
 // Windows-1252 with a notice saying so; a file the reader cannot read to
 // its end is refused before any row is reported.
+// A first line that names no columns but is a row in the export's order
+// of columns is read as such a row, with a notice.  Where the separator is
+// the semicolon or the tab, a decimal comma in a number is read as the
+// decimal point, with a notice.  UTF-16 with its byte-order mark is read
+// too.  No field may hold a line break: a quote left open is refused.
 CsvImport ReadChannelsCsv(std::istream& in, int channels, const CsvPlacement& placement,
-                          const CsvReport& report);
+                          const CsvReport& report, CsvSource from = CsvSource::File);
 
 // Stores the accepted rows into doc as the channel editor's OK stores a
 // channel; with replace every channel is cleared first.  Channels the file

@@ -51,6 +51,7 @@ CsvReader::Result CsvReader::Next(std::vector<std::string>& fields) {
     std::string field;
     if (ch == '"') {
       const int quoteLine = nextLine_;
+      bool lineEnd = false;
       for (;;) {
         ch = Get();
         if (ch < 0) {
@@ -61,9 +62,20 @@ CsvReader::Result CsvReader::Next(std::vector<std::string>& fields) {
         }
         if (tooLong()) return Result::Error;
         if (ch == '"') {
+          const int quoteEnd = nextLine_;
           ch = Get();
-          if (ch != '"') break;  // the closing quote
+          if (ch != '"') {  // the closing quote
+            if (lineEnd && !lineEndsInQuotes_) {
+              error_ = "the quote opened on line " + std::to_string(quoteLine) + " is closed only on line " +
+                       std::to_string(quoteEnd) + ", and a field cannot hold a line break";
+              failed_ = true;
+              fields.clear();
+              return Result::Error;
+            }
+            break;
+          }
         }
+        if (ch == '\n') lineEnd = true;
         field.push_back(static_cast<char>(ch));
       }
     }

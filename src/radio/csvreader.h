@@ -3,6 +3,10 @@
 // double quotes may hold commas, line ends and doubled quotes.  A UTF-8
 // byte-order mark at the very start is dropped.
 //
+// Where no field may hold a line end, a quote left open by mistake would
+// swallow the lines up to the next quote into one field; with
+// lineEndsInQuotes false such a field is an error naming both lines.
+//
 // It reads one record at a time from a stream and never holds more than one
 // record, whose size it limits, so a file of any size is read in bounded
 // memory.
@@ -18,12 +22,14 @@ class CsvReader {
   // The longest record accepted, in bytes, separators included.
   static constexpr std::size_t kMaxRecordBytes = 64 * 1024;
 
-  explicit CsvReader(std::istream& in, std::size_t maxRecordBytes = kMaxRecordBytes, char separator = ',')
-      : in_(in), maxRecord_(maxRecordBytes), separator_(separator) {}
+  explicit CsvReader(std::istream& in, std::size_t maxRecordBytes = kMaxRecordBytes, char separator = ',',
+                     bool lineEndsInQuotes = true)
+      : in_(in), maxRecord_(maxRecordBytes), separator_(separator), lineEndsInQuotes_(lineEndsInQuotes) {}
 
   enum class Result { Record, End, Error };
   // The next record's fields.  End when the input is used up; Error when a
-  // record is too long or a quoted field never closes (error() says which),
+  // record is too long, a quoted field never closes or holds a line end
+  // where none may (error() says which),
   // after which the reader stays at Error.
   Result Next(std::vector<std::string>& fields);
 
@@ -37,6 +43,7 @@ class CsvReader {
   std::istream& in_;
   std::size_t maxRecord_;
   char separator_;
+  bool lineEndsInQuotes_;
   int nextLine_ = 1;
   int recordLine_ = 0;
   bool started_ = false;

@@ -159,6 +159,10 @@ TEST_F(CliCsvTest, RefusedFilesChangeNothing) {
       {{}, "", "quorlin-cli: " + path + ": The file is empty.\n"},
       {{}, "Location,Frequency\n2,\"146.52\n",
        "quorlin-cli: " + path + ": The file cannot be read: the quote opened on line 2 is never closed.\n"},
+      {{}, "Location,Name,Frequency\n2,\"OPEN,146.52\n3,,146.6\n4,\"X\",146.7\n",
+       "quorlin-cli: " + path +
+           ": The file cannot be read: the quote opened on line 2 is closed only on line 4, and a field cannot hold "
+           "a line break.\n"},
       {{"--replace"}, "Location,Frequency\n2,146.52\n", "quorlin-cli: " + rdf_ + ": " + kMsgCsvChannel1 + "\n"},
       {{"--replace"}, "Location,Frequency\n", "quorlin-cli: " + rdf_ + ": " + kMsgCsvChannel1 + "\n"},
   };
@@ -178,6 +182,20 @@ TEST_F(CliCsvTest, RefusedFilesChangeNothing) {
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.err, "quorlin-cli: " + missing + ": No such file or directory\n");
   EXPECT_EQ(Run({"import", rdf_, dir_.string()}).err, "quorlin-cli: " + dir_.string() + ": Is a directory\n");
+}
+
+// A spreadsheet's "Unicode text": UTF-16 with its byte-order mark, tabs
+// between the columns.
+TEST_F(CliCsvTest, UnicodeTextIsImported) {
+  const std::string text = "Location\tName\tFrequency\r\n2\tCALL\t146.52\r\n3\t\t446,0\r\n";
+  std::string utf16 = "\xFF\xFE";
+  for (char c : text) utf16 += std::string{c, '\0'};
+  const CliRun r = Run({"import", rdf_, WriteCsv("unicode.txt", utf16)});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out, std::string(kMsgCsvDecimalCommaTab) + "\nImported 2 channels, skipped 0\n");
+  const std::string list = Run({"export", rdf_}).out;
+  EXPECT_NE(list.find("\n2,CALL,146.520000,"), std::string::npos) << list;
+  EXPECT_NE(list.find("\n3,,446.000000,"), std::string::npos) << list;
 }
 
 TEST_F(CliCsvTest, UsageErrors) {

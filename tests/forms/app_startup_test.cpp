@@ -124,8 +124,11 @@ TEST(HelpFilePathTest, InstalledOneInShareWhenNoneIsBeside) {
   const std::string program = (bin / "quorlin").string();
   // Neither: the place beside the program, which the missing-file message names.
   EXPECT_EQ(HelpFilePath(program), (bin / "quorlin.hlp").string());
+  // Installed under the old name it is not the help document.
   std::ofstream(shared / "quorlin.hlp") << "<html></html>";
-  EXPECT_EQ(HelpFilePath(program), (shared / "quorlin.hlp").string());
+  EXPECT_EQ(HelpFilePath(program), (bin / "quorlin.hlp").string());
+  std::ofstream(shared / "quorlin.html") << "<html></html>";
+  EXPECT_EQ(HelpFilePath(program), (shared / "quorlin.html").string());
   // The build tree: the one beside the program wins.
   std::ofstream(bin / "quorlin.hlp") << "<html></html>";
   EXPECT_EQ(HelpFilePath(program), (bin / "quorlin.hlp").string());
@@ -223,6 +226,7 @@ TEST(DlgAboutTest, ShowsNameAndVersionAndEndsOnOk) {
   view.Open(about);
   EXPECT_EQ(view.GetText(IDC_ABOUT_NAME), "Quorlin");
   EXPECT_EQ(view.GetText(IDC_ABOUT_VERSION), "Version 1.07");
+  EXPECT_EQ(view.GetText(IDC_ABOUT_LICENSE), "Free software under the GNU GPL, version 3 or later");
   EXPECT_STREQ(kAboutCaption, "About Quorlin");
   view.Key(IDCANCEL);
   EXPECT_FALSE(view.Ended());

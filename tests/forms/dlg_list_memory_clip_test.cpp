@@ -116,8 +116,7 @@ TEST(DlgListMemoryClip, ClipboardTextThatIsNoChannelListIsRefusedOrBeeps) {
   l.clipboard.text = "just some words\n";
   l.view.Key(IDC_ML_PASTE);
   EXPECT_EQ(l.view.messages.Texts(),
-            std::vector<std::string>{"Cannot paste channels:\nThe first line of the file does not name the columns "
-                                     "Location and Frequency."});
+            std::vector<std::string>{std::string("Cannot paste channels:\n") + kMsgCsvClipNoColumns});
   l.clipboard.text = " \n";
   l.view.Key(IDC_ML_PASTE);
   EXPECT_EQ(l.view.Beeps(), 1);

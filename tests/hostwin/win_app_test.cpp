@@ -126,16 +126,18 @@ TEST(WinDialogs, TheAboutBoxRunsFromItsTemplateAndItsOkEndsIt) {
   WinDialogServices services;
   services.instance = GetModuleHandleW(nullptr);
   DlgAbout about;
-  std::string name, version;
+  std::string name, version, license;
   Answerer::Arm(L"About Quorlin", [&](HWND dlg) {
     name = ControlText(dlg, IDC_ABOUT_NAME);
     version = ControlText(dlg, IDC_ABOUT_VERSION);
+    license = ControlText(dlg, IDC_ABOUT_LICENSE);
     SendMessageW(GetDlgItem(dlg, IDOK), BM_CLICK, 0, 0);
   });
   EXPECT_EQ(RunWinDialog(services, nullptr, about, DialogKind::About), 0);
   EXPECT_TRUE(Answerer::done);
   EXPECT_EQ(name, "Quorlin");
   EXPECT_EQ(version, "Version 1.07");
+  EXPECT_EQ(license, "Free software under the GNU GPL, version 3 or later");
 }
 
 TEST(WinDialogs, TheCloseBoxOfTheAboutBoxEndsItWithMinusOne) {

@@ -32,33 +32,24 @@ TEST(RadioChanCsvLists, SeparatorAndEncodingComeFromTheFile) {
     std::string text;
     const char* frequency;  // what channel 2 receives
     const char* comment;    // channel 2's stored comment (Latin-1)
-    bool notice;            // "read as Windows-1252"
+    const char* notice;     // about the whole file, or nullptr
   };
+  const char* cp1252 = "The file is not UTF-8: it was read as Windows-1252.";
   const Case cases[] = {
-      {"comma", "Location,Frequency,Comment\n2,146.52,a;b\n", "146.520", "a;b", false},
-      {"semicolon", "Location;Frequency;Comment\r\n2;146,52;\"x;y\"\r\n", nullptr, "", false},
-      {"semicolon, decimal point", "Location;Frequency;Comment\n2;146.52;a,b\n", "146.520", "a,b", false},
-      {"tab", "Location\tFrequency\tComment\n2\t146.52\tclub, north\n", "146.520", "club, north", false},
+      {"comma", "Location,Frequency,Comment\n2,146.52,a;b\n", "146.520", "a;b", nullptr},
+      {"semicolon, decimal point", "Location;Frequency;Comment\n2;146.52;a,b\n", "146.520", "a,b", nullptr},
+      {"tab", "Location\tFrequency\tComment\n2\t146.52\tclub, north\n", "146.520", "club, north", nullptr},
       {"a comma inside a quoted header name", "\"Loc,ation\";Location;Frequency\n;2;146.52\n", "146.520", "",
-       false},
-      {"Windows-1252", "Location,Frequency,Comment\n2,146.52,Caf\xE9 \x80\n", "146.520", "Caf\xE9", true},
-      {"UTF-8", "Location,Frequency,Comment\n2,146.52,Caf\xC3\xA9\n", "146.520", "Caf\xE9", false},
+       nullptr},
+      {"Windows-1252", "Location,Frequency,Comment\n2,146.52,Caf\xE9 \x80\n", "146.520", "Caf\xE9", cp1252},
+      {"UTF-8", "Location,Frequency,Comment\n2,146.52,Caf\xC3\xA9\n", "146.520", "Caf\xE9", nullptr},
   };
   for (const Case& c : cases) {
     std::vector<std::string> notices;
     const CsvImport imp = Read(c.text, {}, &notices);
     ASSERT_EQ(imp.refusal, "") << c.name;
-    EXPECT_EQ(notices, c.notice ? std::vector<std::string>{"The file is not UTF-8: it was read as Windows-1252."}
-                                : std::vector<std::string>{})
-        << c.name;
+    EXPECT_EQ(notices, c.notice ? std::vector<std::string>{c.notice} : std::vector<std::string>{}) << c.name;
     EXPECT_EQ(imp.notices, notices) << c.name;
-    if (c.frequency == nullptr) {
-      // "146,52" is no number of MHz the file's layout allows: refused, not
-      // taken as 146 MHz.
-      ASSERT_EQ(imp.skippedCount, 1) << c.name;
-      EXPECT_EQ(imp.skipped[0].reason, "Frequency \"146,52\" is not a number of MHz") << c.name;
-      continue;
-    }
     ASSERT_EQ(imp.rows.size(), 1u) << c.name;
     EXPECT_EQ(imp.rows[0].fields.receive, c.frequency) << c.name;
     FT50DATAFILE doc = NewDoc();

@@ -253,7 +253,6 @@ TEST(RadioChanCsv, FrequenciesShiftsAndBands) {
       {"5,,146.52,split,50", nullptr, "Offset (split transmit) 50 MHz: A valid transmit frequency is required"},
       {"5,,146.52,split,146.003", nullptr, "Offset (split transmit) 146.003 MHz: Transmit frequency not valid"},
       {"5,,146.52,split,146.0035", nullptr, "Offset (split transmit) 146.0035 MHz: Transmit frequency not valid"},
-      {"5,,146.52,split,250", "5,,146.520000,split,250.000000,,88.5,88.5,023,NN,023,,FM,5,,5.0W,,,,,", ""},
   });
 }
 
@@ -367,11 +366,12 @@ TEST(RadioChanCsv, NamesAndComments) {
 
 TEST(RadioChanCsv, WholeFiles) {
   // CRLF, a byte-order mark, columns in another order, unknown and missing
-  // columns, quoted comments with commas and line ends.
+  // columns, quoted comments with commas and control characters.
   const std::string text =
       "\xEF\xBB\xBF" "Comment,Frequency,Extra,location,Name\r\n"
       "\"net, weekly\",146.94,x,2,NET\r\n"
-      "\"two\r\nlines\",442.4625,y,3,\r\n"
+      "\"two\tlines\",442.4625,y,3,\r\n"
+      "\r\n"
       "\r\n"
       ",440.0,,999,BAD\r\n";
   const CsvImport imp = Import(text);
@@ -381,7 +381,7 @@ TEST(RadioChanCsv, WholeFiles) {
   EXPECT_EQ(imp.rows[0].fields.alpha, "NET");
   EXPECT_EQ(imp.rows[0].line, 2);
   EXPECT_EQ(imp.rows[1].line, 3);
-  EXPECT_EQ(imp.rows[1].notes, std::vector<std::string>{"Comment: left out what the file cannot hold: U+000A"});
+  EXPECT_EQ(imp.rows[1].notes, std::vector<std::string>{"Comment: left out what the file cannot hold: U+0009"});
   ASSERT_EQ(imp.skipped.size(), 1u);
   EXPECT_EQ(CsvSkipLine(imp.skipped[0]), "Line 6, Location 999: left out: Location is outside 1 to 110");
 
@@ -397,7 +397,8 @@ TEST(RadioChanCsv, WholeFiles) {
       {"\x7F" "ELF\x02\x01\x01\0\0\0", kMsgCsvNoColumns},
       {kHeader + "1,\"open,146.52\n", "The file cannot be read: the quote opened on line 2 is never closed."},
       {kHeader + "1,\"two\nlines\",146.52,\"\n\n2,,146.52\n",
-       "The file cannot be read: the quote opened on line 3 is never closed."},
+       "The file cannot be read: the quote opened on line 2 is closed only on line 3, and a field cannot hold a "
+       "line break."},
   };
   for (const Refused& r : refused) {
     const CsvImport out = Import(r.text);

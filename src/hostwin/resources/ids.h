@@ -96,6 +96,7 @@
 /* ------------------------------------------------------------- DLGABOUT */
 #define ID_ABOUT_NAME 101
 #define ID_ABOUT_VERSION 102
+#define ID_ABOUT_LICENSE 103
 
 /* --------------------------------------------------------- DLGSETUPPORT */
 #define ID_PORTLIST 101

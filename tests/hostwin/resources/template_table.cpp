@@ -48,6 +48,7 @@ std::vector<TemplateSpec> Build() {
 
   all.push_back({"DlgAbout", kAboutCaption,
                  {Ctl(IDC_ABOUT_NAME, K::Static, kAboutName), Ctl(IDC_ABOUT_VERSION, K::Static, kAboutVersion),
+                  Ctl(IDC_ABOUT_LICENSE, K::Static, kAboutLicense),
                   Ctl(IDOK, K::DefPush, "OK")}});
 
   all.push_back({"DlgSetupPort", DlgSetupPort::kCaption,
