@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "hostwin/win_app.h"
 #include "hostwin/win_text.h"
 #include "radio/datafile.h"
+#include "radio/pathtext.h"
 #include "win_test_util.h"
 
 namespace {
@@ -49,6 +51,9 @@ void WriteW(const std::wstring& path, const std::string& bytes) {
   std::fwrite(bytes.data(), 1, bytes.size(), f);
   std::fclose(f);
 }
+
+// The program's UTF-8 of a name, worked out without the host's conversion.
+std::string Utf8(const std::wstring& name) { return PathText(std::filesystem::path(name)); }
 
 std::wstring WindowText(HWND w) {
   wchar_t text[512] = {};
@@ -117,7 +122,7 @@ TEST(WinNames, AFileNamedInGreekAndCyrillicIsSavedAsRememberedAndHandedOver) {
   std::strcpy(doc.Comment(), "as opened");
   WriteW(fileW, std::string(reinterpret_cast<const char*>(doc.bytes()), DOC_FILE_SIZE));
 
-  const std::string ini = NarrowPath(dirW + L"\\quorlin.ini");
+  const std::string ini = Utf8(dirW + L"\\quorlin.ini");
   DeleteFileW((dirW + L"\\quorlin.ini").c_str());
   FileProfile profile(ini);
   profile.Set("Calibrate", "1000");
@@ -131,9 +136,25 @@ TEST(WinNames, AFileNamedInGreekAndCyrillicIsSavedAsRememberedAndHandedOver) {
   wchar_t before[MAX_PATH] = {};
   GetCurrentDirectoryW(MAX_PATH, before);
   SetCurrentDirectoryW(dirW.c_str());
-  ASSERT_EQ(app.StartUp({NarrowPath(nameW)}), 0);
+  // A message box (none is due) is read and answered, so the test goes on.
+  std::vector<std::string> shown;
+  auto answerBoxes = [&shown] {
+    Answerer::Arm(
+        L"Quorlin",
+        [&shown](HWND box) {
+          shown = StaticTexts(box);
+          PostMessageW(box, WM_COMMAND, IDNO, 0);
+          PostMessageW(box, WM_COMMAND, IDOK, 0);
+        },
+        L"#32770");
+  };
+  answerBoxes();
+  ASSERT_EQ(app.StartUp({Utf8(nameW)}), 0);
+  KillTimer(nullptr, 0);
+  Answerer::done = true;
   SetCurrentDirectoryW(before);
-  EXPECT_EQ(app.doc().pszDocPath, NarrowPath(fileW));
+  EXPECT_TRUE(shown.empty()) << shown.back();
+  EXPECT_EQ(app.doc().pszDocPath, Utf8(fileW));
   EXPECT_STREQ(app.doc().Doc.Comment(), "as opened");
   EXPECT_EQ(WindowText(host.MainWindow()), L"Quorlin - " + nameW);
   EXPECT_EQ(MenuItemText(host.MainWindow(), CM_FILERECENT1), L"&1 " + fileW);
@@ -145,12 +166,14 @@ TEST(WinNames, AFileNamedInGreekAndCyrillicIsSavedAsRememberedAndHandedOver) {
     const int box = GetDlgItem(dlg, 1148) ? 1148 : 1152;
     SetDlgItemTextW(dlg, box, L"Omega-\u03a9.rdf");
     PostMessageW(GetDlgItem(dlg, IDOK), BM_CLICK, 0, 0);
+    answerBoxes();
   });
   app.OnCommand(CM_FILESAVEAS);
   KillTimer(nullptr, 0);
   Answerer::done = true;
   ASSERT_EQ(chooser, L"Save Radio File");
-  EXPECT_EQ(app.doc().pszDocPath, NarrowPath(savedW));
+  EXPECT_TRUE(shown.empty()) << shown.back();
+  EXPECT_EQ(app.doc().pszDocPath, Utf8(savedW));
   const std::string saved = ReadW(savedW);
   ASSERT_EQ(saved.size(), DOC_FILE_SIZE) << "nothing saved under the name chosen";
   EXPECT_STREQ(saved.c_str() + (app.doc().Doc.Comment() - reinterpret_cast<const char*>(app.doc().Doc.bytes())),
@@ -160,8 +183,8 @@ TEST(WinNames, AFileNamedInGreekAndCyrillicIsSavedAsRememberedAndHandedOver) {
   EXPECT_EQ(MenuItemText(host.MainWindow(), CM_FILERECENT1), L"&1 " + savedW);
   EXPECT_EQ(MenuItemText(host.MainWindow(), CM_FILERECENT1 + 1), L"&2 " + fileW);
   const std::string profileText = ReadW(dirW + L"\\quorlin.ini");
-  EXPECT_NE(profileText.find("DataDir=" + NarrowPath(dirW) + "\n"), std::string::npos) << profileText;
-  EXPECT_NE(profileText.find("RecentFiles=" + NarrowPath(savedW) + "|" + NarrowPath(fileW)), std::string::npos)
+  EXPECT_NE(profileText.find("DataDir=" + Utf8(dirW) + "\n"), std::string::npos) << profileText;
+  EXPECT_NE(profileText.find("RecentFiles=" + Utf8(savedW) + "|" + Utf8(fileW)), std::string::npos)
       << profileText;
 
   // A second start in that folder hands the first file over by its name.
@@ -170,14 +193,19 @@ TEST(WinNames, AFileNamedInGreekAndCyrillicIsSavedAsRememberedAndHandedOver) {
   cds.dwData = 0x51524C4E;
   cds.cbData = static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t));
   cds.lpData = data.data();
+  answerBoxes();
   SendMessageW(host.MainWindow(), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&cds));
   PumpMessages();
-  EXPECT_EQ(app.doc().pszDocPath, NarrowPath(fileW));
+  Answerer::done = true;
+  EXPECT_TRUE(shown.empty()) << shown.back();
+  EXPECT_EQ(app.doc().pszDocPath, Utf8(fileW));
   EXPECT_STREQ(app.doc().Doc.Comment(), "as opened");
   EXPECT_EQ(WindowText(host.MainWindow()), L"Quorlin - " + nameW);
 
+  answerBoxes();
   app.OnMainClose();
   PumpMessages();
+  Answerer::done = true;
   app.ShutDown();
   for (const std::wstring& f : {fileW, savedW, alikeW, dirW + L"\\quorlin.ini"}) DeleteFileW(f.c_str());
 }

@@ -13,20 +13,25 @@
 
 // Finds the program's dialog with the caption given and acts on it once it
 // is on screen, from a timer of the test's own thread (the dialog's loop
-// runs the timer).
+// runs the timer).  A window class given ("#32770", a dialog or message box)
+// tells it from the main window while that is titled the same.
 struct Answerer {
   static inline std::wstring caption;
+  static inline std::wstring windowClass;
   static inline std::function<void(HWND)> act;
   static inline bool done = false;
   static void CALLBACK Tick(HWND, UINT, UINT_PTR id, DWORD) {
-    HWND dlg = FindWindowW(nullptr, caption.c_str());
+    HWND dlg = FindWindowW(windowClass.empty() ? nullptr : windowClass.c_str(), caption.c_str());
     if (!dlg || done) return;
     done = true;
     KillTimer(nullptr, id);
-    act(dlg);
+    // A copy runs, so the action may arm the next answer.
+    const std::function<void(HWND)> what = act;
+    what(dlg);
   }
-  static void Arm(const wchar_t* text, std::function<void(HWND)> what) {
+  static void Arm(const wchar_t* text, std::function<void(HWND)> what, const wchar_t* inClass = nullptr) {
     caption = text;
+    windowClass = inClass ? inClass : L"";
     act = std::move(what);
     done = false;
     SetTimer(nullptr, 0, 50, Tick);
