@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Copies and pastes channels through the accessibility tree, as a screen
 reader user would: five channels imported, Memory > View..., lines 2 to 4
-selected, Copy, line 20 selected, Paste, the review's Import, the list's OK;
+selected, Copy, line 20 selected, Paste, the review's Paste, the list's OK;
 then Edit > Undo and Edit > Redo, with File > Save As... after each.  The
 file saved after the undo must hold nothing at channels 20 to 22, the file
 saved after the redo channels 2 to 4 there as well, byte for byte.
@@ -65,12 +65,16 @@ time.sleep(0.3)
 if selected() != ["20"]:
     sys.exit("line 20 alone is not selected: %r" % selected())
 button(lst, "Paste")
-review, rows = import_review()
-want = ["Line 2, Location 2 to channel 20: 146.940 MHz", "Line 3, Location 3 to channel 21: 147.195 MHz",
-        "Line 4, Location 4 to channel 22: 446.000 MHz"]
+review = dialog("Import Channels", lambda o: find_all(o, named("Paste", "push button")))
+paste_list = wait(lambda: review, lambda o: o.getRoleName() == "list", "the paste's list")
+rows = [c.name for c in children(paste_list)]
+if paste_list.name != "What the paste puts in:":
+    sys.exit("the paste's list is named %r" % paste_list.name)
+want = ["Channel 2 to channel 20: 146.940 MHz", "Channel 3 to channel 21: 147.195 MHz",
+        "Channel 4 to channel 22: 446.000 MHz"]
 if [r[:len(w)] for r, w in zip(rows, want)] != want or len(rows) != 3:
     sys.exit("unexpected review of the paste:\n  " + "\n  ".join(rows))
-button(review, "Import")
+button(review, "Paste")
 if not line("20").name.startswith("20\t146.940-"):
     sys.exit("unexpected line 20: %r" % line("20").name)
 button(lst, "OK")

@@ -272,12 +272,35 @@ printf '%s\r\n' \
   '5,WX,162.550000,,0.000000,,88.5,88.5,weather' >"$work/five.csv"
 "$native/quorlin-cli" new "$files/paste.rdf" >/dev/null
 "$native/quorlin-cli" import "$files/paste.rdf" "$work/five.csv" >/dev/null
+# What the CSV text cannot carry: channel 2 masked and skipped, channel 3
+# empty, channel 4 paged.  The copied block of channels 2 to 4 must arrive
+# at 20 to 22 byte for byte.
+python3 - "$files/paste.rdf" <<'EOF3'
+import sys
+p = sys.argv[1]
+b = bytearray(open(p, 'rb').read())
+info = 1500 + 1820
+b[info + 1] = (b[info + 1] & ~0x02) | 0x04
+b[info + 2] &= ~0x01
+b[1500 + 42 + 16 * 3 + 2] |= 1 << 2
+# The common records as a save writes them: channel 2's skip flag, channel
+# 3's record empty.
+b[180 + 12 * 1] |= 0x08
+b[180 + 12 * 2:180 + 12 * 3] = bytes(12)
+open(p, 'wb').write(b)
+EOF3
 cp "$files/paste.rdf" "$work/paste-before.rdf"
-# The same rows as the list copies them, imported from channel 20 on.
-"$native/quorlin-cli" export "$files/paste.rdf" "$work/five-all.csv" >/dev/null
-sed -n '1p;3,5p' "$work/five-all.csv" >"$work/three.csv"
-"$native/quorlin-cli" import --first=20 --output="$work/paste-expected.rdf" "$work/paste-before.rdf" \
-  "$work/three.csv" >/dev/null
+# same_channels FILE: channels 20 to 22 of the file hold channels 2 to 4's
+# bytes: record, info byte, alpha text, comment.
+same_channels() {
+  python3 - "$1" <<'EOF3'
+import sys
+b = open(sys.argv[1], 'rb').read()
+def chan(i):
+    return (b[1542 + 16 * i:1558 + 16 * i], b[3320 + i], b[5114 + 5 * i:5119 + 5 * i], b[5664 + 32 * i:5696 + 32 * i])
+sys.exit(0 if all(chan(19 + k) == chan(1 + k) for k in range(3)) else 1)
+EOF3
+}
 # saved_as WHAT EXPECTED: waits for the file to change after a save, then
 # compares it with EXPECTED.
 last=$work/paste-before.rdf
@@ -321,8 +344,17 @@ window $main
 command 6
 EOF2
 grep -q '^20	146\.940' "$work/paste.lines" || fail "paste: line 20 does not show channel 2's 146.940: $(cat "$work/paste.lines")"
-grep -q '^22	446\.000' "$work/paste.lines" || fail "paste: line 22 does not show channel 4's 446.000: $(cat "$work/paste.lines")"
-saved_as "the paste" "$work/paste-expected.rdf"
+grep -q '^22	446\.000	P' "$work/paste.lines" || fail "paste: line 22 does not show channel 4's 446.000, paged: $(cat "$work/paste.lines")"
+for _ in $(seq 100); do
+  cmp -s "$files/paste.rdf" "$last" || break
+  sleep 0.1
+done
+sleep 0.5
+same_channels "$files/paste.rdf" ||
+  fail "paste: channels 20 to 22 are not channels 2 to 4 byte for byte: $("$native/quorlin-cli" list "$files/paste.rdf" 2>&1 | sed -n '2,4p;20,22p')"
+cp "$files/paste.rdf" "$work/paste-expected.rdf"
+last=$work/paste-last.rdf
+cp "$files/paste.rdf" "$last"
 drive undo <<EOF2 >/dev/null || true
 window $main
 command 150

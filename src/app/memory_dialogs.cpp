@@ -119,12 +119,12 @@ void BuildListMemory(QtFormDialog& dlg) {
     const char* text;
   };
   const ButtonDef defs[] = {
-      {IDC_ML_OK, "OK"},           {IDCANCEL, "Cancel"},        {IDC_ML_EDIT, "Edit"},
-      {IDC_ML_UP, "Move &Up"},     {IDC_ML_DOWN, "Move &Down"}, {IDC_ML_CLEAR, "Clear"},
-      {IDC_ML_INSERT, "Insert Blank"}, {IDC_ML_DELETE, "Delete"}, {IDC_ML_UNDO, "Und&o"},
-      {IDC_ML_CUT, "Cu&t"},        {IDC_ML_COPY, "&Copy"},      {IDC_ML_PASTE, "&Paste"},
-      {IDC_ML_SORT, "&Sort..."},   {IDC_ML_FIND, "&Find..."},   {IDC_ML_FINDNEXT, "Find &next"},
-      {IDHELP, "Help"},
+      {IDC_ML_OK, "O&K"},          {IDCANCEL, "Cancel"},        {IDC_ML_EDIT, "&Edit"},
+      {IDC_ML_UP, "Move &Up"},     {IDC_ML_DOWN, "Move &Down"}, {IDC_ML_CLEAR, "Cle&ar"},
+      {IDC_ML_INSERT, "&Insert Blank"}, {IDC_ML_DELETE, "De&lete"}, {IDC_ML_UNDO, "Und&o"},
+      {IDC_ML_REDO, "&Redo"},      {IDC_ML_CUT, "Cu&t"},        {IDC_ML_COPY, "&Copy"},
+      {IDC_ML_PASTE, "&Paste"},    {IDC_ML_SORT, "&Sort..."},   {IDC_ML_FIND, "&Find..."},
+      {IDC_ML_FINDNEXT, "Find &next"}, {IDHELP, "&Help"},
   };
   buttons->addSpacing(heading->sizeHint().height());
   for (const ButtonDef& d : defs) {
@@ -134,12 +134,17 @@ void BuildListMemory(QtFormDialog& dlg) {
   buttons->addStretch(1);
   top->addLayout(buttons);
 
-  // The usual keys of the clipboard and of undo, wherever the focus is.
+  // The usual keys of the clipboard, of undo and redo, and of a list's
+  // lines (Delete clears them, F2 edits), wherever the focus is.
   const std::pair<QKeySequence, int> keys[] = {
       {QKeySequence::Copy, IDC_ML_COPY},
       {QKeySequence::Cut, IDC_ML_CUT},
       {QKeySequence::Paste, IDC_ML_PASTE},
       {QKeySequence::Undo, IDC_ML_UNDO},
+      {QKeySequence(Qt::CTRL | Qt::Key_Y), IDC_ML_REDO},
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), IDC_ML_REDO},
+      {QKeySequence(Qt::Key_Delete), IDC_ML_CLEAR},
+      {QKeySequence(Qt::Key_F2), IDC_ML_EDIT},
       {QKeySequence::Find, IDC_ML_FIND},
       {QKeySequence(Qt::Key_F3), IDC_ML_FINDNEXT},
   };

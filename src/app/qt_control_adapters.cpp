@@ -19,6 +19,7 @@
 
 #include "app/pcbar_widget.h"
 #include "app/qt_form_view.h"
+#include "app/qt_placement.h"
 #include "app/tab_stop_delegate.h"
 
 namespace {
@@ -75,7 +76,13 @@ class LabelAdapter : public ControlAdapter {
  public:
   explicit LabelAdapter(QLabel* l) : ControlAdapter(l), label_(l) {}
   QString Text() const override { return label_->text(); }
-  void SetText(const QString& t) override { label_->setText(t); }
+  void SetText(const QString& t) override {
+    // A control named after its label is renamed with it.
+    QWidget* buddy = label_->buddy();
+    const bool named = buddy && buddy->accessibleName() == LabelNameText(label_->text());
+    label_->setText(t);
+    if (named) buddy->setAccessibleName(LabelNameText(t));
+  }
 
  private:
   QLabel* label_;

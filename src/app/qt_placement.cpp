@@ -34,9 +34,13 @@ void NameControlsByTheirLabels(QWidget* root) {
   for (QLabel* label : root->findChildren<QLabel*>()) {
     QWidget* buddy = label->buddy();
     if (!buddy || !buddy->accessibleName().isEmpty()) continue;
-    QString name = label->text();
-    name.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-    name.replace(QStringLiteral("&&"), QStringLiteral("&"));
-    buddy->setAccessibleName(name.trimmed());
+    buddy->setAccessibleName(LabelNameText(label->text()));
   }
+}
+
+QString LabelNameText(const QString& text) {
+  QString name = text;
+  name.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+  name.replace(QStringLiteral("&&"), QStringLiteral("&"));
+  return name.trimmed();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <sstream>
 
 #include "forms/dlg_edit_memories.h"
@@ -9,8 +10,10 @@
 #include "forms/dlg_find_memory.h"
 #include "forms/dlg_sort_memory.h"
 #include "forms/dlg_import_channels.h"
+#include "forms/dlg_paste_channels.h"
 #include "radio/chanclip.h"
 #include "radio/chancsv.h"
+#include "radio/chanpaste.h"
 #include "radio/chantext.h"
 #include "radio/memchan.h"
 #include "radio/memlist.h"
@@ -149,39 +152,53 @@ void DlgListMemory::Delete(const std::vector<int>& lines) {
 }
 
 void DlgListMemory::Copy(const std::vector<int>& lines, bool cut) {
-  clipboard_->SetClipboardText(CopyChannelsCsv(ds_.EdDoc, lines));
+  // The text for other programs, and beside it the whole channels for a
+  // paste in this program or another copy of it.
+  clipboard_->SetClipboardChannels(CopyChannelsCsv(ds_.EdDoc, lines), CopyChannelsExact(ds_.EdDoc, lines));
   if (cut) Clear(lines);
 }
 
 void DlgListMemory::Paste(int first) {
-  const std::string text = clipboard_->GetClipboardText();
-  if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
-    view_->Beep();
-    return;
+  DlgPasteChannels::Planner planner;
+  const std::optional<std::vector<ClipChannel>> exact = ReadChannelsExact(clipboard_->GetClipboardChannels());
+  if (exact) {
+    planner = [this, channels = *exact](int from) { return PlanExactPaste(ds_.EdDoc, channels, from); };
+  } else {
+    const std::string text = clipboard_->GetClipboardText();
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
+      view_->Beep();
+      return;
+    }
+    // The rows go to the channels from the first selected line on, in
+    // order, whatever they hold and whatever the text's Location column
+    // says; text from a spreadsheet comes separated by tabs, which the
+    // reader takes.
+    auto read = [this, text](int from) {
+      CsvPlacement placement;
+      placement.first = from + 1;
+      placement.inUse.assign(static_cast<std::size_t>(Count()), false);
+      std::istringstream in(text);
+      return ReadChannelsCsv(in, Count(), placement, {}, CsvSource::Clipboard);
+    };
+    const CsvImport import = read(first);
+    if (!import.refusal.empty()) {
+      view_->ShowMessage(CsvTextToLatin1(kMsgCannotPaste + import.refusal), MsgBoxErrCaption, MsgIcon::Error,
+                         MsgButtons::Ok);
+      return;
+    }
+    planner = [this, read](int from) {
+      const CsvImport again = read(from);
+      return PlanCsvPaste(ds_.EdDoc, again, DlgImportChannels::ReviewLines(again, ds_.EdDoc));
+    };
   }
-  // The rows go to the channels from the first selected line on, in order,
-  // whatever they hold and whatever the text's Location column says; text
-  // from a spreadsheet comes separated by tabs, which the reader takes.
-  CsvPlacement placement;
-  placement.first = first + 1;
-  placement.inUse.assign(static_cast<std::size_t>(Count()), false);
-  std::istringstream in(text);
-  const CsvImport import = ReadChannelsCsv(in, Count(), placement, {}, CsvSource::Clipboard);
-  if (!import.refusal.empty()) {
-    view_->ShowMessage(CsvTextToLatin1(kMsgCannotPaste + import.refusal), MsgBoxErrCaption, MsgIcon::Error,
-                       MsgButtons::Ok);
-    return;
-  }
-  // The same review as an import: every row with its channel, every row
-  // the radio cannot hold with the reason; nothing changes before Import.
+  // Every row or channel with the channel it goes to, and every channel in
+  // use it replaces; nothing changes before Paste.
   const int top = view_->GetListTop(IDC_ML_LIST);
   FT50DATAFILE work = ds_.EdDoc;
-  DlgImportChannels review(import, work);
+  DlgPasteChannels review(work, first, exact.has_value(), planner);
   if (view_->RunDialog(review, DialogKind::ImportChannels) != 0) return;
   Step([&] { ds_.EdDoc = work; });
-  std::vector<int> placed;
-  for (const CsvChannelRow& row : import.rows) placed.push_back(row.position);
-  LoadMemList(placed);
+  LoadMemList(review.Written());
   view_->SetListTop(IDC_ML_LIST, top);
 }
 
@@ -199,8 +216,13 @@ void DlgListMemory::Sort(const std::vector<int>& lines) {
   DlgSortMemory dialog(what, sortKey_);
   if (view_->RunDialog(dialog, DialogKind::SortMemory) != 0) return;
   const int top = view_->GetListTop(IDC_ML_LIST);
-  Step([&] { SortMemChans(&ds_.EdDoc, which, sortKey_); });
-  LoadMemList(lines);
+  std::vector<int> to;
+  Step([&] { to = SortMemChans(&ds_.EdDoc, which, sortKey_); });
+  // The selection follows the channels it held to their new places.
+  std::vector<int> held;
+  for (int line : lines) held.push_back(to[static_cast<std::size_t>(line)]);
+  std::sort(held.begin(), held.end());
+  LoadMemList(held);
   view_->SetListTop(IDC_ML_LIST, top);
 }
 
@@ -220,11 +242,11 @@ void DlgListMemory::Find(bool ask) {
   view_->SetFocus(IDC_ML_LIST);
 }
 
-void DlgListMemory::Undo() {
+void DlgListMemory::Undo(bool redo) {
   int unused = 0;
   const std::vector<int> lines = view_->GetListSelection(IDC_ML_LIST);
   const int top = view_->GetListTop(IDC_ML_LIST);
-  if (!undo_.Undo(ds_.EdDoc, unused)) {
+  if (!(redo ? undo_.Redo(ds_.EdDoc, unused) : undo_.Undo(ds_.EdDoc, unused))) {
     view_->Beep();
     return;
   }
@@ -292,7 +314,8 @@ void DlgListMemory::OnCommand(int id) {
     case IDC_ML_CLEAR: Clear(lines); break;
     case IDC_ML_INSERT: InsertBlank(lines); break;
     case IDC_ML_DELETE: Delete(lines); break;
-    case IDC_ML_UNDO: Undo(); break;
+    case IDC_ML_UNDO: Undo(false); break;
+    case IDC_ML_REDO: Undo(true); break;
     case IDC_ML_COPY: Copy(lines, false); break;
     case IDC_ML_CUT: Copy(lines, true); break;
     case IDC_ML_PASTE: Paste(lines.front()); break;

@@ -22,8 +22,9 @@ constexpr int IDC_ML_DOWN = 104;
 constexpr int IDC_ML_INSERT = 105;
 constexpr int IDC_ML_OK = 106;
 constexpr int IDC_ML_CLEAR = 107;
-// Undo of the list's own changes since it opened.
+// Undo and redo of the list's own changes since it opened.
 constexpr int IDC_ML_UNDO = 108;
+constexpr int IDC_ML_REDO = 115;
 // The clipboard: the selected channels as CSV text with its header.
 constexpr int IDC_ML_COPY = 109;
 constexpr int IDC_ML_CUT = 110;
@@ -81,7 +82,8 @@ class DlgListMemory : public Form {
   void Clear(const std::vector<int>& lines);
   void InsertBlank(const std::vector<int>& lines);
   void Delete(const std::vector<int>& lines);
-  void Undo();
+  // Undo, or with redo Redo, one step of the list's own changes.
+  void Undo(bool redo);
   // Copy (and for Cut, clear) the selected channels; Paste from the first
   // selected line on.
   void Copy(const std::vector<int>& lines, bool cut);

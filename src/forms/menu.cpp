@@ -73,8 +73,8 @@ const MenuEntry* FindCommand(int id) {
 const std::vector<Accelerator>& MainAccelerators() {
   static const std::vector<Accelerator> keys = {
       {CM_FILENEW, "Ctrl+N"},      {CM_FILEOPEN, "Ctrl+O"},       {CM_FILESAVE, "Ctrl+S"},
-      {CM_FILEPRINT, "Ctrl+P"},    {CM_EDITUNDO, "Ctrl+Z"},       {CM_EDITREDO, "Ctrl+Y"},
-      {CM_EDITREDO, "Ctrl+Shift+Z"}, {CM_HELPCONTENTS, "F1"},
+      {CM_FILESAVEAS, "Ctrl+Shift+S"}, {CM_FILEPRINT, "Ctrl+P"},  {CM_EDITUNDO, "Ctrl+Z"},
+      {CM_EDITREDO, "Ctrl+Y"},     {CM_EDITREDO, "Ctrl+Shift+Z"}, {CM_HELPCONTENTS, "F1"},
   };
   return keys;
 }

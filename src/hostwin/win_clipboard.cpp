@@ -1,5 +1,6 @@
 #include "hostwin/win_clipboard.h"
 
+#include <cstdint>
 #include <cstring>
 
 std::wstring WidenUtf8(const std::string& text) {
@@ -45,20 +46,73 @@ std::string WinClipboard::GetClipboardText() {
   return NarrowUtf8(text);
 }
 
-void WinClipboard::SetClipboardText(const std::string& text) {
-  const std::wstring wide = WidenUtf8(text);
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, (wide.size() + 1) * sizeof(wchar_t));
-  if (!block) return;
-  if (auto* chars = static_cast<wchar_t*>(GlobalLock(block))) {
-    std::memcpy(chars, wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
+namespace {
+
+// A movable block holding the bytes, for the clipboard to take.
+HGLOBAL BlockOf(const void* bytes, size_t size) {
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size > 0 ? size : 1);
+  if (!block) return nullptr;
+  if (void* to = GlobalLock(block)) {
+    if (size > 0) std::memcpy(to, bytes, size);
     GlobalUnlock(block);
   }
+  return block;
+}
+
+// Hands the block to the open clipboard, which owns it once it took it.
+void Give(UINT format, HGLOBAL block) {
+  if (block && !SetClipboardData(format, block)) GlobalFree(block);
+}
+
+UINT ChannelsFormat() { return RegisterClipboardFormatW(WinClipboard::kChannelsFormat); }
+
+}  // namespace
+
+void WinClipboard::SetClipboardText(const std::string& text) { SetClipboardChannels(text, {}); }
+
+void WinClipboard::SetClipboardChannels(const std::string& text, const std::string& channels) {
+  const std::wstring wide = WidenUtf8(text);
+  HGLOBAL textBlock = BlockOf(wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
+  // A block may come back larger than it was asked for: its first four
+  // bytes say how many follow.
+  std::string framed;
+  if (!channels.empty()) {
+    const auto n = static_cast<std::uint32_t>(channels.size());
+    framed.assign(reinterpret_cast<const char*>(&n), sizeof n);
+    framed += channels;
+  }
+  HGLOBAL channelsBlock = framed.empty() ? nullptr : BlockOf(framed.data(), framed.size());
+  const UINT format = ChannelsFormat();
   if (!Open()) {
-    GlobalFree(block);
+    if (textBlock) GlobalFree(textBlock);
+    if (channelsBlock) GlobalFree(channelsBlock);
     return;
   }
   EmptyClipboard();
-  // The clipboard owns the block once it took it.
-  if (!SetClipboardData(CF_UNICODETEXT, block)) GlobalFree(block);
+  Give(CF_UNICODETEXT, textBlock);
+  if (format != 0) {
+    Give(format, channelsBlock);
+  } else if (channelsBlock) {
+    GlobalFree(channelsBlock);
+  }
   CloseClipboard();
+}
+
+std::string WinClipboard::GetClipboardChannels() {
+  const UINT format = ChannelsFormat();
+  if (format == 0 || !IsClipboardFormatAvailable(format) || !Open()) return {};
+  std::string bytes;
+  if (HANDLE data = GetClipboardData(format)) {
+    if (const auto* from = static_cast<const char*>(GlobalLock(data))) {
+      // The length the block gives, when the block holds that many: another
+      // program's block is never read past its end.
+      const size_t room = GlobalSize(data);
+      std::uint32_t n = 0;
+      if (room >= sizeof n) std::memcpy(&n, from, sizeof n);
+      if (room >= sizeof n && n <= room - sizeof n) bytes.assign(from + sizeof n, n);
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  return bytes;
 }

@@ -1,6 +1,8 @@
 // The Windows clipboard as the forms use it.  The forms' text on it is
 // UTF-8 (the channel lists as CSV); the clipboard holds UTF-16
 // (CF_UNICODETEXT), so other programs and spreadsheets read it as text.
+// The program's own bytes go beside it in a registered format of the
+// program's own, which another running copy finds there too.
 #pragma once
 
 #include "hostwin/win32.h"
@@ -15,8 +17,12 @@ class WinClipboard : public Clipboard {
   // owner: the window that owns what the program puts on the clipboard.
   explicit WinClipboard(std::function<HWND()> owner) : owner_(std::move(owner)) {}
 
+  static constexpr const wchar_t* kChannelsFormat = L"Quorlin Channels";
+
   std::string GetClipboardText() override;
   void SetClipboardText(const std::string& text) override;
+  std::string GetClipboardChannels() override;
+  void SetClipboardChannels(const std::string& text, const std::string& channels) override;
 
  private:
   // Another program may hold the clipboard for a moment: a few tries.

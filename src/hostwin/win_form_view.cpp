@@ -195,11 +195,13 @@ void WinFormView::SetCheck(int id, int checked) {
   Quiet q(quiet_);
   if (checked == kCheckUndecided && k == WinControlKind::Check) {
     // The third state needs a three-state box: a check box of the template
-    // becomes one from now on, automatic if it was.
+    // becomes one from now on.  It is not an automatic one, whose click
+    // turns undecided into unchecked: the click below goes on as Qt's box
+    // does, undecided to checked.
     const LONG style = static_cast<LONG>(GetWindowLongPtrW(c, GWL_STYLE));
-    const LONG type = style & BS_TYPEMASK;
-    const LONG three = type == BS_AUTOCHECKBOX || type == BS_AUTO3STATE ? BS_AUTO3STATE : BS_3STATE;
-    if (type != three) SendMessageW(c, BM_SETSTYLE, static_cast<WPARAM>((style & 0xFFFF & ~BS_TYPEMASK) | three), TRUE);
+    if ((style & BS_TYPEMASK) != BS_3STATE) {
+      SendMessageW(c, BM_SETSTYLE, static_cast<WPARAM>((style & 0xFFFF & ~BS_TYPEMASK) | BS_3STATE), TRUE);
+    }
     SendMessageW(c, BM_SETCHECK, BST_INDETERMINATE, 0);
     return;
   }
@@ -526,11 +528,18 @@ bool WinFormView::HandleCommand(WPARAM wParam, LPARAM lParam) {
     case WinControlKind::Radio: {
       if (code != BN_CLICKED || quiet_ || ended_) return true;
       // A plain (not automatic) check box is checked by its click, as the
-      // automatic ones are.
+      // automatic ones are; a three-state one goes from undecided to
+      // checked, to unchecked and to undecided again.
       const LONG style = static_cast<LONG>(GetWindowLongPtrW(from, GWL_STYLE)) & BS_TYPEMASK;
-      if (style == BS_CHECKBOX || style == BS_3STATE) {
-        const bool on = SendMessageW(from, BM_GETCHECK, 0, 0) == BST_CHECKED;
-        SendMessageW(from, BM_SETCHECK, on ? BST_UNCHECKED : BST_CHECKED, 0);
+      const LRESULT state = SendMessageW(from, BM_GETCHECK, 0, 0);
+      if (style == BS_3STATE) {
+        SendMessageW(from, BM_SETCHECK,
+                     state == BST_INDETERMINATE ? BST_CHECKED
+                     : state == BST_CHECKED     ? BST_UNCHECKED
+                                                : BST_INDETERMINATE,
+                     0);
+      } else if (style == BS_CHECKBOX) {
+        SendMessageW(from, BM_SETCHECK, state == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED, 0);
       } else if (style == BS_RADIOBUTTON) {
         SendMessageW(from, BM_SETCHECK, BST_CHECKED, 0);
       }

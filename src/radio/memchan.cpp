@@ -49,9 +49,10 @@ void SetMemChanMaskBit(FT50DATAFILE* doc, int i, int v) {
 void SwapMemChans(FT50DATAFILE* doc, int a, int b) {
   if (!InRange(doc, a) || !InRange(doc, b)) return;
   std::swap(doc->image.mem[a], doc->image.mem[b]);
-  // In-use and shown travel with the channel; skip and the other bits stay
-  // with the position.
-  constexpr unsigned char kMoving = MEMINFO_USED | MEMINFO_SHOWN;
+  // In-use, shown and skip travel with the channel, as a copy carries them,
+  // so a move does not change which channels the radio scans; the bits whose
+  // meaning is not known stay with the position.
+  constexpr unsigned char kMoving = MEMINFO_USED | MEMINFO_SHOWN | MEMINFO_SKIP;
   unsigned char& ia = doc->image.memInfo[a];
   unsigned char& ib = doc->image.memInfo[b];
   const unsigned char movingA = ia & kMoving;

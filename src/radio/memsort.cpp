@@ -81,17 +81,18 @@ std::vector<int> NumberedMemChans(const FT50DATAFILE* doc) {
   return out;
 }
 
-void SortMemChans(FT50DATAFILE* doc, const std::vector<int>& positions, MemSortKey key) {
+std::vector<int> SortMemChans(FT50DATAFILE* doc, const std::vector<int>& positions, MemSortKey key) {
   const std::vector<int> where = SortableMemChans(doc, positions);
   struct Entry {
     bool used;
     long freq;
     std::string text;
     Chan chan;
+    int from;
   };
   std::vector<Entry> entries;
   for (int i : where) {
-    Entry e{GetMemChanUsedBit(doc, i) != 0, GetRxFreq(GetMemChan(doc, i)), {}, Take(doc, i)};
+    Entry e{GetMemChanUsedBit(doc, i) != 0, GetRxFreq(GetMemChan(doc, i)), {}, Take(doc, i), i};
     if (key == MemSortKey::Tag) e.text = Lower(Tag(doc, i));
     if (key == MemSortKey::Comment) e.text = Lower(Comment(doc, i));
     entries.push_back(std::move(e));
@@ -103,7 +104,13 @@ void SortMemChans(FT50DATAFILE* doc, const std::vector<int>& positions, MemSortK
     if (a.text.empty() != b.text.empty()) return !a.text.empty();
     return a.text < b.text;
   });
-  for (std::size_t k = 0; k < where.size(); ++k) Put(doc, where[k], entries[k].chan);
+  std::vector<int> to(static_cast<std::size_t>(std::max(GetNumMemChans(doc), 0)));
+  for (std::size_t i = 0; i < to.size(); ++i) to[i] = static_cast<int>(i);
+  for (std::size_t k = 0; k < where.size(); ++k) {
+    Put(doc, where[k], entries[k].chan);
+    to[static_cast<std::size_t>(entries[k].from)] = where[k];
+  }
+  return to;
 }
 
 int FindMemChan(const FT50DATAFILE* doc, const std::string& text, int from) {

@@ -20,8 +20,10 @@ std::vector<int> NumberedMemChans(const FT50DATAFILE* doc);
 // channels in use in ascending order (equal ones keep their order; a tag or
 // comment compares without regard to case, and an empty one goes after the
 // others), then the channels not in use in their order.  Each channel moves
-// whole: record, memory info byte, alpha text and comment.
-void SortMemChans(FT50DATAFILE* doc, const std::vector<int>& positions, MemSortKey key);
+// whole: record, memory info byte, alpha text and comment.  The result
+// gives, for every position of the document, the position its channel went
+// to (the same position for every channel that did not move).
+std::vector<int> SortMemChans(FT50DATAFILE* doc, const std::vector<int>& positions, MemSortKey key);
 
 // The first channel in use after position from (wrapping round, from itself
 // last) whose receive frequency as the list shows it ("146.520"), alpha tag

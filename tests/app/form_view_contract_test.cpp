@@ -15,6 +15,8 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -115,6 +117,29 @@ TEST(FormViewNotices, OnlyTheUsersActionsAreHeard) {
   list->setCurrentRow(0);  // as a click on the line would
   emit list->itemDoubleClicked(list->item(0));
   EXPECT_EQ(heard.log, (std::vector<std::string>{"edit 10", "clicked 12", "command 13", "sel 16", "double 16"}));
+}
+
+TEST(FormViewNotices, ClicksTakeAnUndecidedBoxToCheckedThenUncheckedThenUndecided) {
+  QtViews qt;
+  Heard heard;
+  heard.Attach(qt.view);
+  qt.view.SetCheck(kCheck, kCheckUndecided);
+  auto* box = static_cast<QCheckBox*>(qt.view.Widget(kCheck));
+  // On the box itself, where a user aims.
+  QStyleOptionButton option;
+  option.initFrom(box);
+  const QPoint at = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center();
+  std::string states;
+  for (int click = 0; click < 3; ++click) {
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, at);
+    states += std::to_string(qt.view.GetCheck(kCheck));
+  }
+  EXPECT_EQ(states, "102");
+  std::vector<std::string> clicks;
+  for (const std::string& s : heard.log) {
+    if (s.rfind("clicked ", 0) == 0) clicks.push_back(s);
+  }
+  EXPECT_EQ(clicks, (std::vector<std::string>{"clicked 12", "clicked 12", "clicked 12"}));
 }
 
 TEST(FormViewNotices, AScreenReadersChangesAreHeardAsTheUsers) {

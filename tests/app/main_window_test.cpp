@@ -191,6 +191,7 @@ TEST_F(MainWindowTest, TheUsualKeysAndUndoShowWhatTheyDo) {
     auto keys = [&](int id) { return win()->Action(id)->shortcuts(); };
     EXPECT_EQ(keys(CM_FILENEW), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+N"))});
     EXPECT_EQ(keys(CM_FILESAVE), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+S"))});
+    EXPECT_EQ(keys(CM_FILESAVEAS), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Shift+S"))});
     EXPECT_EQ(keys(CM_HELPCONTENTS), QList<QKeySequence>{QKeySequence(QStringLiteral("F1"))});
     EXPECT_EQ(keys(CM_EDITREDO), (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Y")),
                                                      QKeySequence(QStringLiteral("Ctrl+Shift+Z"))}));

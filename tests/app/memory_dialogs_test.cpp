@@ -6,6 +6,8 @@
 // as pictures (docs/screenshots-memory.sh).
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -138,9 +140,9 @@ TEST_F(MemoryDialogsTest, ListShowsEveryChannelUnderItsNamedHeading) {
   EXPECT_EQ(count, 110);
   EXPECT_EQ(line12, QStringLiteral("12\t146.520+\t\tE\tS\t\tHOME"));
   EXPECT_EQ(heading.toStdString(), kMemListHeading);
-  EXPECT_EQ(buttons, (std::vector<QString>{"OK", "Cancel", "Edit", "Move &Up", "Move &Down", "Clear",
-                                           "Insert Blank", "Delete", "Und&o", "Cu&t", "&Copy", "&Paste",
-                                           "&Sort...", "&Find...", "Find &next", "Help"}));
+  EXPECT_EQ(buttons, (std::vector<QString>{"O&K", "Cancel", "&Edit", "Move &Up", "Move &Down", "Cle&ar",
+                                           "&Insert Blank", "De&lete", "Und&o", "&Redo", "Cu&t", "&Copy",
+                                           "&Paste", "&Sort...", "&Find...", "Find &next", "&Help"}));
 }
 
 TEST_F(MemoryDialogsTest, EnterAndDoubleClickEditTheSelectedLine) {
@@ -226,6 +228,38 @@ TEST_F(MemoryDialogsTest, MnemonicsMoveTheSelectedChannel) {
   EXPECT_TRUE(ds.Doc == FilledDoc());
 }
 
+TEST_F(MemoryDialogsTest, DeleteClearsF2EditsAndRedoKeysTakeAnUndoBack) {
+  ModalScript script;
+  QString cleared, undone, redone, again;
+  script.Then([&](QWidget* w) {
+    Activate(w);
+    auto* list = Child<QListWidget>(w, QStringLiteral("list101"));
+    list->setFocus();
+    list->setCurrentRow(1);
+    Key(Qt::Key_Delete);  // clears line 2, as Clear does
+    cleared = list->item(1)->text();
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    undone = list->item(1)->text();
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    redone = list->item(1)->text();
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    again = list->item(1)->text();
+    Key(Qt::Key_F2);  // the editor of line 2, which Escape cancels
+    Activate(w);
+    Key(Qt::Key_Escape);
+  });
+  script.Then([&](QWidget*) { Key(Qt::Key_Escape); });
+  script.ThenBox(QMessageBox::Yes);  // "Cancel all changes...?"
+  EXPECT_EQ(RunList(), -1);
+  EXPECT_EQ(cleared, QStringLiteral("2"));
+  EXPECT_TRUE(undone.startsWith(QLatin1String("2\t146.940-"))) << undone.toStdString();
+  EXPECT_EQ(redone, QStringLiteral("2"));
+  EXPECT_EQ(again, QStringLiteral("2"));
+  ASSERT_GE(script.seen().size(), 2u);
+  EXPECT_EQ(script.seen()[1].caption, "Edit Memory Channel 2");
+}
+
 TEST_F(MemoryDialogsTest, ShiftSelectsLinesThatTheClipboardKeysCopyAndPaste) {
   QtClipboard clipboard;
   QGuiApplication::clipboard()->clear();
@@ -238,9 +272,9 @@ TEST_F(MemoryDialogsTest, ShiftSelectsLinesThatTheClipboardKeysCopyAndPaste) {
     maximisable = w->windowFlags().testFlag(Qt::WindowMaximizeButtonHint);
     auto* list = Child<QListWidget>(w, QStringLiteral("list101"));
     list->setFocus();
-    list->setCurrentRow(1);
-    Key(Qt::Key_Down, Qt::ShiftModifier);
-    Key(Qt::Key_Down, Qt::ShiftModifier);  // channels 2 to 4
+    list->setCurrentRow(2);
+    // Channels 3 to 7: skipped, split, DCS, masked and paged, not in use.
+    for (int k = 0; k < 4; ++k) Key(Qt::Key_Down, Qt::ShiftModifier);
     Key(Qt::Key_C, Qt::ControlModifier);
     copied = QGuiApplication::clipboard()->text();
     list->setCurrentRow(19);
@@ -253,16 +287,26 @@ TEST_F(MemoryDialogsTest, ShiftSelectsLinesThatTheClipboardKeysCopyAndPaste) {
     grownHeight = list->height();
     Child<QPushButton>(w, QStringLiteral("button106"))->click();
   });
+  QString place;
   script.Then([&](QWidget* w) {
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Import Channels"));
+    place = Child<QComboBox>(w, QStringLiteral("list105"))->currentText();
     Key(Qt::Key_Return);
   });
   DlgListMemory list(ds, defaults, &clipboard);
   EXPECT_EQ(RunQtDialog(nullptr, list, DialogKind::ListMemory, nullptr), 0);
   EXPECT_TRUE(copied.startsWith(QLatin1String("Location,Name,Frequency")));
-  EXPECT_EQ(copied.count(QLatin1Char('\n')), 4);
-  EXPECT_TRUE(line21.startsWith(QLatin1String("21\t147.195+"))) << line21.toStdString();
-  EXPECT_EQ(GetRxFreq(&ds.Doc.image.mem[21]), 147000);
+  EXPECT_EQ(copied.count(QLatin1Char('\n')), 5);  // the four in use
+  EXPECT_EQ(place, QStringLiteral("From channel 20"));
+  EXPECT_TRUE(line21.startsWith(QLatin1String("21\t147.000"))) << line21.toStdString();
+  // Through the desktop's clipboard the channels came whole.
+  const FT50DATAFILE before = FilledDoc();
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_TRUE(ds.Doc.image.mem[19 + k] == before.image.mem[2 + k]) << k;
+    EXPECT_EQ(ds.Doc.image.memInfo[19 + k], before.image.memInfo[2 + k]) << k;
+    EXPECT_EQ(std::memcmp(ds.Doc.alpha[19 + k], before.alpha[2 + k], DOC_ALPHA_SIZE), 0) << k;
+    EXPECT_EQ(std::memcmp(ds.Doc.comments[19 + k], before.comments[2 + k], DOC_COMMENT_SIZE), 0) << k;
+  }
   EXPECT_TRUE(maximisable);
   EXPECT_GE(grownHeight, listHeight + 150);
 }

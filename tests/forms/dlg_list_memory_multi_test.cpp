@@ -82,7 +82,7 @@ TEST(DlgListMemoryMulti, InsertBlankNamesTheChannelsItWouldPushOut) {
   }
 }
 
-TEST(DlgListMemoryMulti, UndoTakesBackTheListsOwnChangesOneByOne) {
+TEST(DlgListMemoryMulti, UndoAndRedoTakeTheListsOwnChangesOneByOne) {
   OpenList l(FullListDoc());
   l.view.ChooseLines(kList, {3, 4});
   l.view.Key(IDC_ML_DOWN);
@@ -94,11 +94,21 @@ TEST(DlgListMemoryMulti, UndoTakesBackTheListsOwnChangesOneByOne) {
   EXPECT_EQ(l.Selection(), "4,5");
   l.view.Key(IDC_ML_UNDO);
   EXPECT_TRUE(l.ds.EdDoc == l.ds.Doc);
+  // Redo takes the steps again, in order; with none left it beeps.
+  l.view.Key(IDC_ML_REDO);
+  l.view.Key(IDC_ML_REDO);
+  EXPECT_EQ(l.Line(4), "5");
+  EXPECT_EQ(l.Order(3, 5), "5 - -");
+  EXPECT_EQ(l.view.Beeps(), 0);
+  l.view.Key(IDC_ML_REDO);
+  EXPECT_EQ(l.view.Beeps(), 1);
+  l.view.Key(IDC_ML_UNDO);
+  l.view.Key(IDC_ML_UNDO);
   // Back at the opened state: Cancel asks nothing.
   l.view.Key(IDCANCEL);
   EXPECT_TRUE(l.view.messages.shown.empty());
   EXPECT_TRUE(l.view.Ended());
-  EXPECT_EQ(l.view.Beeps(), 0);
+  EXPECT_EQ(l.view.Beeps(), 1);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ TEST(DlgListMemoryPasteText, RowsWithoutTheirHeaderArePlacedWithANote) {
     MemoryFormView v;
     v.Open(f);
     review = v.Items(DlgImportChannels::IDC_ROWS);
+    v.messages.answers = {MsgAnswer::Yes};  // the channels in use may go
     v.Key(IDOK);
     return v.Result();
   };
@@ -29,10 +30,12 @@ TEST(DlgListMemoryPasteText, RowsWithoutTheirHeaderArePlacedWithANote) {
   l.clipboard.text = "3\tCALL\t146.520000\t\t0.000000\n4\t\t446.000000\t-\t5.000000\n";
   l.view.ChooseLines(kList, {29});
   l.view.Key(IDC_ML_PASTE);
-  ASSERT_EQ(review.size(), 3u);
+  ASSERT_EQ(review.size(), 5u);
   EXPECT_EQ(review[0], kMsgCsvNoHeader);
   EXPECT_EQ(review[1], "Line 1, Location 3 to channel 30: 146.520 MHz, \"CALL\"");
   EXPECT_EQ(review[2], "Line 2, Location 4 to channel 31: 446.000 MHz, minus 5.000 MHz");
+  EXPECT_EQ(review[3].rfind("Replaces channel 30: ", 0), 0u) << review[3];
+  EXPECT_EQ(review[4].rfind("Replaces channel 31: ", 0), 0u) << review[4];
   EXPECT_EQ(GetRxFreq(&l.ds.EdDoc.image.mem[29]), 146520);
   EXPECT_EQ(GetRxFreq(&l.ds.EdDoc.image.mem[30]), 446000);
 }

@@ -48,11 +48,14 @@ TEST(DlgListMemorySort, SortsChannels1To100OrTheSelectedLinesByTheChosenKey) {
     int key;  // entry chosen in the dialog
     const char* shown;
     const char* order;  // positions 0 to 5 by their frequencies' codes
+    const char* selection;  // where the selected channels went
   };
   const Case cases[] = {
-      {"all numbered channels by frequency", {2}, 0, "Channels 1 to 100", "6 7 8 9 10 -"},
-      {"all numbered channels by tag", {}, 1, "Channels 1 to 100", "6 7 8 9 10 -"},
-      {"the selected lines, with a free one last", {0, 1, 5}, 0, "The 3 selected channels", "9 10 8 7 6 -"},
+      {"all numbered channels by frequency", {0}, 0, "Channels 1 to 100", "6 7 8 9 10 -", "4"},
+      {"all numbered channels by tag", {}, 1, "Channels 1 to 100", "6 7 8 9 10 -", ""},
+      {"all numbered channels by tag, from line 5", {4}, 1, "Channels 1 to 100", "6 7 8 9 10 -", "0"},
+      {"the selected lines, with a free one last", {0, 1, 5}, 0, "The 3 selected channels", "9 10 8 7 6 -",
+       "0,1,5"},
   };
   for (const Case& c : cases) {
     OpenList l(Falling());
@@ -70,6 +73,7 @@ TEST(DlgListMemorySort, SortsChannels1To100OrTheSelectedLinesByTheChosenKey) {
     l.view.Key(IDC_ML_SORT);
     EXPECT_EQ(shown.substr(0, shown.find(" are put")), c.shown) << c.what;
     EXPECT_EQ(l.Order(0, 5), c.order) << c.what;
+    EXPECT_EQ(l.Selection(), c.selection) << c.what;
     EXPECT_EQ(l.Order(100, 100), "0") << c.what;
     EXPECT_EQ(l.Line(0), GetMemListLine(&l.ds.EdDoc, 0)) << c.what;
   }

@@ -17,8 +17,18 @@ inline FT50DATAFILE FullListDoc() {
 
 struct TextClipboard : Clipboard {
   std::string text;
+  std::string channels;  // the program's own bytes beside the text
   std::string GetClipboardText() override { return text; }
-  void SetClipboardText(const std::string& t) override { text = t; }
+  // Text from another program replaces the program's own bytes too.
+  void SetClipboardText(const std::string& t) override {
+    text = t;
+    channels.clear();
+  }
+  std::string GetClipboardChannels() override { return channels; }
+  void SetClipboardChannels(const std::string& t, const std::string& c) override {
+    text = t;
+    channels = c;
+  }
 };
 
 struct OpenList {

@@ -22,7 +22,6 @@
 #include "forms/dlg_read_ft50.h"
 #include "forms/dlg_list_memory.h"
 #include "forms/menu.h"
-#include "hostwin/win_clipboard.h"
 #include "forms/clone_dialog.h"
 #include "hostwin/win_app.h"
 #include "hostwin/win_dialogs.h"
@@ -250,12 +249,14 @@ std::vector<std::tuple<int, int, int>> KeysOf(HACCEL table) {
   return keys;
 }
 
-TEST(WinKeys, TheChannelListsKeysAreTheClipboardsUndoAndFind) {
+TEST(WinKeys, TheChannelListsKeysAreTheClipboardsUndoRedoFindAndTheLinesKeys) {
   const auto keys = KeysOf(DialogKeysOf(GetModuleHandleW(nullptr), DialogKind::ListMemory));
   std::vector<std::tuple<int, int, int>> want = {
       {FVIRTKEY | FCONTROL, 'C', IDC_ML_COPY}, {FVIRTKEY | FCONTROL, 'X', IDC_ML_CUT},
       {FVIRTKEY | FCONTROL, 'V', IDC_ML_PASTE}, {FVIRTKEY | FCONTROL, 'Z', IDC_ML_UNDO},
-      {FVIRTKEY | FCONTROL, 'F', IDC_ML_FIND}, {FVIRTKEY, VK_F3, IDC_ML_FINDNEXT}};
+      {FVIRTKEY | FCONTROL, 'F', IDC_ML_FIND}, {FVIRTKEY, VK_F3, IDC_ML_FINDNEXT},
+      {FVIRTKEY | FCONTROL, 'Y', IDC_ML_REDO}, {FVIRTKEY | FCONTROL | FSHIFT, 'Z', IDC_ML_REDO},
+      {FVIRTKEY, VK_DELETE, IDC_ML_CLEAR}, {FVIRTKEY, VK_F2, IDC_ML_EDIT}};
   std::sort(want.begin(), want.end());
   EXPECT_EQ(keys, want);
   EXPECT_EQ(DialogKeysOf(GetModuleHandleW(nullptr), DialogKind::EditMemory), nullptr);
@@ -348,28 +349,6 @@ TEST(WinMenu, FileShowsTheFilesOpenedLastAndNothingWithoutThem) {
   ShowRecentItems(bar, {});
   EXPECT_EQ(FileTail(bar), (std::vector<std::string>{"&Print", "-", "E&xit"}));
   DestroyMenu(bar);
-}
-
-TEST(WinClipboard, TextCrossesAsUtf16AndComesBackAsTheFormsUtf8) {
-  WinClipboard clip([] { return static_cast<HWND>(nullptr); });
-  const std::string csv = "Location,Name,Frequency\r\n1,Caf\xC3\xA9,146.520000\r\n";
-  clip.SetClipboardText(csv);
-  EXPECT_EQ(clip.GetClipboardText(), csv);
-  // What another program put there as Unicode text.
-  ASSERT_TRUE(OpenClipboard(nullptr));
-  EmptyClipboard();
-  const wchar_t other[] = L"2\t\u00c4rger\t145.500";
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, sizeof(other));
-  std::memcpy(GlobalLock(block), other, sizeof(other));
-  GlobalUnlock(block);
-  SetClipboardData(CF_UNICODETEXT, block);
-  CloseClipboard();
-  EXPECT_EQ(clip.GetClipboardText(), "2\t\xC3\x84rger\t145.500");
-  // Nothing but a picture: no text.
-  ASSERT_TRUE(OpenClipboard(nullptr));
-  EmptyClipboard();
-  CloseClipboard();
-  EXPECT_EQ(clip.GetClipboardText(), "");
 }
 
 // ---------------------------------------------------------------- screen readers

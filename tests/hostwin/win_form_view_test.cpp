@@ -123,6 +123,26 @@ TEST(WinFormViewNotices, OnlyTheUsersActionsAreHeard) {
   EXPECT_EQ(v.GetCheck(kCheck), 0) << "the click unchecked the box the form had checked";
 }
 
+TEST(WinFormViewNotices, ClicksTakeAnUndecidedBoxToCheckedThenUncheckedThenUndecided) {
+  WinViews win;
+  WinFormView& v = win.view();
+  v.SetCheck(kCheck, kCheckUndecided);
+  Pump();
+  std::string states;
+  for (int click = 0; click < 3; ++click) {
+    // BM_CLICK presses and releases the mouse button on the box, as a user does.
+    SendMessageW(win.control(kCheck), BM_CLICK, 0, 0);
+    Pump();
+    states += std::to_string(v.GetCheck(kCheck));
+  }
+  EXPECT_EQ(states, "102");
+  std::vector<std::string> clicks;
+  for (const std::string& s : win.form.log) {
+    if (s.rfind("clicked ", 0) == 0) clicks.push_back(s);
+  }
+  EXPECT_EQ(clicks, (std::vector<std::string>{"clicked 12", "clicked 12", "clicked 12"}));
+}
+
 TEST(WinFormViewNotices, FocusLeftIsToldBeforeFocusGainedAndACheckCanSendItBack) {
   WinViews win;
   WinFormView& v = win.view();

@@ -86,7 +86,7 @@ TEST(RadioMemChan, BitAccessorsTouchOnlyTheirBit) {
   EXPECT_EQ(doc.image.memInfo[7], 0xFE);
 }
 
-TEST(RadioMemChan, SwapMovesTheChannelButLeavesSkipWithThePosition) {
+TEST(RadioMemChan, SwapMovesTheChannelWithItsSkipMark) {
   FT50DATAFILE doc = NewDoc();
   Program(doc, 3, {.rxKHz = 146940, .tag = "AAA", .info = 0x07 | 0x80, .comment = "first"});
   Program(doc, 4, {.rxKHz = 446000, .tag = "BBB", .info = 0x01, .comment = "second"});
@@ -96,9 +96,9 @@ TEST(RadioMemChan, SwapMovesTheChannelButLeavesSkipWithThePosition) {
   SwapMemChans(&doc, 3, 4);
   EXPECT_TRUE(doc.image.mem[3] == rec4);
   EXPECT_TRUE(doc.image.mem[4] == rec3);
-  // Used and shown changed places; skip (bit 2) and bit 7 stayed.
-  EXPECT_EQ(doc.image.memInfo[3], 0x01 | 0x04 | 0x80);
-  EXPECT_EQ(doc.image.memInfo[4], 0x03);
+  // Used, shown and skip changed places; bit 7, not understood, stayed.
+  EXPECT_EQ(doc.image.memInfo[3], 0x01 | 0x80);
+  EXPECT_EQ(doc.image.memInfo[4], 0x07);
   EXPECT_STREQ(doc.alpha[3], "BBB");
   EXPECT_STREQ(doc.comments[4], "first");
 }

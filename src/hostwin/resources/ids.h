@@ -170,6 +170,7 @@
 #define ID_ML_OK 106
 #define ID_ML_CLEAR 107
 #define ID_ML_UNDO 108
+#define ID_ML_REDO 115
 #define ID_ML_COPY 109
 #define ID_ML_CUT 110
 #define ID_ML_PASTE 111

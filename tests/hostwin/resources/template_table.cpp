@@ -112,14 +112,15 @@ std::vector<TemplateSpec> Build() {
 
   {
     TemplateSpec list{"DlgListMemory", kMemListCaption,
-                      {Ctl(IDC_ML_LIST, K::ChannelList), Ctl(IDC_ML_OK, K::Push, "OK"), Ctl(IDCANCEL, K::Push, "Cancel"),
-                       Ctl(IDC_ML_EDIT, K::DefPush, "Edit"), Ctl(IDC_ML_UP, K::Push, "Move &Up"),
-                       Ctl(IDC_ML_DOWN, K::Push, "Move &Down"), Ctl(IDC_ML_CLEAR, K::Push, "Clear"),
-                       Ctl(IDC_ML_INSERT, K::Push, "Insert Blank"), Ctl(IDC_ML_DELETE, K::Push, "Delete"),
-                       Ctl(IDC_ML_UNDO, K::Push, "Und&o"), Ctl(IDC_ML_CUT, K::Push, "Cu&t"),
+                      {Ctl(IDC_ML_LIST, K::ChannelList), Ctl(IDC_ML_OK, K::Push, "O&K"), Ctl(IDCANCEL, K::Push, "Cancel"),
+                       Ctl(IDC_ML_EDIT, K::DefPush, "&Edit"), Ctl(IDC_ML_UP, K::Push, "Move &Up"),
+                       Ctl(IDC_ML_DOWN, K::Push, "Move &Down"), Ctl(IDC_ML_CLEAR, K::Push, "Cle&ar"),
+                       Ctl(IDC_ML_INSERT, K::Push, "&Insert Blank"), Ctl(IDC_ML_DELETE, K::Push, "De&lete"),
+                       Ctl(IDC_ML_UNDO, K::Push, "Und&o"), Ctl(IDC_ML_REDO, K::Push, "&Redo"),
+                       Ctl(IDC_ML_CUT, K::Push, "Cu&t"),
                        Ctl(IDC_ML_COPY, K::Push, "&Copy"), Ctl(IDC_ML_PASTE, K::Push, "&Paste"),
                        Ctl(IDC_ML_SORT, K::Push, "&Sort..."), Ctl(IDC_ML_FIND, K::Push, "&Find..."),
-                       Ctl(IDC_ML_FINDNEXT, K::Push, "Find &next"), Ctl(IDHELP, K::Push, "Help")}};
+                       Ctl(IDC_ML_FINDNEXT, K::Push, "Find &next"), Ctl(IDHELP, K::Push, "&Help")}};
     list.controls.front().multiSelect = true;
     list.resizable = true;
     all.push_back(list);
