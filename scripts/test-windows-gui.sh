@@ -516,10 +516,7 @@ profile
 # Named by its whole path, as a double click in Explorer starts the program.
 start_app "$(winpath "$files/$name")"
 main="Quorlin - $name"
-drive names-wait <<EOF2 >/dev/null || true
-timeout 60
-window $main
-EOF2
+printf 'timeout 60\nwindow %s\n' "$main" | drive names-wait >/dev/null || true
 keys "$main" alt+m v || true
 drive names-edit <<EOF2 >/dev/null || true
 timeout 20
@@ -550,17 +547,12 @@ fi
 cmp -s "$files/$name" "$work/edit-before.rdf" || fail "names: the file opened was changed"
 grep -qF "RecentFiles=$(winpath "$files/Omega-Ω.rdf")|$(winpath "$files/$name")" "$appdata/Quorlin/quorlin.ini" ||
   fail "names: the files opened last are not both names: $(grep RecentFiles "$appdata/Quorlin/quorlin.ini")"
-# A second start with the first file, named from its folder: the running
-# copy opens it.
+# A second start with the first file, named from its folder, hands it over.
 (cd "$files" && timeout 60 wine "$app" "$name" >/dev/null 2>&1) || true
-drive names-handed <<EOF2 >/dev/null || true
-timeout 30
-window $main
-EOF2
+printf 'timeout 30\nwindow %s\n' "$main" | drive names-handed >/dev/null || true
 stop_app "$main"
 
-# The backup of a read, in a local application data folder named in Greek
-# and Cyrillic.
+# The backup of a read, in a local application data folder so named.
 local_names="$work/Данные Ω"
 mkdir -p "$local_names"
 wine reg add 'HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\User Shell Folders' /v 'Local AppData' \
