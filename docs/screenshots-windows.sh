@@ -3,8 +3,13 @@
 #   win-main-window.png     the main window (the radio settings form)
 #   win-channel-list.png    Memory > View... on a document with a few channels
 #   win-channel-editor.png  the channel editor on one of them
+#   win-main-window-changed.png  the same with Keypad beep changed: the
+#                           title's asterisk
 #   win-read-dialog.png     Radio > Get data from... in the middle of a read
 #                           from ft50sim (paced as the real line)
+#   win-review-write.png    Radio > Send data to...'s review after a channel
+#                           of the document read was cleared
+#   win-found-radio.png     Setup Port's Find the radio... finding ft50sim
 # Wine draws the windows' frames itself (no window manager), as Windows
 # would.  Needs build-win/ (scripts/build-windows.sh) and the Linux
 # ft50sim and quorlin-cli in build/bin/.
@@ -43,8 +48,12 @@ printf '[Quorlin]\r\nCalibrate=1000\r\nUseTemplate=0\r\nDataDir=%s\r\n' "$(winpa
 drive() { timeout 120 wine "$drive" "$@"; }
 # shot TITLE FILE: the window titled TITLE, with its frame, into docs/FILE.
 shot() {
-  local id
-  id=$(xdotool search --onlyvisible --name "^$(sed 's/[][\.*^$]/\\&/g' <<<"$1")\$" | head -n 1)
+  local id="" _
+  for _ in $(seq 50); do
+    id=$(xdotool search --onlyvisible --name "^$(sed 's/[][\.*^$]/\\&/g' <<<"$1")\$" | head -n 1 || true)
+    [ -n "$id" ] && break
+    sleep 0.1
+  done
   [ -n "$id" ] || { echo "screenshots-windows: no window \"$1\"" >&2; exit 1; }
   sleep 0.7
   import -window "$id" "$here/$2"
@@ -68,6 +77,9 @@ apppid=$!
 main="Quorlin - club.rdf"
 drive "timeout 60" "window $main" >/dev/null
 shot "$main" win-main-window.png
+drive "window $main" "click 118" >/dev/null
+shot "$main*" win-main-window-changed.png
+drive "window $main*" "command 150" "window $main" >/dev/null
 
 drive "window $main" "command 112" "window Memory Channels" "listsel 101 1" >/dev/null
 shot "Memory Channels" win-channel-list.png
@@ -96,3 +108,26 @@ drive "window $main" "command 107" "window Setup Port" "combosel 101 5" "click 1
 sleep 4.6
 shot "Read FT-50" win-read-dialog.png
 drive "timeout 60" "gone Read FT-50" >/dev/null
+
+# The review before a write, after channel 3 of the document read was
+# cleared; Cancel.
+read="Quorlin - NONAME.RDF*"
+drive "window $read" "command 112" "window Memory Channels" "listsel 101 2" "click 107" "click 106" \
+  "gone Memory Channels" "window $read" "command 106" "window Review Write" >/dev/null
+shot "Review Write" win-review-write.png
+drive "window Review Write" "click 2" "gone Review Write" >/dev/null
+
+# Find the radio...: the radio starts sending 3 s after the port is opened.
+kill "$simpid" 2>/dev/null || true
+wait "$simpid" 2>/dev/null || true
+(cd "$files" && exec "$native/ft50sim" --mode=send --image="$files/club.rdf" --start-delay=3000 \
+  --exit-after=60 >"$work/sim.out" 2>&1) &
+simpid=$!
+for _ in $(seq 100); do
+  [ -s "$work/sim.out" ] && break
+  sleep 0.05
+done
+ln -sf "$(head -n 1 "$work/sim.out")" "$WINEPREFIX/dosdevices/com5"
+drive "window $read" "command 107" "window Setup Port" "click 102" "timeout 30" "window Quorlin" >/dev/null
+shot "Quorlin" win-found-radio.png
+drive "window Quorlin" "click 1" "gone Setup Port" >/dev/null

@@ -12,6 +12,13 @@ XDG_DATA_HOME="$work/data" "$bin/quorlin" --sim --profile="$work/quorlin.ini" >/
 main=$(window "Quorlin - NONAME.RDF")
 xdotool windowactivate --sync "$main"
 shot "$main" main-window.png
+# Keypad beep changed by its mnemonic: the title marks the change; Ctrl+Z
+# takes it back.
+xdotool key alt+y
+changed=$(window "Quorlin - NONAME.RDF\\*")
+shot "$changed" main-window-changed.png
+xdotool key ctrl+z
+main=$(window "Quorlin - NONAME.RDF")
 
 # Radio > Create template: the read dialog while the image arrives (the
 # simulated radio starts sending 2 s after the dialog opened the port; the

@@ -74,7 +74,7 @@ _quorlin_cli() {
 
   local options
   case $command in
-    import) options="--replace --first= --dry-run --output=" ;;
+    import) options="--replace --first= --dry-run --quiet --output=" ;;
     merge) options="--start= --overwrite --key= --ham-only --output=" ;;
     print) options="--output= --page-size=" ;;
     read | template) options="--port= --timeout= --trace= --no-backup" ;;

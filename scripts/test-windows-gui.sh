@@ -15,6 +15,10 @@
 #      Save; Edit > Redo, Save: each saved file's bytes must be those the
 #      command line's import of the same rows at channel 20 makes, the
 #      opened file's, and the pasted one again;
+#   2b. a click of a settings-form check box, Ctrl+Z, Ctrl+Y, each followed
+#      by File > Save, then typing in the Comment and Ctrl+Z: the title
+#      must carry its asterisk exactly while changes are unsaved, and each
+#      saved file must be the state undone or redone to;
 #   3. Radio > Get data from... against ft50sim (send mode) on a
 #      pseudo-terminal that the Wine prefix maps to COM5, chosen in
 #      Radio > Com port setup...; File > Save As...: the file and the
@@ -118,10 +122,11 @@ start_app() {
   (cd "$files" && exec timeout 600 wine "$app" "$@" >"$work/app.out" 2>&1) &
   apppid=$!
 }
-# stop_app TITLE: File > Exit on the main window; the program must end.
+# stop_app TITLE: File > Exit on the main window (its title TITLE, or
+# TITLE* with changes not saved); the program must end.
 stop_app() {
   drive exit <<EOF2 >/dev/null || true
-window $1
+window $1*
 command 101
 EOF2
   if ! wine_wait_gone "$apppid" 30; then
@@ -217,7 +222,7 @@ window Memory Channels
 listtext 101 0
 click 106
 gone Memory Channels
-window $main
+window $main*
 command 6
 EOF2
 grep -q '146\.520' "$work/edit.lines" || fail "edit: the list's first line shows no 146.520: $(cat "$work/edit.lines")"
@@ -248,7 +253,7 @@ window Setup Port
 click 102
 expect 102 &Stop listening
 text 103
-window Error
+window Quorlin
 text 65535
 click 1
 gone Setup Port
@@ -340,7 +345,7 @@ listtext 101 19
 listtext 101 21
 click 106
 gone Memory Channels
-window $main
+window $main*
 command 6
 EOF2
 grep -q '^20	146\.940' "$work/paste.lines" || fail "paste: line 20 does not show channel 2's 146.940: $(cat "$work/paste.lines")"
@@ -367,6 +372,76 @@ command 151
 command 6
 EOF2
 saved_as "Edit > Redo" "$work/paste-expected.rdf"
+stop_app "$main"
+
+# ------------------------------------------------------- 2b. settings form
+echo "== the settings form: a change, Ctrl+Z, Ctrl+Y, each saved; the title's mark"
+"$native/quorlin-cli" new "$files/form.rdf" >/dev/null
+cp "$files/form.rdf" "$work/form-before.rdf"
+# form_saved WHAT EXPECTED: File > Save, then the file must be EXPECTED.
+step=0
+form_saved() {
+  step=$((step + 1))
+  drive "form-save-$step" <<EOF2 >/dev/null || true
+window $main*
+command 6
+window $main
+EOF2
+  sleep 0.5
+  cmp -s "$files/form.rdf" "$2" || fail "form: after $1 the saved file is not the expected one"
+}
+# form_title WHAT TITLE: the main window's title must be TITLE.
+form_title() {
+  local got
+  step=$((step + 1))
+  got=$(drive "form-title-$step" <<EOF2 || true
+window $main*
+text 0
+EOF2
+)
+  [ "$got" = "$2" ] || fail "form: after $1 the title is \"$got\", not \"$2\""
+}
+profile
+start_app form.rdf
+main="Quorlin - form.rdf"
+drive form-change <<EOF2 >/dev/null || true
+timeout 60
+window $main
+click 118
+EOF2
+form_title "a click of Keypad beep" "$main*"
+drive form-save-click <<EOF2 >/dev/null || true
+window $main*
+command 6
+window $main
+EOF2
+sleep 0.5
+cp "$files/form.rdf" "$work/form-changed.rdf"
+if cmp -s "$work/form-changed.rdf" "$work/form-before.rdf"; then fail "form: the click did not reach the saved file"; fi
+keys "$main" ctrl+z || true
+form_title "Ctrl+Z" "$main*"
+form_saved "Ctrl+Z" "$work/form-before.rdf"
+form_title "Ctrl+Z and Save" "$main"
+keys "$main" ctrl+y || true
+form_saved "Ctrl+Y" "$work/form-changed.rdf"
+# The Comment: typed, and taken back by Ctrl+Z as one step.
+drive form-focus <<EOF2 >/dev/null || true
+window $main*
+focus 107
+EOF2
+keys "$main" N e t || true
+drive form-typed <<EOF2 >/dev/null || fail "form: the typed Comment is not shown"
+window $main*
+expect 107 Net
+EOF2
+keys "$main*" ctrl+z || true
+left=$(drive form-typing-undone <<EOF2 || true
+window $main*
+text 107
+EOF2
+)
+[ -z "$left" ] || fail "form: Ctrl+Z left the Comment \"$left\""
+form_saved "the typing and Ctrl+Z" "$work/form-changed.rdf"
 stop_app "$main"
 
 # ---------------------------------------------------------------- 3. read
@@ -398,7 +473,7 @@ command 105
 window Read FT-50
 timeout 120
 gone Read FT-50
-window $main
+window $main*
 command 7
 timeout 30
 window Save Radio File

@@ -249,7 +249,7 @@ done
 
 run_case template "--mode=send --image=$work/radio.rdf --start-delay=300" template --port=@PORT@ "my radio.x"
 expect_rc template 0
-expect template out "Template saved as DATA/my.tpl"
+expect template err "Template saved as DATA/my.tpl"
 for side in linux windows; do
   same_image "$work/template/$side/data/my.tpl" "$work/radio.rdf" || fail "template ($side): the image is not the radio's"
 done
@@ -262,7 +262,7 @@ cp -r "$work/template/linux" "$work/write-template/linux"
 cp -r "$work/template/windows" "$work/write-template/windows"
 KEEP_PROFILE=1 run_case write-template "--mode=load --save=radio-got.rdf" write --port=@PORT@ edited.rdf
 expect_rc write-template 0
-expect write-template out "FT-50 Write Completed"
+expect write-template err "FT-50 Write Completed"
 [ -s "$work/write-template/linux/files/radio-got.rdf" ] &&
   ! same_image "$work/write-template/linux/files/radio-got.rdf" "$work/edited.rdf" ||
   fail "write-template: the radio got nothing, or the file without the template laid over it"
@@ -313,8 +313,19 @@ with Radio > Com port setup...; quorlin-cli then uses that one."
 [ "$got" = "$want" ] || fail "no port: got '$got'"
 got=$(cd "$work" && timeout 60 wine "$exe" read --port= x.rdf 2>&1 </dev/null | tr -d '\r') || true
 want="quorlin-cli: read: --port needs a device, for example --port=COM3
-Try 'quorlin-cli --help' for more information."
+Try 'quorlin-cli read --help' for more information."
 [ "$got" = "$want" ] || fail "empty --port: got '$got'"
+
+# A reason in the system's own words ("Access is denied.", under Wine
+# "Access denied."), not the C library's "Permission denied".
+echo "== system words"
+printf 'kept' >"$work/locked.csv"
+chmod 444 "$work/locked.csv"
+got=$(cd "$work" && timeout 60 wine "$exe" export radio.rdf locked.csv 2>&1 </dev/null | tr -d '\r') || true
+case "$got" in
+  "quorlin-cli: cannot replace locked.csv: Access "*"denied.") ;;
+  *) fail "read-only file: got '$got'" ;;
+esac
 
 # The desktop program, driven through window messages, and the packages.
 scripts/test-windows-gui.sh || fail "the desktop program under Wine (scripts/test-windows-gui.sh)"

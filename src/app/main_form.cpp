@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -26,7 +27,7 @@ bool SameGroup(const char* a, const char* b) {
 // A label and its drop-down list on one row of a grid.
 QComboBox* AddListRow(QGridLayout* grid, const MainListDef& def, QWidget* parent) {
   const int row = grid->rowCount();
-  auto* label = new QLabel(QString::fromLatin1(def.label), parent);
+  auto* label = new QLabel(QString::fromLatin1(MainFormText(def.id)), parent);
   auto* combo = new QComboBox(parent);
   combo->setEditable(false);
   combo->setObjectName(QStringLiteral("list%1").arg(def.id));
@@ -38,6 +39,25 @@ QComboBox* AddListRow(QGridLayout* grid, const MainListDef& def, QWidget* parent
   grid->addWidget(combo, row, 1);
   return combo;
 }
+
+// Undo and Redo keys in the Comment are the Edit menu's: the box's own
+// undo knows only its text, and would take it back behind the document's
+// history.
+class MenuUndoKeys : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ShortcutOverride) {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) {
+        // Not taken by the box: the window's shortcut runs.
+        event->ignore();
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
 
 }  // namespace
 
@@ -94,13 +114,13 @@ MainForm::MainForm(QWidget* parent) : QWidget(parent), view_(this) {
   for (const MainCheckDef& def : kMainChecks) {
     QCheckBox* box = nullptr;
     if (SameGroup(def.group, kGroupLock)) {
-      box = new QCheckBox(QString::fromLatin1(def.label), lockGroup_);
+      box = new QCheckBox(QString::fromLatin1(MainFormText(def.id)), lockGroup_);
       lockGrid->addWidget(box, lockGrid->rowCount(), 0, 1, 2);
     } else if (SameGroup(def.group, kGroupArts)) {
-      box = new QCheckBox(QString::fromLatin1(def.label), artsGroup_);
+      box = new QCheckBox(QString::fromLatin1(MainFormText(def.id)), artsGroup_);
       artsGrid->addWidget(box, artsGrid->rowCount(), 0, 1, 2);
     } else {
-      box = new QCheckBox(QString::fromLatin1(def.label), togglesGroup_);
+      box = new QCheckBox(QString::fromLatin1(MainFormText(def.id)), togglesGroup_);
       toggles->addWidget(box);
     }
     box->setObjectName(QStringLiteral("check%1").arg(def.id));
@@ -115,7 +135,7 @@ MainForm::MainForm(QWidget* parent) : QWidget(parent), view_(this) {
   columns->addWidget(togglesGroup_, 1);
 
   auto* commentRow = new QHBoxLayout;
-  auto* commentLabel = new QLabel(QString::fromLatin1(kCommentLabel), this);
+  auto* commentLabel = new QLabel(QString::fromLatin1(MainFormText(IDC_COMMENT)), this);
   auto* comment = new QLineEdit(this);
   comment->setObjectName(QStringLiteral("comment"));
   commentLabel->setBuddy(comment);
@@ -128,6 +148,7 @@ MainForm::MainForm(QWidget* parent) : QWidget(parent), view_(this) {
   // The comment is stored one byte a character: the box refuses what the
   // file cannot hold, so it never shows a text other than the stored one.
   LimitToByteText(comment);
+  comment->installEventFilter(new MenuUndoKeys(comment));
 
   // Tab goes down the left column group by group, then down the toggles,
   // then to the comment, as the form reads.

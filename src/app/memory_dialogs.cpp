@@ -168,9 +168,9 @@ void BuildEditMemory(QtFormDialog& dlg) {
   freqGrid->addWidget(rx, 1, 0);
   freqGrid->addWidget(tx, 1, 1);
   auto* dirs = new QHBoxLayout;
-  dirs->addWidget(Check(dlg, IDC_EM_MINUS, "Minus"));
-  dirs->addWidget(Check(dlg, IDC_EM_PLUS, "Plus"));
-  dirs->addWidget(Check(dlg, IDC_EM_SPLIT, "Split"));
+  dirs->addWidget(Check(dlg, IDC_EM_MINUS, kEmMinusText));
+  dirs->addWidget(Check(dlg, IDC_EM_PLUS, kEmPlusText));
+  dirs->addWidget(Check(dlg, IDC_EM_SPLIT, kEmSplitText));
   freqGrid->addLayout(dirs, 2, 0, 1, 2);
 
   QGroupBox* rxMode = Group("Receive Mode", &dlg);
@@ -196,7 +196,7 @@ void BuildEditMemory(QtFormDialog& dlg) {
 
   QGroupBox* power = Group(" TX Power ", &dlg);
   auto* powerBox = new QVBoxLayout(power);
-  powerBox->addWidget(Check(dlg, IDC_EM_HIGH, "High"));
+  powerBox->addWidget(Check(dlg, IDC_EM_HIGH, kEmHighText));
   QComboBox* low = DropDown(dlg, IDC_EM_LOWPOWER, 9);
   powerBox->addWidget(Label("Low Power", low, power));
   powerBox->addWidget(low);
@@ -229,7 +229,7 @@ void BuildEditMemory(QtFormDialog& dlg) {
   alpha->setValidator(new AlphaValidator(alpha));
   NameAfterGroup(alpha, " Alpha Display ");
   alphaBox->addWidget(alpha);
-  alphaBox->addWidget(Check(dlg, IDC_EM_SHOW, "Show"));
+  alphaBox->addWidget(Check(dlg, IDC_EM_SHOW, kEmShowText));
 
   QGroupBox* paging = Group(" DTMF Paging ", &dlg);
   auto* pagingBox = new QVBoxLayout(paging);
@@ -243,8 +243,8 @@ void BuildEditMemory(QtFormDialog& dlg) {
 
   QGroupBox* options = Group(" Options ", &dlg);
   auto* optionsBox = new QVBoxLayout(options);
-  optionsBox->addWidget(Check(dlg, IDC_EM_SKIP, "Skip on scan"));
-  optionsBox->addWidget(Check(dlg, IDC_EM_MASK, "Mask memory"));
+  optionsBox->addWidget(Check(dlg, IDC_EM_SKIP, kEmSkipText));
+  optionsBox->addWidget(Check(dlg, IDC_EM_MASK, kEmMaskText));
 
   QGroupBox* commentGroup = Group(" Comment ", &dlg);
   dlg.Bind(IDC_EM_COMMENTGROUP, commentGroup);

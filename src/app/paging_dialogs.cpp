@@ -83,7 +83,7 @@ void BuildPageOptions(QtFormDialog& dlg) {
 
   auto* cw = new QGroupBox(QStringLiteral(" CW Id "), &dlg);
   auto* cwGrid = new QGridLayout(cw);
-  QCheckBox* active = Check(dlg, IDC_PAGE_CWACTIVE, "Active");
+  QCheckBox* active = Check(dlg, IDC_PAGE_CWACTIVE, kPageActiveText);
   active->setParent(cw);
   QLabel* callLabel = Label("Callsign", nullptr, cw);
   QLineEdit* call = UpperCaseEdit(dlg, IDC_PAGE_CALLSIGN, FT50_CWID_LEN);
@@ -96,7 +96,7 @@ void BuildPageOptions(QtFormDialog& dlg) {
 
   auto* ctcss = new QGroupBox(QStringLiteral(" CTCSS "), &dlg);
   auto* ctcssRow = new QHBoxLayout(ctcss);
-  QCheckBox* ringer = Check(dlg, IDC_PAGE_RINGER, "Ringer");
+  QCheckBox* ringer = Check(dlg, IDC_PAGE_RINGER, kPageRingerText);
   ringer->setParent(ctcss);
   ctcssRow->addWidget(ringer);
   ctcssRow->addStretch(1);

@@ -108,10 +108,12 @@ bool QtApp::CreateMainWindow() {
   return true;
 }
 
-FormView* QtApp::CreateMainForm() {
+FormView* QtApp::CreateMainForm(Form& events) {
   if (!window_) return nullptr;
   MainForm* form = window_->CreateForm();
   form->view().SetHelpHandler([this](int context) { HelpContext(program_->app.helpFile(), context); });
+  form->view().notify = [&events](int id, Notice notice) { events.OnNotify(id, notice); };
+  form->view().timer = [&events](int id) { events.OnTimer(id); };
   return &form->view();
 }
 
@@ -153,7 +155,15 @@ void QtApp::ShowRecentFiles(const std::vector<std::string>& menuTexts) {
 }
 
 void QtApp::SetMainTitle(const std::string& title) {
-  if (window_) window_->setWindowTitle(QString::fromStdString(title));
+  // The window's changed mark stands in place of "[*]"; a "[*]" of the
+  // file's own name is written twice, which Qt shows as it is.
+  QString text = QString::fromStdString(title);
+  text.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+  if (window_) window_->setWindowTitle(text + QStringLiteral("[*]"));
+}
+
+void QtApp::ShowChanged(bool changed) {
+  if (window_) window_->setWindowModified(changed);
 }
 
 bool QtApp::ChooseOpenFile(const FileDialogSpec& dialog, FileChoice& choice) {

@@ -73,10 +73,11 @@ class QtApp : public QObject, public AppHost, public CloneHost {
   void LoadIniFile(Settings& settings) override;
   bool RegisterMainClass() override;
   bool CreateMainWindow() override;
-  FormView* CreateMainForm() override;
+  FormView* CreateMainForm(Form& events) override;
   void ShowMainWindow() override;
   void RunMessageLoop() override;
   void SetMainTitle(const std::string& title) override;
+  void ShowChanged(bool changed) override;
   bool ChooseOpenFile(const FileDialogSpec& dialog, FileChoice& choice) override;
   bool ChooseSaveFile(const FileDialogSpec& dialog, FileChoice& choice) override;
   void PostMainClose() override;

@@ -2,9 +2,33 @@
 
 #include <cstdio>
 
+namespace {
+const CliCommand* g_usageCommand = nullptr;
+}  // namespace
+
+void SetUsageCommand(const CliCommand* cmd) { g_usageCommand = cmd; }
+
 int UsageError(const std::string& what) {
-  std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", CLI_PROGRAM, what.c_str(), CLI_PROGRAM);
+  const std::string help = g_usageCommand ? std::string(CLI_PROGRAM) + " " + g_usageCommand->name : CLI_PROGRAM;
+  std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", CLI_PROGRAM, what.c_str(), help.c_str());
   return CLI_EXIT_USAGE;
+}
+
+bool JoinOptionValues(const CliCommand& cmd, std::vector<std::string>& args) {
+  const std::string synopsis = cmd.synopsis;
+  auto takesValue = [&](const std::string& word) {
+    return word.size() > 2 && word.rfind("--", 0) == 0 && synopsis.find(word + "=") != std::string::npos;
+  };
+  for (std::size_t k = 0; k < args.size() && args[k] != "--"; ++k) {
+    if (!takesValue(args[k])) continue;
+    if (k + 1 == args.size()) {
+      UsageError(std::string(cmd.name) + ": option '" + args[k] + "' needs a value");
+      return false;
+    }
+    args[k] += "=" + args[k + 1];
+    args.erase(args.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+  }
+  return true;
 }
 
 CliWords SplitWords(const std::vector<std::string>& args) {

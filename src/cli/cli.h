@@ -19,9 +19,17 @@ struct CliCommand {
   int (*run)(const CliCommand& self, const std::vector<std::string>& args);
 };
 
-// Prints "quorlin-cli: <what>" and the pointer to --help on standard error,
-// and returns CLI_EXIT_USAGE.
+// Prints "quorlin-cli: <what>" and the pointer to the help of the command
+// being run (or of the program before one is chosen) on standard error, and
+// returns CLI_EXIT_USAGE.
 int UsageError(const std::string& what);
+// The command whose help a usage error points to.
+void SetUsageCommand(const CliCommand* cmd);
+
+// The words as GNU tools take them: "--name VALUE" becomes "--name=VALUE"
+// for every option the synopsis writes as "--name=...", up to "--".  false
+// (after the usage message) for such an option with no word after it.
+bool JoinOptionValues(const CliCommand& cmd, std::vector<std::string>& args);
 
 // The command's words split into plain words and options ("-x", "--x",
 // "--x=v"); "--" ends the options, so a file may begin with "-".

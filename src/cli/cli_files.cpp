@@ -1,37 +1,22 @@
 #include "cli/cli_files.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 #include "cli/cli.h"
 #include "radio/memchan.h"
-
-#ifdef _WIN32
-#include <windows.h>
-#endif
+#include "radio/sysreason.h"
 
 std::string CliReasonText(const std::error_code& ec) {
   if (!ec) return "not a regular file";
-#ifdef _WIN32
-  if (ec.category() == std::system_category()) {
-    wchar_t* text = nullptr;
-    const DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                                       FORMAT_MESSAGE_IGNORE_INSERTS,
-                                   nullptr, static_cast<DWORD>(ec.value()), 0, reinterpret_cast<LPWSTR>(&text), 0,
-                                   nullptr);
-    std::string out;
-    if (n > 0 && text != nullptr) {
-      const int size = WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(n), nullptr, 0, nullptr, nullptr);
-      out.resize(static_cast<std::size_t>(size > 0 ? size : 0));
-      if (size > 0) WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(n), out.data(), size, nullptr, nullptr);
-    }
-    if (text != nullptr) LocalFree(text);
-    while (!out.empty() && (out.back() == '\n' || out.back() == '\r' || out.back() == ' ')) out.pop_back();
-    if (!out.empty()) return out;
-  }
-#endif
-  return ec.message();
+  return SystemReasonText(ec);
 }
 
 std::string CliByteCount(std::size_t n) {
@@ -113,4 +98,27 @@ bool CliWriteBytes(const void* data, std::size_t size, const std::string& path) 
 bool CliSave(FT50DATAFILE* doc, const std::string& path) {
   SyncMemCommon(doc);
   return CliWriteBytes(doc->bytes(), DOC_FILE_SIZE, path);
+}
+
+bool CliWriteOut(const void* data, std::size_t size, const std::string& path) {
+  if (path != kCliStdStream) return CliWriteBytes(data, size, path);
+#ifdef _WIN32
+  // The bytes as they are: no carriage return put before each line end.
+  std::fflush(stdout);
+  _setmode(_fileno(stdout), _O_BINARY);
+#endif
+  errno = 0;
+  const bool ok = (size == 0 || std::fwrite(data, 1, size, stdout) == size) && std::fflush(stdout) == 0;
+  if (ok) return true;
+  const int err = errno != 0 ? errno : EIO;
+  CliError("error writing standard output: " + CliReasonText(std::error_code(err, std::generic_category())));
+  return false;
+}
+
+bool CliCanWrite(const std::string& path) {
+  std::error_code why;
+  const WriteResult r = CheckFileWritable(path, &why);
+  if (r == WriteResult::Ok) return true;
+  CliError(CliWriteFailureText(r, why, path));
+  return false;
 }

@@ -39,3 +39,12 @@ bool CliCanRead(const std::string& path);
 // whole), and a write of any bytes; on failure prints why and returns false.
 bool CliSave(FT50DATAFILE* doc, const std::string& path);
 bool CliWriteBytes(const void* data, std::size_t size, const std::string& path);
+
+// "-" names standard input or output where a command reads or writes a
+// file's text.
+inline constexpr const char* kCliStdStream = "-";
+// Writes the bytes to standard output for "-", else as CliWriteBytes does.
+bool CliWriteOut(const void* data, std::size_t size, const std::string& path);
+// Whether path could be written now (CheckFileWritable); prints why not, in
+// the words the write would use.
+bool CliCanWrite(const std::string& path);

@@ -9,6 +9,7 @@
 
 #include "clone/clone_read.h"
 #include "clone/clone_write.h"
+#include "cli/cli_files.h"
 #include "clone/inifile.h"
 #include "clone/line_trace.h"
 #include "clone/templates.h"
@@ -43,9 +44,20 @@ std::string SecondsText(std::uint32_t ms) {
   return std::to_string(s) + (s == 1 ? " second" : " seconds");
 }
 
+// The steps and the closing advice are messages: on standard error, as
+// every other word of the radio commands.
 void PrintLines(const char* const* lines, int count) {
-  for (int k = 0; k < count; ++k) std::printf("%s\n", lines[k]);
+  for (int k = 0; k < count; ++k) std::fprintf(stderr, "%s\n", lines[k]);
+  std::fflush(stderr);
+}
+
+// A read that met silence: with a port named or found by listening alike.
+std::string NoDataText(std::uint32_t ms) { return "No data from the radio within " + SecondsText(ms) + "."; }
+
+void SayInterrupted(const char* what) {
   std::fflush(stdout);
+  std::fprintf(stderr, "%s: %s\n", CLI_PROGRAM, what);
+  std::fflush(stderr);
 }
 }  // namespace
 
@@ -95,18 +107,30 @@ void CliRadioMessages::EndProgress() {
 
 // ---------------------------------------------------------------- transfers
 
-CliTransferObserver::CliTransferObserver(CliRadioMessages& messages, int leaveOut)
-    : HeadlessObserver(messages), leaveOut_(leaveOut) {}
+CliTransferObserver::CliTransferObserver(CliRadioMessages& messages, int leaveOut, bool stepsShown)
+    : HeadlessObserver(messages), leaveOut_(leaveOut), skipSteps_(stepsShown) {}
 
 void CliTransferObserver::TransferSteps(const char* heading, const char* const* steps, int count) {
-  std::printf("%s\n", heading);
+  if (skipSteps_) {
+    skipSteps_ = false;
+    return;
+  }
+  std::fprintf(stderr, "%s\n", heading);
   PrintLines(steps, count - leaveOut_);
 }
 
+void CliRadioSession::ShowReadSteps() {
+  if (readStepsShown) return;
+  std::fprintf(stderr, "%s\n%s\n", CloneReader::kCaption, CloneReader::kHeading);
+  PrintLines(CloneReader::kSteps, 4);
+  readStepsShown = true;
+}
+
 int CliRadioSession::ReadRadio(CloneEnv& e, FT50DATA* image) {
-  std::printf("%s\n", CloneReader::kCaption);
+  // What to do on the radio comes before the wait for it.
+  ShowReadSteps();
   CloneReader reader(e.port, e.clock, image);
-  CliTransferObserver observer(messages);
+  CliTransferObserver observer(messages, 0, true);
   observer.onRepaint = [&] { messages.Progress(reader.Bar().Percent()); };
   HeadlessOptions options;
   options.stop = &g_cliInterrupted;
@@ -118,18 +142,18 @@ int CliRadioSession::ReadRadio(CloneEnv& e, FT50DATA* image) {
     if (readTimeoutMs == 0 || reader.Ended() || reader.State() != 0 || e.clock.NowMs() - start < readTimeoutMs) {
       return;
     }
-    messages.ShowMessage("No data from the radio within " + SecondsText(readTimeoutMs) + ".", CommErrCaption,
-                         MsgIcon::Error, MsgButtons::Ok);
+    messages.ShowMessage(NoDataText(readTimeoutMs), CommErrCaption, MsgIcon::Error, MsgButtons::Ok);
     reader.Close();
   };
   const int result = RunHeadless(reader, observer, e.clock, options);
   reader.Bar().PcBarClose();
   messages.EndProgress();
+  if (result != 0 && g_cliInterrupted) SayInterrupted(kCliReadInterrupted);
   return result == 0 ? 1 : 0;
 }
 
 int CliRadioSession::WriteRadio(CloneEnv& e, const FT50DATA* image) {
-  std::printf("%s\n", CloneWriter::kCaption);
+  std::fprintf(stderr, "%s\n", CloneWriter::kCaption);
   // The radio gets a copy, with the template laid over it.
   std::unique_ptr<FT50DATA> copy(new FT50DATA(*image));
   CloneWriter writer(e.port, e.clock, copy.get());
@@ -143,6 +167,7 @@ int CliRadioSession::WriteRadio(CloneEnv& e, const FT50DATA* image) {
     if (!writer.Ended() && writer.State() == CloneWriter::kIdle) writer.Close();
   };
   bool moving = false;
+  bool sent = false;  // some of the image went out
   HeadlessOptions options;
   options.stop = &g_cliInterrupted;
   options.afterOpen = start;
@@ -150,6 +175,7 @@ int CliRadioSession::WriteRadio(CloneEnv& e, const FT50DATA* image) {
     if (writer.Ended()) return;
     if (writer.State() != CloneWriter::kIdle) {
       moving = true;
+      sent = true;
       return;
     }
     if (!moving) return;
@@ -171,8 +197,9 @@ int CliRadioSession::WriteRadio(CloneEnv& e, const FT50DATA* image) {
   const int result = RunHeadless(writer, observer, e.clock, options);
   writer.Bar().PcBarClose();
   messages.EndProgress();
+  if (result != 0 && g_cliInterrupted) SayInterrupted(sent ? kCliWriteInterrupted : kCliWriteInterruptedEarly);
   if (result != 0) return 0;
-  std::printf("%s\n", DlgWriteFT50Done::kCaption);
+  std::fprintf(stderr, "%s\n", DlgWriteFT50Done::kCaption);
   PrintLines(DlgWriteFT50Done::kLines, 5);
   return 1;
 }
@@ -211,9 +238,6 @@ bool CliRadioSession::TakeTraceAndBackupOptions(const std::string& command, std:
         return false;
       }
       it = options.erase(it);
-    } else if (*it == "--trace") {
-      UsageError(command + ": write the file as --trace=FILE");
-      return false;
     } else if (backups && *it == "--no-backup") {
       noBackup = true;
       it = options.erase(it);
@@ -225,10 +249,21 @@ bool CliRadioSession::TakeTraceAndBackupOptions(const std::string& command, std:
 }
 
 int CliRadioSession::Transfer(const std::function<int(CloneEnv&)>& transfer) {
-  const int result = RunTraced(env, traceFile, messages, transfer);
-  if (!traceFile.empty()) std::fprintf(stderr, "Trace of the line written to %s\n", traceFile.c_str());
+  if (traceFile.empty()) return transfer(env);
+  LineTrace trace;
+  TracePort port(env.port, env.clock, trace);
+  CloneEnv traced{port, env.clock, env.settings, env.profile, env.doc};
+  const int result = transfer(traced);
+  // The trace is written as every file of the command line is, and said
+  // to be written only when it was.
+  const std::string text = trace.Text();
+  if (CliWriteBytes(text.data(), text.size(), traceFile)) {
+    std::fprintf(stderr, "Trace of the line written to %s\n", traceFile.c_str());
+  }
   return result;
 }
+
+bool CliRadioSession::CanWriteTrace() const { return traceFile.empty() || CliCanWrite(traceFile); }
 
 bool CliRadioSession::TakePortOption(const std::string& command, std::vector<std::string>& options, bool canListen) {
   for (auto it = options.begin(); it != options.end();) {
@@ -268,9 +303,6 @@ bool CliRadioSession::TakePortOption(const std::string& command, std::vector<std
       }
       port.portOverride = path;
       it = options.erase(it);
-    } else if (*it == "--port") {
-      UsageError(command + ": write the device as --port=PATH");
-      return false;
     } else {
       ++it;
     }
@@ -324,6 +356,8 @@ bool CliRadioSession::FindRadio() {
   observer.onListening = [&](const std::vector<std::string>& open) {
     any = !open.empty();
     if (!any) return;
+    // What to do on the radio comes before the wait for it.
+    ShowReadSteps();
     std::string list;
     for (const std::string& d : open) list += (list.empty() ? "" : ", ") + d;
     std::fprintf(stderr, "Listening for the radio on %s\n%s\n", list.c_str(), kCliWaiting);
@@ -337,9 +371,12 @@ bool CliRadioSession::FindRadio() {
     return false;
   }
   if (found.found < 0) {
-    if (g_cliInterrupted) return false;
-    messages.ShowMessage("The radio was not heard within " + SecondsText(readTimeoutMs) + ".",
-                         CommErrCaption, MsgIcon::Error, MsgButtons::Ok);
+    if (g_cliInterrupted) {
+      SayInterrupted(kCliReadInterrupted);
+    } else {
+      messages.ShowMessage(NoDataText(readTimeoutMs), CommErrCaption, MsgIcon::Error, MsgButtons::Ok);
+    }
+    std::fprintf(stderr, "%s\n", kCliNothingSaved);
     return false;
   }
   const std::string& device = devices[static_cast<std::size_t>(found.found)];
@@ -361,7 +398,11 @@ bool CliRadioSession::GetData(bool asTemplate) {
   const int ok = Transfer([&](CloneEnv& e) {
     if (!ReadRadio(e, &doc.EdDoc.image)) return 0;
     if (asTemplate) {
-      templateSaved = SaveTemplateFile(e, messages, templateName) != 0;
+      std::string path;
+      std::error_code why;
+      const WriteResult r = WriteTemplateFile(e, templateName, path, &why);
+      templateSaved = r == WriteResult::Ok;
+      if (!templateSaved) CliError(CliWriteFailureText(r, why, path));
       if (templateSaved) profile.Set(pszIniTemplateFile, settings.pszTemplateFile);
       e.port.EnableNotify(false);  // the notices the read left on
     }

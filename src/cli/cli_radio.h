@@ -1,7 +1,7 @@
 // What the radio commands of quorlin-cli share: the profile, the serial port
 // (--port=PATH or the profile's choice), the document, and the clone
-// transfers run on the terminal without a view: their steps on standard
-// output, progress and messages on standard error, Retry asked only when
+// transfers run on the terminal without a view: their steps, progress and
+// messages on standard error (they write no data), Retry asked only when
 // standard input is a terminal.
 #pragma once
 
@@ -24,6 +24,15 @@
 extern const char* const kCliNoPort;
 // Shown once when a read begins to wait for the radio.
 inline constexpr const char* kCliWaiting = "waiting for the radio: start SEND on the FT-50 (Ctrl-C to stop)";
+// After a read that saved nothing.
+inline constexpr const char* kCliNothingSaved = "Nothing was saved.";
+// What Ctrl-C stopped.
+inline constexpr const char* kCliReadInterrupted = "Interrupted: the read was stopped.";
+inline constexpr const char* kCliWriteInterrupted =
+    "Interrupted: the write was stopped part way, so the FT-50 may hold part of the new image.\n"
+    "Put the FT-50 back into clone load mode and write the file again.";
+inline constexpr const char* kCliWriteInterruptedEarly =
+    "Interrupted: the write was stopped before anything was sent; the FT-50 is unchanged.";
 
 // Messages on standard error; a progress line in the making is ended first.
 class CliRadioMessages : public MessageHost {
@@ -46,15 +55,17 @@ class CliRadioMessages : public MessageHost {
 };
 
 // A transfer shown on the terminal: its heading and steps on standard
-// output (but the last leaveOut steps, which the command does itself), its
-// progress and messages through messages.
+// error (but the last leaveOut steps, which the command does itself), its
+// progress and messages through messages.  With stepsShown the first
+// steps are left out: the command printed them before it began to wait.
 class CliTransferObserver : public HeadlessObserver {
  public:
-  explicit CliTransferObserver(CliRadioMessages& messages, int leaveOut = 0);
+  explicit CliTransferObserver(CliRadioMessages& messages, int leaveOut = 0, bool stepsShown = false);
   void TransferSteps(const char* heading, const char* const* steps, int count) override;
 
  private:
   int leaveOut_;
+  bool skipSteps_;
 };
 
 // Everything a radio command works with, loaded as the program loads it at
@@ -72,6 +83,10 @@ struct CliRadioSession {
   bool TakeTraceAndBackupOptions(const std::string& command, std::vector<std::string>& options, bool backups);
   // Runs transfer on env, traced to traceFile when one was given.
   int Transfer(const std::function<int(CloneEnv&)>& transfer);
+  // Whether the --trace file could be written; prints why not.
+  bool CanWriteTrace() const;
+  // The read's caption and steps on standard output, once.
+  void ShowReadSteps();
   // Opens the port of --port or of the profile, or with --port=auto finds
   // the radio by listening and keeps the port found as the chosen one;
   // prints why not and returns false when there is no port to read from.
@@ -102,6 +117,7 @@ struct CliRadioSession {
   std::uint32_t readTimeoutMs = 0;
   // The radio was found by listening and is sending.
   bool radioFound = false;
+  bool readStepsShown = false;
 
 #ifndef QUORLIN_CLI_WIN32
   std::unique_ptr<QCoreApplication> qapp;

@@ -23,12 +23,8 @@ int RunExport(const CliCommand& self, const std::vector<std::string>& args) {
   static FT50DATAFILE doc;
   if (!CliLoad(DataFileKind::Rdf, &doc, w.words[0])) return CLI_EXIT_FAILED;
   const std::string csv = ExportChannelsCsv(doc);
-  if (w.words.size() == 1) {
-    std::fwrite(csv.data(), 1, csv.size(), stdout);
-    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? CLI_EXIT_OK : CLI_EXIT_FAILED;
-  }
-  const std::string& out = w.words[1];
-  return CliWriteBytes(csv.data(), csv.size(), out) ? CLI_EXIT_OK : CLI_EXIT_FAILED;
+  const std::string out = w.words.size() == 1 ? kCliStdStream : w.words[1];
+  return CliWriteOut(csv.data(), csv.size(), out) ? CLI_EXIT_OK : CLI_EXIT_FAILED;
 }
 
 }  // namespace
@@ -38,8 +34,9 @@ extern const CliCommand CmdExport = {
     "export FILE [OUT.csv]",
     "    Writes the channels in use of the radio data file FILE as a CSV channel\n"
     "    list, the layout other radio programmers read: a header line naming the\n"
-    "    columns, then one row per channel.  The list goes to standard output, or\n"
-    "    into OUT.csv, which is replaced only once the new one is completely\n"
-    "    written.",
+    "    columns, then one row per channel.  The list goes to standard output\n"
+    "    (also when OUT.csv is \"-\"), or into OUT.csv, which is replaced only once\n"
+    "    the new one is completely written.  A device or a pipe named as OUT.csv\n"
+    "    is written into, never replaced.",
     RunExport,
 };

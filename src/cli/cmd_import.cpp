@@ -6,11 +6,18 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 #include "cli/cli.h"
 #include "cli/cli_files.h"
 #include "cli/cli_host.h"
 #include "radio/chancsv.h"
+#include "radio/chancsv_columns.h"
 #include "radio/datafile.h"
 #include "radio/memchan.h"
 #include "radio/pathtext.h"
@@ -23,14 +30,7 @@ constexpr int CLI_EXIT_SKIPPED = 3;
 // "1" to "110", or a scan limit "L1" to "U5", as a 1-based channel; 0 when
 // it is none.
 int ChannelNumber(const std::string& text) {
-  static constexpr const char* kLimits[10] = {"L1", "U1", "L2", "U2", "L3", "U3", "L4", "U4", "L5", "U5"};
-  for (int k = 0; k < 10; ++k) {
-    if (text == kLimits[k] || (text.size() == 2 && std::tolower(static_cast<unsigned char>(text[0])) ==
-                                                      std::tolower(static_cast<unsigned char>(kLimits[k][0])) &&
-                               text[1] == kLimits[k][1])) {
-      return FT50_MAX_MEM_CHANS - 9 + k;
-    }
-  }
+  if (const int named = chancsv::ChannelOfName(FT50_MAX_MEM_CHANS, text); named > 0) return named;
   if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != std::string::npos) return 0;
   const int n = std::stoi(text);
   return n >= 1 && n <= FT50_MAX_MEM_CHANS ? n : 0;
@@ -46,6 +46,7 @@ int RunImport(const CliCommand& self, const std::vector<std::string>& args) {
   const std::string name = self.name;
   bool replace = false;
   bool dryRun = false;
+  bool quiet = false;
   int first = 0;
   std::string output;
   for (const std::string& o : w.options) {
@@ -53,6 +54,8 @@ int RunImport(const CliCommand& self, const std::vector<std::string>& args) {
       replace = true;
     } else if (o == "--dry-run") {
       dryRun = true;
+    } else if (o == "--quiet") {
+      quiet = true;
     } else if (o.rfind("--first=", 0) == 0) {
       first = ChannelNumber(o.substr(8));
       if (first == 0) return UsageError(name + ": --first= needs a channel from 1 to 110 (or L1 to U5)");
@@ -74,29 +77,51 @@ int RunImport(const CliCommand& self, const std::vector<std::string>& args) {
   if (output.empty()) output = file;
 
   static FT50DATAFILE doc;
-  CliMessageHost host;
   if (!CliLoad(DataFileKind::Rdf, &doc, file)) return CLI_EXIT_FAILED;
-  if (!CliCanRead(csvPath)) return CLI_EXIT_FAILED;
-  std::ifstream in(FsPath(csvPath), std::ios::binary);
-  if (!in.is_open()) {
-    CliError(csvPath + ": " + CliReasonText(LastFileError()));
-    return CLI_EXIT_FAILED;
+  // A file that cannot be replaced is said before the report, not after it.
+  if (!dryRun && !CliCanWrite(output)) return CLI_EXIT_FAILED;
+  const bool fromInput = csvPath == kCliStdStream;
+  const std::string csvName = fromInput ? "standard input" : csvPath;
+  std::ifstream file_in;
+  if (fromInput) {
+#ifdef _WIN32
+    _setmode(_fileno(stdin), _O_BINARY);  // the bytes as they are
+#endif
+  } else {
+    if (!CliCanRead(csvPath)) return CLI_EXIT_FAILED;
+    file_in.open(FsPath(csvPath), std::ios::binary);
+    if (!file_in.is_open()) {
+      CliError(csvPath + ": " + CliReasonText(LastFileError()));
+      return CLI_EXIT_FAILED;
+    }
   }
+  std::istream& in = fromInput ? std::cin : file_in;
   // The report is printed as the rows are read, in the file's order, so a
-  // long file needs no memory for it.
+  // long file needs no memory for it.  --quiet keeps only the summary.
+  auto report_line = [quiet](const std::string& line) {
+    if (!quiet) PrintLine(line);
+  };
   const CsvPlacement placement = first > 0 ? CsvPlaceFrom(first, doc, replace) : CsvPlacement{};
   CsvReport report;
-  report.onNotice = [](const std::string& notice) { PrintLine(notice); };
-  report.onSkip = [](const CsvSkippedRow& row) { PrintLine(CsvSkipLine(row)); };
+  report.onNotice = [&](const std::string& notice) { report_line(notice); };
+  report.onSkip = [&](const CsvSkippedRow& row) { report_line(CsvSkipLine(row)); };
   report.onRow = [&](const CsvChannelRow& row) {
-    if (row.placed) PrintLine(CsvPlacedLine(row, doc));
-    for (const std::string& note : row.notes) PrintLine(CsvNoteLine(row, note));
+    if (row.placed) report_line(CsvPlacedLine(row, doc));
+    for (const std::string& note : row.notes) report_line(CsvNoteLine(row, note));
   };
   const CsvImport imp = ReadChannelsCsv(in, GetNumMemChans(&doc), placement, report);
   if (!imp.refusal.empty()) {
     std::fflush(stdout);
-    CliError(csvPath + ": " + imp.refusal);
+    CliError(csvName + ": " + imp.refusal);
     return CLI_EXIT_FAILED;
+  }
+  const long leftOut = imp.skippedCount + imp.unplacedCount;
+  // No row went in: the file stays as it is, and the report says so.
+  if (imp.rows.empty()) {
+    PrintLine(CsvSummary(0, leftOut, dryRun));
+    std::fflush(stdout);
+    CliError(csvName + ": no channels to import; " + output + " was not changed");
+    return leftOut > 0 ? CLI_EXIT_SKIPPED : CLI_EXIT_FAILED;
   }
   if (!ApplyChannelsCsv(&doc, imp, replace)) {
     std::fflush(stdout);
@@ -105,21 +130,22 @@ int RunImport(const CliCommand& self, const std::vector<std::string>& args) {
   }
   // The summary comes once the result is safely written, so it never
   // stands above a failed write.
-  if (!imp.stopped.empty()) PrintLine(imp.stopped);
-  for (const std::string& line : CsvNameCollisions(imp, doc)) PrintLine(line);
+  if (!imp.stopped.empty()) report_line(imp.stopped);
+  for (const std::string& line : CsvNameCollisions(imp, doc)) report_line(line);
   std::fflush(stdout);
   if (!dryRun && !CliSave(&doc, output)) return CLI_EXIT_FAILED;
-  PrintLine(CsvSummary(imp.rows.size(), imp.skippedCount + imp.unplacedCount, dryRun));
+  PrintLine(CsvSummary(imp.rows.size(), leftOut, dryRun));
   if (std::fflush(stdout) != 0) return CLI_EXIT_FAILED;
-  return imp.skippedCount + imp.unplacedCount > 0 ? CLI_EXIT_SKIPPED : CLI_EXIT_OK;
+  return leftOut > 0 ? CLI_EXIT_SKIPPED : CLI_EXIT_OK;
 }
 
 }  // namespace
 
 extern const CliCommand CmdImport = {
     "import",
-    "import [--replace] [--first=N] [--dry-run] [--output=OUT] FILE IN.csv",
-    "    Reads the CSV channel list IN.csv into the radio data file FILE.  The\n"
+    "import [--replace] [--first=N] [--dry-run] [--quiet] [--output=OUT] FILE IN.csv",
+    "    Reads the CSV channel list IN.csv (\"-\": standard input) into the radio\n"
+    "    data file FILE.  The Location column takes 1 to 110 or L1 to U5.  The\n"
     "    separator (comma, semicolon or tab) is the one of the header line; a file\n"
     "    that is not UTF-8 is read as Windows-1252, and says so; UTF-16 with its\n"
     "    byte-order mark is read too.  Rows without a header line are read in the\n"
@@ -134,7 +160,9 @@ extern const CliCommand CmdImport = {
     "    stand for several channels are listed.  Then comes the summary \"Imported\n"
     "    N channels, skipped M\".  Channels the list does not name keep their\n"
     "    contents; channel 1 must stay in use.  The file is replaced only once the\n"
-    "    new one is completely written, and never when it is read-only.\n"
+    "    new one is completely written, and never when it is read-only: that is\n"
+    "    said before the report.  A list that brings no channel leaves the file\n"
+    "    as it is and says so.\n"
     "      --replace       clear every channel before importing\n"
     "      --first=N       ignore the Locations: put the rows into the free channels\n"
     "                      from N (1 to 110, or L1 to U5) on, in the file's order,\n"
@@ -142,8 +170,10 @@ extern const CliCommand CmdImport = {
     "                      channels run out, naming the first row left out\n"
     "      --dry-run       report what would happen (\"Would import N channels\")\n"
     "                      and write nothing\n"
+    "      --quiet         print only the errors and the summary line\n"
     "      --output=OUT    write the result to OUT and leave FILE as it is\n"
     "    Exit status 0 when every row went in, 3 when some were left out, 1 when\n"
-    "    the list or the file was refused and nothing was written.",
+    "    the list or the file was refused, or no row went in, and nothing was\n"
+    "    written.",
     RunImport,
 };

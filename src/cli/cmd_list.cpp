@@ -7,8 +7,8 @@
 #include "cli/cli.h"
 #include "cli/cli_files.h"
 #include "cli/cli_host.h"
+#include "cli/cli_list_table.h"
 #include "radio/datafile.h"
-#include "radio/doctext.h"
 #include "radio/pathtext.h"
 
 namespace {
@@ -21,7 +21,8 @@ int RunList(const CliCommand& self, const std::vector<std::string>& args) {
   // The document is named by its file name without the folder, as when it
   // is opened in the program.
   const std::string name = PathText(FsPath(file).filename());
-  for (const std::string& latin1 : GetDocTextLines(doc, name)) {
+  std::printf("Quorlin file: %s\n\n", name.c_str());
+  for (const std::string& latin1 : CliChannelTable(doc)) {
     // The file holds Latin-1; terminals and pipes today take UTF-8.
     std::string line;
     for (char c : latin1) {
@@ -44,9 +45,22 @@ int RunList(const CliCommand& self, const std::vector<std::string>& args) {
 extern const CliCommand CmdList = {
     "list",
     "list FILE",
-    "    Loads the radio data file FILE and prints its channel list as the\n"
-    "    printout shows it: \"Quorlin file: NAME\", an empty line, the column\n"
-    "    heading between two rules, then one line per channel in use.  Text is\n"
-    "    written in UTF-8.",
+    "    Loads the radio data file FILE and prints its channels in use:\n"
+    "    \"Quorlin file: NAME\", an empty line, a heading, then one line per\n"
+    "    channel, in these columns:\n"
+    "      Chan      the channel: 1 to 100, the scan limits L1 to U5\n"
+    "      Receive   the receive frequency in MHz\n"
+    "      Duplex    - or + (transmit below or above by Offset), split (on the\n"
+    "                frequency in Transmit), or empty for simplex\n"
+    "      Offset    the shift in MHz of a - or + channel\n"
+    "      Transmit  the transmit frequency in MHz\n"
+    "      Mode      FM, AM or WFM\n"
+    "      Tone      Tone (encode), TSQL (encode and decode) or DCS, and\n"
+    "      Value     its CTCSS tone in Hz or DCS code\n"
+    "      Pg        paging: P, TP or C\n"
+    "      S         skipped on scan\n"
+    "      M         masked (hidden on the radio)\n"
+    "      Tag       the alpha tag, then the channel's Comment\n"
+    "    Text is written in UTF-8.",
     RunList,
 };

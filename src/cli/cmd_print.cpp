@@ -5,7 +5,8 @@
 #include <QGuiApplication>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QBuffer>
+#include <QByteArray>
 
 #include <cstdio>
 #include <filesystem>
@@ -78,6 +79,7 @@ int RunPrint(const CliCommand& self, const std::vector<std::string>& args) {
   static FT50DATAFILE doc;
   CliMessageHost host;
   if (!CliLoad(DataFileKind::Rdf, &doc, file)) return CLI_EXIT_FAILED;
+  if (output != kCliStdStream && !CliCanWrite(output)) return CLI_EXIT_FAILED;
   const std::string docName = std::filesystem::path(file).filename().string();
 
   // Fonts need a GUI application; the command line never shows a window.
@@ -87,23 +89,22 @@ int RunPrint(const CliCommand& self, const std::vector<std::string>& args) {
   qInstallMessageHandler(QuietQt);
   QGuiApplication app(argc, argv);
 
-  // The PDF goes to a temporary file that replaces OUT only when complete.
-  QSaveFile out(QString::fromStdString(output));
-  if (!out.open(QIODevice::WriteOnly)) {
-    CliError("cannot create " + output + ": " + out.errorString().toStdString());
-    return CLI_EXIT_FAILED;
+  // The PDF is made in memory and then written as every file of the command
+  // line is: replacing OUT only once complete, into a device or a pipe, or
+  // to standard output for "-".
+  QByteArray pdf;
+  {
+    QBuffer out(&pdf);
+    out.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&out);
+    writer.setPageSize(pageSize);
+    writer.setTitle(QString::fromStdString(docName));
+    writer.setCreator(QStringLiteral("Quorlin"));
+    PdfPrinter printer(writer);
+    NoProgress progress;
+    if (!CmFilePrint(printer, progress, host, doc, docName)) return CLI_EXIT_FAILED;
   }
-  QPdfWriter writer(&out);
-  writer.setPageSize(pageSize);
-  writer.setTitle(QString::fromStdString(docName));
-  writer.setCreator(QStringLiteral("Quorlin"));
-  PdfPrinter printer(writer);
-  NoProgress progress;
-  if (!CmFilePrint(printer, progress, host, doc, docName)) return CLI_EXIT_FAILED;
-  if (!out.commit()) {
-    CliError("error writing " + output + ": " + out.errorString().toStdString());
-    return CLI_EXIT_FAILED;
-  }
+  if (!CliWriteOut(pdf.constData(), static_cast<std::size_t>(pdf.size()), output)) return CLI_EXIT_FAILED;
   return CLI_EXIT_OK;
 }
 
@@ -116,7 +117,8 @@ extern const CliCommand CmdPrint = {
     "    for page as File > Print puts it on paper: half-inch margins, a fixed-pitch\n"
     "    font, one copy.\n"
     "    --output=OUT.pdf   the PDF file (default: FILE with the extension .pdf);\n"
-    "                       an existing one is replaced once the new one is complete\n"
+    "                       an existing one is replaced once the new one is complete;\n"
+    "                       \"-\" is standard output\n"
     "    --page-size=SIZE   Letter (the default) or A4",
     RunPrint,
 };

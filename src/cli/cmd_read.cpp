@@ -1,13 +1,11 @@
 // quorlin-cli read [--port=PATH] FILE: "Get data from..." on the terminal.
 
 #include <cstdio>
-#include <filesystem>
 
 #include "cli/cli.h"
 #include "cli/cli_files.h"
 #include "cli/cli_radio.h"
 #include "radio/datafile.h"
-#include "radio/pathtext.h"
 
 namespace {
 
@@ -22,21 +20,15 @@ int RunRead(const CliCommand& self, const std::vector<std::string>& args) {
   const std::string file = w.words.front();
   if (file.empty()) return UsageError(std::string(self.name) + ": FILE is empty");
 
-  // A file that cannot be made is found out before the radio is read, not
-  // after: the user would have to read it all again.
-  const std::filesystem::path folder = FsPath(file).parent_path();
-  std::error_code ec;
-  if (!std::filesystem::is_directory(folder.empty() ? std::filesystem::path(".") : folder, ec)) {
-    CliError(CliWriteFailureText(WriteResult::CannotCreate,
-                                 std::make_error_code(std::errc::no_such_file_or_directory), file));
-    return CLI_EXIT_FAILED;
-  }
+  // A file that cannot be written is found out before the radio is read,
+  // not after: the user would have to go through the radio's steps again.
+  if (!CliCanWrite(file) || !session.CanWriteTrace()) return CLI_EXIT_FAILED;
   // Ctrl-C is caught before the port opens, so it always cancels the
   // transfer cleanly, however soon it comes.
   CatchInterrupt();
   if (!session.OpenPort()) return CLI_EXIT_FAILED;
   if (!session.GetData(false)) {
-    std::fprintf(stderr, "Nothing was saved.\n");
+    std::fprintf(stderr, "%s\n", kCliNothingSaved);
     return CLI_EXIT_FAILED;
   }
   if (!CliSave(&session.doc.Doc, file)) return CLI_EXIT_FAILED;

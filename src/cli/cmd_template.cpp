@@ -1,14 +1,12 @@
 // quorlin-cli template [--port=PATH] NAME: "Create template" on the terminal.
 
 #include <cstdio>
-#include <filesystem>
 
 #include "cli/cli.h"
 #include "cli/cli_files.h"
 #include "cli/cli_radio.h"
 #include "clone/templates.h"
 #include "radio/datafile.h"
-#include "radio/pathtext.h"
 
 namespace {
 
@@ -22,13 +20,10 @@ int RunTemplate(const CliCommand& self, const std::vector<std::string>& args) {
   if (w.words.empty()) return UsageError(name + ": missing NAME");
   if (w.words.size() > 1) return UsageError(name + ": unexpected word '" + w.words[1] + "'");
 
-  // The template is saved in the data folder: one that is not there is found
-  // out before the radio is read.
-  std::error_code ec;
-  if (!std::filesystem::is_directory(FsPath(session.settings.EffectiveDataDir()), ec)) {
-    const std::string path = TemplatePath(session.settings.EffectiveDataDir(), w.words.front());
-    CliError(CliWriteFailureText(WriteResult::CannotCreate,
-                                 std::make_error_code(std::errc::no_such_file_or_directory), path));
+  // The template is saved in the data folder: a file there that cannot be
+  // written is found out before the radio is read.
+  if (!CliCanWrite(TemplatePath(session.settings.EffectiveDataDir(), w.words.front())) ||
+      !session.CanWriteTrace()) {
     return CLI_EXIT_FAILED;
   }
   // Ctrl-C is caught before the port opens, so it always cancels the
@@ -37,11 +32,11 @@ int RunTemplate(const CliCommand& self, const std::vector<std::string>& args) {
   if (!session.OpenPort()) return CLI_EXIT_FAILED;
   session.templateName = w.words.front();
   if (!session.GetData(true)) {
-    std::fprintf(stderr, "Nothing was saved.\n");
+    std::fprintf(stderr, "%s\n", kCliNothingSaved);
     return CLI_EXIT_FAILED;
   }
   if (!session.templateSaved) return CLI_EXIT_FAILED;
-  std::printf("Template saved as %s\n", session.settings.pszTemplateFile.c_str());
+  std::fprintf(stderr, "Template saved as %s\n", session.settings.pszTemplateFile.c_str());
   return CLI_EXIT_OK;
 }
 

@@ -59,6 +59,7 @@ int RunWrite(const CliCommand& self, const std::vector<std::string>& args) {
     static FT50DATAFILE tpl;
     if (!CliLoad(DataFileKind::Tpl, &tpl, session.settings.pszTemplateFile)) return CLI_EXIT_FAILED;
   }
+  if (!session.CanWriteTrace()) return CLI_EXIT_FAILED;
   // Ctrl-C is caught before the port opens, so it always cancels the
   // transfer cleanly, however soon it comes.
   CatchInterrupt();

@@ -73,7 +73,11 @@ void PrintHelp() {
     std::printf("\n");
   }
   std::printf(
-      "Messages go to standard error, results to standard output.\n"
+      "Messages go to standard error, results to standard output.  Every option\n"
+      "with a value may also be written as two words, as --port PATH.  A file\n"
+      "named \"-\" is standard output where export and print write, and standard\n"
+      "input for the list import reads.  A device or a pipe named as a file is\n"
+      "written into, never replaced.\n"
       "\n"
       "Exit status:\n"
       "  0  the command did what was asked\n"
@@ -115,6 +119,8 @@ int main(int argc, char** argv) {
         return CLI_EXIT_OK;
       }
     }
+    SetUsageCommand(cmd);
+    if (!JoinOptionValues(*cmd, rest)) return CLI_EXIT_USAGE;
     return cmd->run(*cmd, rest);
   }
   if (args.front().size() > 1 && args.front()[0] == '-') return UsageError("unknown option '" + args.front() + "'");

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "radio/pathtext.h"
+#include "radio/sysreason.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ bool LineTrace::WriteFile(const std::string& path, std::string& error) const {
   errno = 0;
   std::FILE* f = OpenPathFile(temp, "wb");
   if (!f) {
-    error = std::generic_category().message(errno != 0 ? errno : EIO);
+    error = SystemReasonText(std::error_code(errno != 0 ? errno : EIO, std::generic_category()));
     return false;
   }
   bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size() && std::fflush(f) == 0;
@@ -84,9 +85,9 @@ bool LineTrace::WriteFile(const std::string& path, std::string& error) const {
   if (ok) {
     fs::rename(FsPath(temp), FsPath(path), ec);
     if (!ec) return true;
-    error = ec.message();
+    error = SystemReasonText(ec);
   } else {
-    error = std::generic_category().message(err != 0 ? err : EIO);
+    error = SystemReasonText(std::error_code(err != 0 ? err : EIO, std::generic_category()));
   }
   fs::remove(FsPath(temp), ec);
   return false;

@@ -23,7 +23,7 @@ int QuorlinApp::StartUp(const std::vector<std::string>& args) {
     host_.ShowMessage(kMsgCannotCreateWindow, pszStartupErrCaption, MsgIcon::None, MsgButtons::Ok);
     return -1;
   }
-  FormView* view = host_.CreateMainForm();
+  FormView* view = host_.CreateMainForm(formEvents_);
   if (view == nullptr) {
     host_.ShowMessage(kMsgCannotCreateForm, pszStartupErrCaption, MsgIcon::None, MsgButtons::Ok);
     return -1;

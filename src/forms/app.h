@@ -34,7 +34,8 @@ class QuorlinApp {
         backups_(host, profile, settings_, documents_),
         radio_(documents_, port, link, backups_),
         mergePrint_(host, documents_),
-        history_(host, documents_) {}
+        history_(host, documents_),
+        formEvents_(history_) {}
 
   // The whole run: start-up, message loop, shut-down.  args are the
   // command-line words after the program name.  0 after a normal run, -1
@@ -107,5 +108,6 @@ class QuorlinApp {
   RadioCommands radio_;
   MergeAndPrint mergePrint_;
   EditHistory history_;
+  SettingsFormEvents formEvents_;
   RecentFiles recent_;
 };

@@ -80,7 +80,9 @@ class AppHost : public MessageHost, public DialogRunner {
   virtual bool CreateMainWindow() = 0;
   // Builds the settings form inside the main window, fitted to it; returns
   // its view, or nullptr when it cannot be made.  The host keeps ownership.
-  virtual FormView* CreateMainForm() = 0;
+  // What the user does on the form (its notices) and the form's timers go
+  // to events.
+  virtual FormView* CreateMainForm(Form& events) = 0;
   // Shows the form and then the main window.
   virtual void ShowMainWindow() = 0;
   // Runs until the main window is destroyed.
@@ -110,6 +112,10 @@ class AppHost : public MessageHost, public DialogRunner {
   // whether there is a step to undo or redo, after every command.
   virtual void ShowUndoState(const std::string& /*undoText*/, bool /*canUndo*/,
                              const std::string& /*redoText*/, bool /*canRedo*/) {}
+  // The document has changes not yet saved (true) or is the one on disk:
+  // the main window's title shows the platform's mark for it.  Told after
+  // every command and every change on the settings form.
+  virtual void ShowChanged(bool /*changed*/) {}
   // File: the menu texts of the files opened last ("&1 /path/club.rdf"),
   // the latest first, at most four.
   virtual void ShowRecentFiles(const std::vector<std::string>& /*menuTexts*/) {}

@@ -51,6 +51,15 @@ inline constexpr std::array<const char*, 4> kPagingModeEntries = {"None", "Page"
 
 // The dialog's caption before the form replaces it.
 inline constexpr const char* kEditMemoryCaption = "Edit Memory";
+// The check boxes' texts, each with its mnemonic ("&"), as both desktop
+// programs show them.
+inline constexpr const char* kEmMinusText = "Min&us";
+inline constexpr const char* kEmPlusText = "Plu&s";
+inline constexpr const char* kEmSplitText = "Spl&it";
+inline constexpr const char* kEmHighText = "Hi&gh";
+inline constexpr const char* kEmShowText = "Sho&w";
+inline constexpr const char* kEmSkipText = "S&kip on scan";
+inline constexpr const char* kEmMaskText = "Mask memor&y";
 
 class DlgEditMemory : public Form {
  public:

@@ -70,6 +70,47 @@ const std::array<MainCheckDef, 14> kMainChecks = {{
     {IDC_MEMONLY, "Memory only mode", kGroupToggles, CheckKind::MemoryOnly, IMG_MEM_ONLY, 0},
 }};
 
+namespace {
+
+struct MainText {
+  int id;
+  const char* text;
+};
+
+constexpr MainText kMainTexts[] = {
+    {IDC_APO, "Auto Po&wer Off"},
+    {IDC_TOT, "&Time Out Timer"},
+    {IDC_RXSAVER, "RX Battery Sa&ver"},
+    {IDC_SUBDISPLAY, "Sub &Display"},
+    {IDC_SCANRESUME, "Scan Res&ume"},
+    {IDC_LAMPMODE, "&Lamp Mode"},
+    {IDC_LOCKS, "Loc&ks"},
+    {IDC_ARTSMODE, "ART&S Mode"},
+    {IDC_ARTSBEEP, "ARTS &Beep"},
+    {IDC_COMMENT, "&Comment"},
+    {IDC_LOCKED, "L&ocked"},
+    {IDC_KEYBEEP, "Ke&ypad beep"},
+    {IDC_SCANLAMP, "Sca&n Lamp"},
+    {IDC_TXSAVER, "T&X Battery saver"},
+    {IDC_RPTTRACK, "Repeater &Input Tracking"},
+    {IDC_GENCOV, "&General coverage receive"},
+};
+
+}  // namespace
+
+const char* MainFormText(int id) {
+  for (const MainText& t : kMainTexts) {
+    if (t.id == id) return t.text;
+  }
+  for (const MainListDef& l : kMainLists) {
+    if (l.id == id) return l.label;
+  }
+  for (const MainCheckDef& c : kMainChecks) {
+    if (c.id == id) return c.label;
+  }
+  return id == IDC_COMMENT ? kCommentLabel : "";
+}
+
 void DlgMain::OnInit() {
   for (const MainListDef& list : kMainLists) {
     view_.ClearList(list.id);

@@ -83,6 +83,13 @@ extern const std::array<MainListDef, 9> kMainLists;
 // group in its on-screen order.
 extern const std::array<MainCheckDef, 14> kMainChecks;
 
+// A control's label as both desktop programs show it, its mnemonic marked
+// with "&"; the plain label for a control without one.  The form's letters
+// leave out the menu bar's (F, E, R, M, P, A, H), which Alt must still
+// open, and the labels hold too few other letters for every control: eight
+// of the check boxes have none.
+const char* MainFormText(int id);
+
 class DlgMain {
  public:
   explicit DlgMain(FormView& view) : view_(view) {}

@@ -6,6 +6,9 @@
 #include "ui/form_view.h"
 
 inline constexpr const char* kPageOptionsCaption = "FT-50 Paging Options";
+// The check boxes' texts, each with its mnemonic ("&").
+inline constexpr const char* kPageActiveText = "Ac&tive";
+inline constexpr const char* kPageRingerText = "&Ringer";
 
 constexpr int IDC_PAGE_CALLSIGN = 102;
 constexpr int IDC_PAGE_BEEP = 103;

@@ -88,10 +88,11 @@ void DlgSetupPort::OnTimer(int id) {
   const int item = items_[static_cast<std::size_t>(found)];
   StopFinding();
   view_->SetListSel(IDC_PORTLIST, item);
+  // Good news, not an error: the program's own caption.
   view_->ShowMessage("Found the radio on " + labels_[static_cast<std::size_t>(item)] +
                          ".\nThis port is now the one used.  The radio waits for the read: start SEND on it "
-                         "again when you choose Get data from....",
-                     DefaultCaption, MsgIcon::Information, MsgButtons::Ok);
+                         "again when you choose Get data from... in the Radio menu.",
+                     MsgBoxCaption, MsgIcon::Information, MsgButtons::Ok);
   End(item);
 }
 

@@ -10,8 +10,8 @@ class DlgWriteFT50 : public CloneDialog {
   static constexpr const char* kCaption = CloneWriter::kCaption;
   static constexpr const char* kHeading = CloneWriter::kHeading;
   static constexpr const auto& kSteps = CloneWriter::kSteps;
-  static constexpr const char* kUseTemplate = "Use template file";
-  static constexpr const char* kBrowseTemplate = "Browse Template";
+  static constexpr const char* kUseTemplate = "&Use template file";
+  static constexpr const char* kBrowseTemplate = "&Browse Template";
   static constexpr const char* kTemplateLabel = "Template:";
   static constexpr const char* kTemplateNone = "None";
   static constexpr const char* kNoTemplate = CloneWriter::kNoTemplate;

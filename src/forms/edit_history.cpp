@@ -1,5 +1,8 @@
 #include "forms/edit_history.h"
 
+#include <algorithm>
+
+#include "forms/dlg_main.h"
 #include "forms/menu.h"
 
 namespace {
@@ -32,6 +35,7 @@ std::string UndoStepName(int id, const std::string& mergedFrom) {
 }
 
 void EditHistory::Start() {
+  EndTyping();
   const DocState& d = documents_.doc();
   history_.Reset(d.bDocDirty);
   generation_ = d.docGeneration;
@@ -39,28 +43,75 @@ void EditHistory::Start() {
 }
 
 void EditHistory::Begin() {
+  EndTyping();
   const DocState& d = documents_.doc();
   before_ = std::make_unique<FT50DATAFILE>(d.Doc);
   generation_ = d.docGeneration;
 }
 
-void EditHistory::End(const std::string& name) {
+bool EditHistory::End(const std::string& name) {
   const DocState& d = documents_.doc();
   if (d.docGeneration != generation_) {
     Start();
-    return;
+    return false;
   }
-  if (before_ && !name.empty()) history_.Record(name, *before_, d.Doc);
+  const bool kept = before_ && !name.empty() && history_.Record(name, *before_, d.Doc);
   before_.reset();
   // A document without changes is the one on disk: a save made it so.
   if (!d.bDocDirty) history_.MarkSaved();
   Tell();
+  return kept;
 }
 
 void EditHistory::ReadFormBack() {
+  ReadForm();
+  EndTyping();
+}
+
+void EditHistory::ReadForm() {
+  if (typing_) {
+    documents_.ReadFormBack();
+    Tell();
+    return;
+  }
   Begin();
   documents_.ReadFormBack();
   End(kUndoSettings);
+}
+
+void EditHistory::OnFormNotice(int id, Notice notice) {
+  if (id == IDC_COMMENT) {
+    if (notice == Notice::FocusOut) EndTyping();
+    if (notice != Notice::EditChanged) return;
+    if (typing_) {
+      ReadForm();
+    } else {
+      Begin();
+      documents_.ReadFormBack();
+      typing_ = End(kUndoSettings);
+    }
+    // Each key puts the end of the typing off again.
+    if (typing_ && documents_.form()) documents_.form()->view().StartTimer(kTypingPauseTimer, kTypingPauseMs);
+    return;
+  }
+  const bool list = std::any_of(kMainLists.begin(), kMainLists.end(), [id](const MainListDef& l) { return l.id == id; });
+  const bool check = std::any_of(kMainChecks.begin(), kMainChecks.end(), [id](const MainCheckDef& c) { return c.id == id; });
+  if ((list && notice == Notice::SelChanged) || (check && notice == Notice::Clicked)) {
+    // A box reached by its mnemonic leaves the focus in the Comment: its
+    // change is a step of its own all the same.
+    EndTyping();
+    ReadFormBack();
+  }
+}
+
+void EditHistory::OnFormTimer(int id) {
+  if (id == kTypingPauseTimer) EndTyping();
+}
+
+void EditHistory::EndTyping() {
+  if (!typing_) return;
+  typing_ = false;
+  if (documents_.form()) documents_.form()->view().StopTimer(kTypingPauseTimer);
 }
 
 void EditHistory::CmEditUndo() { Show(true); }
@@ -68,6 +119,8 @@ void EditHistory::CmEditUndo() { Show(true); }
 void EditHistory::CmEditRedo() { Show(false); }
 
 void EditHistory::Show(bool undo) {
+  // Changes on the form are in the history already; what is left of the
+  // Comment's typing joins its step, which the typing then leaves.
   ReadFormBack();
   DocState& d = documents_.doc();
   const bool moved = undo ? history_.Undo(d.Doc, d.bDocDirty) : history_.Redo(d.Doc, d.bDocDirty);
@@ -77,4 +130,5 @@ void EditHistory::Show(bool undo) {
 
 void EditHistory::Tell() {
   host_.ShowUndoState(history_.UndoText(), history_.CanUndo(), history_.RedoText(), history_.CanRedo());
+  host_.ShowChanged(documents_.doc().bDocDirty != 0);
 }

@@ -23,15 +23,28 @@ LRESULT CALLBACK MainWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
 }
 
 // The settings form: a child dialog whose controls the form fills and reads
-// back; its own close closes the program through the main window.
-INT_PTR CALLBACK MainFormProc(HWND hwnd, UINT message, WPARAM, LPARAM) {
+// back, and whose changes by the user its view tells the program; its own
+// close closes the program through the main window.
+INT_PTR CALLBACK MainFormProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_INITDIALOG) {
+    SetWindowLongPtrW(hwnd, DWLP_USER, lParam);
+    return TRUE;
+  }
+  auto* view = reinterpret_cast<std::unique_ptr<WinFormView>*>(GetWindowLongPtrW(hwnd, DWLP_USER));
+  WinFormView* v = view ? view->get() : nullptr;
   switch (message) {
-    case WM_INITDIALOG:
-      return TRUE;
     case WM_CLOSE:
       PostMessageW(GetParent(hwnd), WM_CLOSE, 0, 0);
       return TRUE;
     case WM_COMMAND:
+      if (v) v->HandleCommand(wParam, lParam);
+      return TRUE;
+    case WM_TIMER:
+      if (v) v->HandleTimer(wParam);
+      return TRUE;
+    case WM_APP_FOCUSIN:
+    case WM_APP_FOCUSOUT:
+      if (v) v->HandleFocusMessage(message, wParam, lParam);
       return TRUE;
     default:
       return FALSE;
@@ -118,11 +131,13 @@ bool WinApp::CreateMainWindow() {
   return true;
 }
 
-FormView* WinApp::CreateMainForm() {
+FormView* WinApp::CreateMainForm(Form& events) {
   if (!main_) return nullptr;
-  form_ = CreateDialogParamW(instance_, L"DLGMAIN", main_, MainFormProc, 0);
+  form_ = CreateDialogParamW(instance_, L"DLGMAIN", main_, MainFormProc, reinterpret_cast<LPARAM>(&formView_));
   if (!form_) return nullptr;
   formView_ = std::make_unique<WinFormView>(form_, false);
+  formView_->notify = [&events](int id, Notice notice) { events.OnNotify(id, notice); };
+  formView_->timer = [&events](int id) { events.OnTimer(id); };
   formView_->help = services_.help;
   formView_->runner = [this](HWND owner, Form& f, DialogKind kind) { return RunWinDialog(services_, owner, f, kind); };
   FitMainWindowToForm();
@@ -222,7 +237,16 @@ HWND WinApp::Owner() const {
 }
 
 void WinApp::SetMainTitle(const std::string& title) {
-  if (main_) SetWindowTextW(main_, WidenPath(title).c_str());
+  title_ = title;
+  // Windows programs mark a document with unsaved changes by an asterisk
+  // after its name.
+  if (main_) SetWindowTextW(main_, WidenPath(changed_ ? title_ + "*" : title_).c_str());
+}
+
+void WinApp::ShowChanged(bool changed) {
+  if (changed == changed_) return;
+  changed_ = changed;
+  SetMainTitle(title_);
 }
 
 void WinApp::ShowUndoState(const std::string& undoText, bool canUndo, const std::string& redoText, bool canRedo) {

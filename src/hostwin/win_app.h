@@ -61,10 +61,11 @@ class WinApp : public AppHost, public CloneHost {
   void LoadIniFile(Settings& settings) override;
   bool RegisterMainClass() override;
   bool CreateMainWindow() override;
-  FormView* CreateMainForm() override;
+  FormView* CreateMainForm(Form& events) override;
   void ShowMainWindow() override;
   void RunMessageLoop() override;
   void SetMainTitle(const std::string& title) override;
+  void ShowChanged(bool changed) override;
   bool ChooseOpenFile(const FileDialogSpec& request, FileChoice& choice) override;
   bool ChooseSaveFile(const FileDialogSpec& request, FileChoice& choice) override;
   void PostMainClose() override;
@@ -124,6 +125,10 @@ class WinApp : public AppHost, public CloneHost {
   std::string handedDir_;
   std::vector<std::string> handedArgs_;
   std::string currentDirOverride_;
+  // The title as the document names it, and whether it shows the changed
+  // mark after it.
+  std::string title_;
+  bool changed_ = false;
 };
 
 // The main window's menu built from the program's menu table, for a build

@@ -13,6 +13,7 @@
 #include "forms/dlg_merge_mem.h"
 #include "forms/dlg_page_codes.h"
 #include "forms/dlg_page_options.h"
+#include "forms/dlg_review_write.h"
 #include "clone/wire.h"
 #include "hostwin/win_text.h"
 
@@ -268,6 +269,8 @@ INT_PTR CALLBACK FormDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
       Transfers().push_back(st);
     }
     if (st->known) NameControls(hwnd, st->kind, v.Annotations());
+    // The review's channel lines are columns: they line up in a fixed-pitch font.
+    if (st->kind == DialogKind::ReviewWrite) UseFixedPitchFont(GetDlgItem(hwnd, DlgReviewWrite::IDC_CHANGES));
     if (HWND bar = GetDlgItem(hwnd, IDC_PCBAR); bar && st->transfer) {
       v.Annotations().SetText(bar, CHILDID_SELF, WinAccProp::Name, kBarName);
       v.Annotations().SetRole(bar, CHILDID_SELF, ROLE_SYSTEM_PROGRESSBAR);
@@ -371,6 +374,25 @@ int RunWinDialog(const WinDialogServices& services, HWND owner, Form& form, Dial
   if (!st.view) return -1;  // the template could not be made
   (void)r;
   return st.view->Ended() ? st.view->Result() : -1;
+}
+
+void UseFixedPitchFont(HWND control) {
+  if (!control) return;
+  // One font for the run, made at the size of the dialog's own.
+  static const HFONT fixed = [control] {
+    LOGFONTW lf{};
+    auto* dialogFont = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+    if (!dialogFont || !GetObjectW(dialogFont, sizeof lf, &lf)) lf.lfHeight = -11;
+    lf.lfWidth = 0;
+    lf.lfWeight = FW_NORMAL;
+    lf.lfItalic = FALSE;
+    lf.lfCharSet = DEFAULT_CHARSET;
+    lf.lfOutPrecision = OUT_TT_PRECIS;
+    lf.lfPitchAndFamily = FIXED_PITCH | FF_MODERN;
+    lstrcpynW(lf.lfFaceName, L"Courier New", LF_FACESIZE);
+    return CreateFontIndirectW(&lf);
+  }();
+  if (fixed) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(fixed), FALSE);
 }
 
 void DrawPcBar(HDC dc, const RECT& client, const PcBar* bar) {

@@ -32,6 +32,8 @@ HACCEL DialogKeysOf(HINSTANCE instance, DialogKind kind);
 // Runs form as the modal dialog of kind owned by owner; the form's result,
 // or -1 when it never ended the dialog (or the template is missing).
 int RunWinDialog(const WinDialogServices& services, HWND owner, Form& form, DialogKind kind);
+// Shows a control's text in a fixed-pitch font of the dialog font's size.
+void UseFixedPitchFont(HWND control);
 
 // The port has news for the transfer dialog on screen (the newest one):
 // it hears them now, unless one of its handlers is at work.

@@ -11,6 +11,7 @@
 #include "radio/memchan.h"
 #include "radio/newfile.h"
 #include "radio/pathtext.h"
+#include "radio/sysreason.h"
 
 namespace fs = std::filesystem;
 
@@ -123,7 +124,7 @@ BackupResult SaveBackup(const FT50DATAFILE& doc, const std::string& folder, std:
   std::error_code ec;
   fs::create_directories(dir, ec);
   if (ec) {
-    r.error = ec.message();
+    r.error = SystemReasonText(ec);
     return r;
   }
   FT50DATAFILE copy = doc;
@@ -137,7 +138,7 @@ BackupResult SaveBackup(const FT50DATAFILE& doc, const std::string& folder, std:
       break;
     }
     if (err != EEXIST) {
-      r.error = std::generic_category().message(err);
+      r.error = SystemReasonText(std::error_code(err, std::generic_category()));
       return r;
     }
   }

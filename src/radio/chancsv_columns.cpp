@@ -1,6 +1,7 @@
 // The text helpers the channel-list files share.
 #include "radio/chancsv_columns.h"
 
+#include <cctype>
 #include <istream>
 
 #include "radio/text.h"
@@ -80,6 +81,15 @@ std::string ChannelName(int channels, int channel) {
   static constexpr const char* kLimits[10] = {"L1", "U1", "L2", "U2", "L3", "U3", "L4", "U4", "L5", "U5"};
   if (channel > channels - 10 && channel >= 1 && channel <= channels) return kLimits[channel - (channels - 9)];
   return std::to_string(channel);
+}
+
+int ChannelOfName(int channels, std::string_view name) {
+  if (name.size() != 2 || channels < 10) return 0;
+  for (int channel = channels - 9; channel <= channels; ++channel) {
+    const std::string limit = ChannelName(channels, channel);
+    if (std::toupper(static_cast<unsigned char>(name[0])) == limit[0] && name[1] == limit[1]) return channel;
+  }
+  return 0;
 }
 
 namespace {

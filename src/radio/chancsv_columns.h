@@ -43,6 +43,9 @@ std::string Cp1252ToUtf8(const std::string& s);
 // The name of the 1-based channel in a document of `channels` memory
 // channels: the last ten are the scan limits L1, U1 ... U5.
 std::string ChannelName(int channels, int channel);
+// The 1-based channel a scan limit's name ("L1" to "U5", in either letter
+// case) stands for; 0 for any other text.
+int ChannelOfName(int channels, std::string_view name);
 
 // What the whole file says before its rows are read: whether it is UTF-8,
 // and the separator its header line uses (the one of comma, semicolon and

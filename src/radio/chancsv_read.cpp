@@ -169,9 +169,11 @@ CsvImport ReadText(std::istream& in, int channels, const CsvPlacement& placement
       continue;
     }
     int position = 0;
+    // A scan limit given by its name, as the list shows it.
+    const int named = byLocation ? ChannelOfName(channels, row[kLocation]) : 0;
     if (byLocation) {
-      long long loc = 0;
-      const DecimalStatus ls = ParseDecimal(row[kLocation], 0, loc);
+      long long loc = named;
+      const DecimalStatus ls = loc > 0 ? DecimalStatus::Ok : ParseDecimal(row[kLocation], 0, loc);
       if (ls == DecimalStatus::Empty) {
         skip(line, location, "no Location");
         continue;
@@ -217,7 +219,7 @@ CsvImport ReadText(std::istream& in, int channels, const CsvPlacement& placement
     if (!byLocation) {
       out.placed = true;
       ++nextFree;
-    } else if (name != std::to_string(position + 1)) {
+    } else if (named == 0 && name != std::to_string(position + 1)) {
       out.notes.push_back("Location " + std::to_string(position + 1) + " is the scan limit channel " + name);
     }
     takenOnLine[static_cast<std::size_t>(position)] = line;

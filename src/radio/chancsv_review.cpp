@@ -16,6 +16,7 @@ std::string CsvSkipLine(const CsvSkippedRow& row) {
 }
 
 std::string CsvNoteLine(const CsvChannelRow& row, const std::string& note) {
+  if (row.location.empty()) return "Line " + std::to_string(row.line) + ": " + note;
   return "Line " + std::to_string(row.line) + ", Location " + row.location + ": " + note;
 }
 

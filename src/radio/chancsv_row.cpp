@@ -109,15 +109,21 @@ int DcsIndexOf(const std::string& text) {
   return -1;
 }
 
+// A frequency column's value in a reason: "Offset 7.000 MHz", or "Offset
+// (empty)" for a column left empty.
+std::string ValueIn(const char* column, std::string_view value) {
+  return value.empty() ? std::string(column) + " (empty)" : std::string(column) + " " + Shown(value) + " MHz";
+}
+
 // Why the rules refused a row, naming the column that carries the value.
 std::string RuleReason(const RuleVerdict& v, const CsvRow& row) {
   if (v.action == RuleAction::ClearChannel || std::strcmp(v.message, kMsgRxRequired) == 0) {
     return "Frequency " + Shown(row[kFrequency]) + " MHz is outside the radio's range, 76.000 to 999.990 MHz";
   }
   switch (v.focus) {
-    case RuleFocus::Receive: return "Frequency " + Shown(row[kFrequency]) + " MHz: " + v.message;
-    case RuleFocus::Shift: return "Offset " + Shown(row[kOffset]) + " MHz: " + v.message;
-    case RuleFocus::Transmit: return "Offset (split transmit) " + Shown(row[kOffset]) + " MHz: " + v.message;
+    case RuleFocus::Receive: return ValueIn("Frequency", row[kFrequency]) + ": " + v.message;
+    case RuleFocus::Shift: return ValueIn("Offset", row[kOffset]) + ": " + v.message;
+    case RuleFocus::Transmit: return ValueIn("Offset (split transmit)", row[kOffset]) + ": " + v.message;
   }
   return v.message;
 }

@@ -11,6 +11,7 @@
 
 #include "radio/newfile.h"
 #include "radio/pathtext.h"
+#include "radio/sysreason.h"
 
 #include "radio/memchan.h"
 
@@ -266,6 +267,24 @@ bool MayWrite(const fs::path& p) {
 #endif
 }
 
+// A device or a pipe named as the file (/dev/null, /dev/stdout, a FIFO) is
+// written into as it is: a file renamed over it would take its place.
+WriteResult WriteInto(const void* data, std::size_t size, const fs::path& target, std::error_code& reason) {
+  ClearFileError();
+  std::FILE* f = OpenPathFile(PathText(target), "wb");
+  if (f == nullptr) {
+    reason = LastFileError();
+    return WriteResult::CannotCreate;
+  }
+  ClearFileError();
+  const bool written = size == 0 || std::fwrite(data, 1, size, f) == size;
+  const bool flushed = written && std::fflush(f) == 0;
+  if (!written || !flushed) reason = LastFileError();
+  const bool closed = std::fclose(f) == 0;
+  if (!closed && !reason) reason = LastFileError();
+  return written && flushed && closed ? WriteResult::Ok : WriteResult::WriteError;
+}
+
 }  // namespace
 
 WriteResult WriteFileBytes(const void* data, std::size_t size, const std::string& path, std::error_code* why) {
@@ -280,8 +299,12 @@ WriteResult WriteFileBytes(const void* data, std::size_t size, const std::string
     fs::path resolved = fs::weakly_canonical(target, ec);
     if (!ec) target = resolved;
   }
+  const fs::file_status st = fs::status(target, ec);
+  if (!ec && fs::exists(st) && !fs::is_regular_file(st) && !fs::is_directory(st)) {
+    return WriteInto(data, size, target, reason);
+  }
   // A file the user made read-only is not replaced behind their back.
-  if (fs::is_regular_file(target, ec) && !MayWrite(target)) {
+  if (fs::is_regular_file(st) && !MayWrite(target)) {
     reason = std::make_error_code(std::errc::permission_denied);
     return WriteResult::ReadOnly;
   }
@@ -315,12 +338,47 @@ WriteResult WriteFileBytes(const void* data, std::size_t size, const std::string
   return WriteResult::Ok;
 }
 
+WriteResult CheckFileWritable(const std::string& path, std::error_code* why) {
+  std::error_code ignored;
+  std::error_code& reason = why != nullptr ? *why : ignored;
+  reason.clear();
+  std::error_code ec;
+  fs::path target = FsPath(path);
+  if (fs::is_symlink(target, ec)) {
+    fs::path resolved = fs::weakly_canonical(target, ec);
+    if (!ec) target = resolved;
+  }
+  const fs::file_status st = fs::status(target, ec);
+  if (fs::is_directory(st)) {
+    reason = std::make_error_code(std::errc::is_a_directory);
+    return WriteResult::CannotCreate;
+  }
+  // A device or a pipe is opened only when there is something to write.
+  if (!ec && fs::exists(st) && !fs::is_regular_file(st)) return WriteResult::Ok;
+  if (fs::is_regular_file(st) && !MayWrite(target)) {
+    reason = std::make_error_code(std::errc::permission_denied);
+    return WriteResult::ReadOnly;
+  }
+  // The folder takes a new file: the temporary one a save begins with.
+  fs::path tmp;
+  ClearFileError();
+  std::FILE* f = CreateTemporary(target, tmp);
+  if (f == nullptr) {
+    reason = LastFileError();
+    return WriteResult::CannotCreate;
+  }
+  std::fclose(f);
+  fs::remove(tmp, ec);
+  return WriteResult::Ok;
+}
+
 std::string WriteFailureText(WriteResult r, const std::string& path) {
   switch (r) {
     case WriteResult::CannotCreate: return WithArg("Cannot create file:\n%s", path);
     case WriteResult::WriteError: return WithArg("Error writing file:\n%s", path);
     case WriteResult::ReadOnly:
-      return WithArg("Cannot create file:\n%s", path) + "\n" + std::generic_category().message(EACCES);
+      return WithArg("Cannot create file:\n%s", path) + "\n" +
+             SystemReasonText(std::make_error_code(std::errc::permission_denied));
     case WriteResult::Ok: break;
   }
   return {};

@@ -85,9 +85,16 @@ enum class WriteResult { Ok, CannotCreate, WriteError, ReadOnly };
 // renames it over path.  On failure path is untouched and the temporary file
 // is gone; why, when given, gets the system's reason.
 WriteResult WriteDataFile(const FT50DATAFILE& doc, const std::string& path, std::error_code* why = nullptr);
-// The same for any bytes (an exported channel list).
+// The same for any bytes (an exported channel list).  A device or a pipe
+// (anything that exists and is neither a regular file nor a folder) is
+// written into instead, and never replaced.
 WriteResult WriteFileBytes(const void* data, std::size_t size, const std::string& path,
                            std::error_code* why = nullptr);
+// Whether a write to path would be refused, found out before there is
+// anything to write (a read from the radio): the same result and reason the
+// write would give for a folder, a read-only file or a folder that takes no
+// new file.  Leaves nothing behind.
+WriteResult CheckFileWritable(const std::string& path, std::error_code* why = nullptr);
 // The message for a failed write, with the path: "Cannot create file:\n%s" or
 // "Error writing file:\n%s".
 std::string WriteFailureText(WriteResult r, const std::string& path);

@@ -205,7 +205,7 @@ TEST_F(CloneGuiTest, SendDataWritesTheFormsValuesToTheRadio) {
   script.Then([&](QWidget* dlg) {
     auto* use = dlg->findChild<QCheckBox*>(QStringLiteral("check102"));
     ASSERT_NE(use, nullptr);
-    EXPECT_EQ(use->text().toStdString(), "Use template file");
+    EXPECT_EQ(use->text().toStdString(), "&Use template file");
     EXPECT_TRUE(use->isChecked());  // "UseTemplate" is on
     templateShown = dlg->findChild<QLabel*>(QStringLiteral("label104"))->text().toStdString();
     use->click();  // send the image as edited
@@ -216,7 +216,7 @@ TEST_F(CloneGuiTest, SendDataWritesTheFormsValuesToTheRadio) {
     // Enter on a control that is not a button goes to the default button.
     PressKey(use, Qt::Key_Return);
     okDisabledDuringTransfer = !ok->isEnabled() && !Button(dlg, "Cancel")->isEnabled() &&
-                               !Button(dlg, "Browse Template")->isEnabled();
+                               !Button(dlg, "&Browse Template")->isEnabled();
     // Escape is Cancel, which is disabled while blocks move.
     QMetaObject::invokeMethod(dlg, "reject");
     escapeIgnored = dlg->isVisible();
@@ -447,7 +447,7 @@ TEST_F(CloneGuiTest, BrowseTemplateShowsTheChosenFile) {
   ModalScript script;
   std::string shown;
   script.Then([&](QWidget* dlg) {
-    Button(dlg, "Browse Template")->click();
+    Button(dlg, "&Browse Template")->click();
     shown = dlg->findChild<QLabel*>(QStringLiteral("label104"))->text().toStdString();
     Button(dlg, "Cancel")->click();
   });

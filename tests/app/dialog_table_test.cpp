@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -28,6 +31,7 @@
 #include "forms/dlg_page_options.h"
 #include "forms/dlg_merge_mem.h"
 #include "forms/dlg_setup_port.h"
+#include "forms/menu.h"
 #include "forms/print.h"
 
 namespace {
@@ -43,6 +47,45 @@ std::vector<std::string> Unnamed(QWidget* root) {
     const QString name = button && w->accessibleName().isEmpty() ? static_cast<QAbstractButton*>(w)->text()
                                                                  : w->accessibleName();
     if (name.trimmed().isEmpty()) out.push_back(w->metaObject()->className() + std::string(" ") + w->objectName().toStdString());
+  }
+  return out;
+}
+
+// The mnemonic letter of a text ("&Use" gives U), 0 when it has none.
+QChar MnemonicOf(const QString& text) {
+  for (qsizetype k = 0; k + 1 < text.size(); ++k) {
+    if (text[k] != QLatin1Char('&')) continue;
+    if (text[k + 1] == QLatin1Char('&')) {
+      ++k;
+      continue;
+    }
+    return text[k + 1].toUpper();
+  }
+  return QChar();
+}
+
+// The mnemonics of a window's labels, buttons and group boxes that share a
+// letter with another (or with one of taken), as "X: text, text".
+std::vector<std::string> SharedMnemonics(QWidget* root, std::map<QChar, QString> taken = {}) {
+  std::vector<std::string> out;
+  for (QWidget* w : root->findChildren<QWidget*>()) {
+    QString text;
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) text = b->text();
+    if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy()) text = l->text();
+    if (auto* g = qobject_cast<QGroupBox*>(w)) text = g->title();
+    const QChar m = MnemonicOf(text);
+    if (m.isNull()) continue;
+    auto [it, fresh] = taken.emplace(m, text);
+    if (!fresh) out.push_back(QString(m).toStdString() + ": " + it->second.toStdString() + ", " + text.toStdString());
+  }
+  return out;
+}
+
+// The check boxes without a mnemonic.
+std::vector<std::string> ChecksWithoutMnemonic(QWidget* root) {
+  std::vector<std::string> out;
+  for (QCheckBox* b : root->findChildren<QCheckBox*>()) {
+    if (MnemonicOf(b->text()).isNull()) out.push_back(b->text().toStdString());
   }
   return out;
 }
@@ -107,6 +150,25 @@ TEST(DialogTable, EveryKindIsBuiltWithNamedControls) {
     EXPECT_FALSE(dialog.windowTitle().isEmpty()) << static_cast<int>(kind);
     EXPECT_EQ(Unnamed(&dialog), std::vector<std::string>{}) << static_cast<int>(kind);
   }
+}
+
+TEST(DialogTable, EachDialogsMnemonicsAreItsOwnAndItsCheckBoxesHaveThem) {
+  const DialogKind kinds[] = {DialogKind::WriteFT50, DialogKind::PageOptions, DialogKind::EditMemory};
+  Forms forms;
+  for (DialogKind kind : kinds) {
+    std::unique_ptr<Form> form = forms.Make(kind);
+    QtFormDialog dialog(nullptr, *form);
+    FindDialogRow(kind)->build(dialog);
+    EXPECT_EQ(SharedMnemonics(&dialog), std::vector<std::string>{}) << static_cast<int>(kind);
+    EXPECT_EQ(ChecksWithoutMnemonic(&dialog), std::vector<std::string>{}) << static_cast<int>(kind);
+  }
+  // The settings form leaves Alt and the menu bar's letters to the menus.
+  std::map<QChar, QString> menuBar;
+  for (const MenuDef& menu : MainMenu()) menuBar.emplace(MnemonicOf(QString::fromLatin1(menu.title)), menu.title);
+  MainForm form;
+  EXPECT_EQ(SharedMnemonics(&form, menuBar), std::vector<std::string>{});
+  EXPECT_EQ(MnemonicOf(qobject_cast<QCheckBox*>(form.view().Widget(IDC_KEYBEEP))->text()), QLatin1Char('Y'));
+  EXPECT_EQ(ChecksWithoutMnemonic(&form).size(), 8u);  // too few letters left for them
 }
 
 TEST(DialogTable, TheSettingsFormReadsItsListsByTheirLabels) {

@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QToolTip>
+#include <QWindow>
 
 #include "app/help_window.h"
 #include "app/main_form.h"
@@ -78,6 +79,11 @@ class MainWindowTest : public ::testing::Test {
   QComboBox* List(int id) { return qobject_cast<QComboBox*>(form().Widget(id)); }
   void Command(int id) { win()->Action(id)->trigger(); }
   void CloseBox() { win()->close(); }
+  // The title as the window system shows it, its changed mark put in.
+  std::string ShownTitle() {
+    QWindow* w = win()->windowHandle();
+    return w ? w->title().toStdString() : std::string("(no window)");
+  }
 
   QTemporaryDir dir;
   MapProfile profile;
@@ -89,7 +95,7 @@ TEST_F(MainWindowTest, StartsWithNewDocumentInFixedWindowAndEndsCleanly) {
   bool ran = false;
   const int rc = Start([&] {
     ran = true;
-    EXPECT_EQ(win()->windowTitle().toStdString(), "Quorlin - NONAME.RDF");
+    EXPECT_EQ(ShownTitle(), "Quorlin - NONAME.RDF");
     EXPECT_TRUE(win()->isVisible());
     // Fixed size, fitted to the form, no maximise box.
     EXPECT_EQ(win()->minimumSize(), win()->maximumSize());
@@ -152,7 +158,7 @@ TEST_F(MainWindowTest, FirstRunHintAfterCommandLineFile) {
   std::string titleAtHint, commentAtHint;
   QPoint hintOffset(1000, 1000);
   script.Then([&](QWidget* w) {
-    titleAtHint = win()->windowTitle().toStdString();
+    titleAtHint = ShownTitle();
     commentAtHint = form().GetText(IDC_COMMENT);
     // The first box of the start is centred over the main window, as later
     // ones are.
@@ -176,7 +182,7 @@ TEST_F(MainWindowTest, CommandLineFileThatDoesNotLoadIsReportedAndTheNewDocument
   script.ThenBox(QMessageBox::Ok);
   std::string title;
   Start([&] {
-    title = win()->windowTitle().toStdString();
+    title = ShownTitle();
     CloseBox();
   }, {Path("missing")});
   ASSERT_EQ(script.seen().size(), 1u);
@@ -292,10 +298,10 @@ TEST_F(MainWindowTest, FormControlsAreBoundToTheDocument) {
     }
 
     // What the user changes reaches the image when the form is read back.
+    const unsigned char before3508 = qt->app().doc().Doc.image.bytes()[IMG_SET_3508];
     List(IDC_LAMPMODE)->setCurrentIndex(2);
     Check(IDC_ARTSFAST)->click();
     qobject_cast<QLineEdit*>(form().Widget(IDC_COMMENT))->setText("Field day");
-    const unsigned char before3508 = qt->app().doc().Doc.image.bytes()[IMG_SET_3508];
     qt->app().ReadFormBack();
     const DocState& ds = qt->app().doc();
     EXPECT_EQ(ds.bDocDirty, 1);
@@ -362,7 +368,7 @@ TEST_F(MainWindowTest, CommentBoxTakesOnlyWhatTheFileCanHold) {
 struct SaveAnswerCase {
   QMessageBox::StandardButton answer;
   bool keepsChange;     // the changed box is still checked afterwards
-  const char* title;    // window title afterwards
+  const char* title;    // window title afterwards, marked while changed
 };
 
 class SaveQuestionTest : public MainWindowTest,
@@ -392,7 +398,7 @@ TEST_P(SaveQuestionTest, FileNewAsksAndActsOnTheAnswer) {
     beep->click();
     Command(CM_FILENEW);
     checkedAfter = beep->isChecked() != was;
-    titleAfter = win()->windowTitle().toStdString();
+    titleAfter = ShownTitle();
     dirtyAfter = qt->app().doc().bDocDirty;
     CloseBox();
   });
@@ -415,7 +421,7 @@ TEST_P(SaveQuestionTest, FileNewAsksAndActsOnTheAnswer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, SaveQuestionTest,
-                         ::testing::Values(SaveAnswerCase{QMessageBox::Cancel, true, "Quorlin - NONAME.RDF"},
+                         ::testing::Values(SaveAnswerCase{QMessageBox::Cancel, true, "Quorlin - NONAME.RDF*"},
                                            SaveAnswerCase{QMessageBox::No, false, "Quorlin - NONAME.RDF"},
                                            SaveAnswerCase{QMessageBox::Yes, false, "Quorlin - NONAME.RDF"}));
 
@@ -477,10 +483,10 @@ TEST_F(MainWindowTest, OpenShowsTheFileAndABadFileChangesNothing) {
   int lampGood = -1, lampBad = -1;
   Start([&] {
     Command(CM_FILEOPEN);
-    titleGood = win()->windowTitle().toStdString();
+    titleGood = ShownTitle();
     lampGood = List(IDC_LAMPMODE)->currentIndex();
     Command(CM_FILEOPEN);
-    titleBad = win()->windowTitle().toStdString();
+    titleBad = ShownTitle();
     lampBad = List(IDC_LAMPMODE)->currentIndex();
     CloseBox();
   });

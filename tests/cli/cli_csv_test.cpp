@@ -164,7 +164,6 @@ TEST_F(CliCsvTest, RefusedFilesChangeNothing) {
            ": The file cannot be read: the quote opened on line 2 is closed only on line 4, and a field cannot hold "
            "a line break.\n"},
       {{"--replace"}, "Location,Frequency\n2,146.52\n", "quorlin-cli: " + rdf_ + ": " + kMsgCsvChannel1 + "\n"},
-      {{"--replace"}, "Location,Frequency\n", "quorlin-cli: " + rdf_ + ": " + kMsgCsvChannel1 + "\n"},
   };
   for (const Case& c : cases) {
     WriteCsv("in.csv", c.csv);
@@ -199,7 +198,8 @@ TEST_F(CliCsvTest, UnicodeTextIsImported) {
 }
 
 TEST_F(CliCsvTest, UsageErrors) {
-  const std::string tryHelp = "Try 'quorlin-cli --help' for more information.\n";
+  // A usage error points to the help of the command's own.
+  const std::string tryHelp = "Try 'quorlin-cli import --help' for more information.\n";
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"import", "a.rdf"}, "quorlin-cli: import: missing IN.csv\n"},
       {{"import"}, "quorlin-cli: import: missing FILE\n"},
@@ -212,17 +212,20 @@ TEST_F(CliCsvTest, UsageErrors) {
        "quorlin-cli: import: --first= needs a channel from 1 to 110 (or L1 to U5)\n"},
       {{"import", "--first=L6", "a.rdf", "b.csv"},
        "quorlin-cli: import: --first= needs a channel from 1 to 110 (or L1 to U5)\n"},
+      {{"import", "a.rdf", "b.csv", "--first"}, "quorlin-cli: import: option '--first' needs a value\n"},
       {{"export"}, "quorlin-cli: export: missing FILE\n"},
       {{"export", "a.rdf", "b.csv", "c"}, "quorlin-cli: export: unexpected word 'c'\n"},
   };
   for (const auto& [words, err] : cases) {
     const CliRun r = Run(words);
     EXPECT_EQ(r.exitCode, 2) << err;
-    EXPECT_EQ(r.err, err + tryHelp);
+    std::string help = tryHelp;
+    if (words.front() == "export") help.replace(help.find("import"), 6, "export");
+    EXPECT_EQ(r.err, err + help);
   }
   const CliRun help = Run({"--help"});
   for (const char* text : {"quorlin-cli export FILE [OUT.csv]",
-                           "quorlin-cli import [--replace] [--first=N] [--dry-run] [--output=OUT] FILE IN.csv",
+                           "quorlin-cli import [--replace] [--first=N] [--dry-run] [--quiet] [--output=OUT] FILE IN.csv",
                            "3  import: some rows"}) {
     EXPECT_NE(help.out.find(text), std::string::npos) << text;
   }

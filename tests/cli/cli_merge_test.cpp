@@ -187,7 +187,7 @@ TEST_F(CliMergeTest, BadFilesAndWordsAreReported) {
     std::string err;
   };
   const std::string t = Path("target.rdf"), s = Path("source.rdf");
-  const std::string help = "Try 'quorlin-cli --help' for more information.\n";
+  const std::string help = "Try 'quorlin-cli merge --help' for more information.\n";
   const Case cases[] = {
       {{"merge", t, Path("short.rdf")}, 1, "quorlin-cli: " + Path("short.rdf") + ": not a radio data file\n"},
       {{"merge", t, Path("truncated.rdf")}, 1,
@@ -200,6 +200,8 @@ TEST_F(CliMergeTest, BadFilesAndWordsAreReported) {
       {{"merge", t, s, s}, 2, "quorlin-cli: merge: unexpected word '" + s + "'\n" + help},
       {{"merge", "--start=x", t, s}, 2, "quorlin-cli: merge: --start needs a channel number\n" + help},
       {{"merge", "--start=", t, s}, 2, "quorlin-cli: merge: --start needs a channel number\n" + help},
+      // The value may be the next word, as GNU tools take it.
+      {{"merge", "--start", "x", t, s}, 2, "quorlin-cli: merge: --start needs a channel number\n" + help},
       {{"merge", "--key=" + std::string(32, 'k'), t, s}, 2,
        "quorlin-cli: merge: --key holds at most 31 characters\n" + help},
       {{"merge", "--force", t, s}, 2, "quorlin-cli: merge: unknown option '--force'\n" + help},

@@ -162,7 +162,7 @@ TEST_F(CliPrintTest, TheOutputIsReplacedOnlyWhenComplete) {
     int exitCode;
     std::string err;
   };
-  const std::string help = "Try 'quorlin-cli --help' for more information.\n";
+  const std::string help = "Try 'quorlin-cli print --help' for more information.\n";
   const std::string noDir = Path("no/such/dir/x.pdf");
   const Case cases[] = {
       {{"print", "--output=" + noDir, Path("a.rdf")}, 1, "quorlin-cli: cannot create " + noDir + ": No such file or directory\n"},

@@ -35,7 +35,6 @@ class CliTest : public ::testing::Test {
   const fs::path dir_ = tmp_.path();
 };
 
-const std::string kTryHelp = "Try 'quorlin-cli --help' for more information.\n";
 
 TEST_F(CliTest, HelpDescribesEveryCommand) {
   for (const char* word : {"--help", "-h"}) {
@@ -57,22 +56,23 @@ TEST_F(CliTest, UsageErrorsSayWhatIsWrong) {
   struct Case {
     std::vector<std::string> words;
     std::string err;
+    const char* help = "quorlin-cli";  // whose help the error points to
   };
   const Case cases[] = {
       {{}, "quorlin-cli: missing command\n"},
       {{"frob"}, "quorlin-cli: unknown command 'frob'\n"},
       {{"--frob"}, "quorlin-cli: unknown option '--frob'\n"},
       {{"LIST", "a.rdf"}, "quorlin-cli: unknown command 'LIST'\n"},
-      {{"list"}, "quorlin-cli: list: missing FILE\n"},
-      {{"info", "a.rdf", "b.rdf"}, "quorlin-cli: info: unexpected word 'b.rdf'\n"},
-      {{"new", "--force", "a.rdf"}, "quorlin-cli: new: unknown option '--force'\n"},
-      {{"new", ""}, "quorlin-cli: new: FILE is empty\n"},
-      {{"list", "--"}, "quorlin-cli: list: missing FILE\n"},
+      {{"list"}, "quorlin-cli: list: missing FILE\n", "quorlin-cli list"},
+      {{"info", "a.rdf", "b.rdf"}, "quorlin-cli: info: unexpected word 'b.rdf'\n", "quorlin-cli info"},
+      {{"new", "--force", "a.rdf"}, "quorlin-cli: new: unknown option '--force'\n", "quorlin-cli new"},
+      {{"new", ""}, "quorlin-cli: new: FILE is empty\n", "quorlin-cli new"},
+      {{"list", "--"}, "quorlin-cli: list: missing FILE\n", "quorlin-cli list"},
   };
   for (const Case& c : cases) {
     const CliRun r = Run(c.words);
     EXPECT_EQ(r.exitCode, 2) << c.err;
-    EXPECT_EQ(r.err, c.err + kTryHelp);
+    EXPECT_EQ(r.err, c.err + "Try '" + c.help + " --help' for more information.\n");
     EXPECT_EQ(r.out, "");
   }
   EXPECT_TRUE(fs::is_empty(dir_));
@@ -128,6 +128,9 @@ TEST_F(CliTest, ListPrintsTheChannelListLines) {
   // Split, DCS, in use and masked.
   Program(doc, 101, {.rxKHz = 146520, .shiftMode = 3, .shiftKHz = 146512, .toneMode = 3, .ctcss = 0,
                      .info = 0x01});
+  // Below 100 MHz, and a shift above.
+  Program(doc, 2, {.rxKHz = 88500, .info = 0x03});
+  Program(doc, 3, {.rxKHz = 439000, .shiftMode = 1, .shiftKHz = 7600, .info = 0x03});
   fs::create_directory(dir_ / "radios");
   // A file name with a letter beyond ASCII, spelt in UTF-8 as Linux does.
   const std::string path = Path("radios/Club R\xC3\xA9p\xC3\xA9teurs.rdf");
@@ -136,16 +139,17 @@ TEST_F(CliTest, ListPrintsTheChannelListLines) {
   const CliRun r = Run({"list", path});
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.err, "");
-  const std::string rule(74, '-');
+  // Every column starts at the same place on every line.
   EXPECT_EQ(r.out,
             "Quorlin file: Club R\xC3\xA9p\xC3\xA9teurs.rdf\n"
-            "\n" +
-                rule + "\n #    Rx      Tx      CTCSS    Pg S M A/N  Comment\n" + rule +
-                "\n"
-                "1    144.000                               \n"
-                // The file's Latin-1 comes out as the terminal's UTF-8.
-                "12   146.940 -       100.0 ED  P  S   RPT1 club caf\xC3\xA9\n"
-                "U1   146.520 /146.512  023   DCS      M      \n");
+            "\n"
+            "Chan  Receive Duplex  Offset Transmit Mode Tone Value Pg S M Tag  Comment\n"
+            "1     144.000                 144.000 FM\n"
+            "3      88.500                  88.500 FM\n"
+            "4     439.000 -        7.600  431.400 FM\n"
+            // The file's Latin-1 comes out as the terminal's UTF-8.
+            "12    146.940 -        0.600  146.340 FM   TSQL 100.0 P  S   RPT1 club caf\xC3\xA9\n"
+            "U1    146.520 split           146.512 FM   DCS    023      M\n");
 }
 
 TEST_F(CliTest, FilesThatFailToLoadAreNamedWithTheReason) {

@@ -1,6 +1,7 @@
 // Runs the built quorlin-cli (from $QUORLIN_BIN) with the given words and
 // collects its exit code, standard output and standard error.  Standard input
-// is /dev/null, or a terminal on which the given text has been typed ahead.
+// is /dev/null, a terminal on which the given text has been typed ahead, or
+// a file holding input.
 #pragma once
 
 #include <fcntl.h>
@@ -34,7 +35,9 @@ inline std::string Slurp(const std::filesystem::path& p) {
 }
 
 inline CliRun RunCli(const std::vector<std::string>& words, const std::filesystem::path& scratch,
-                     const char* typed = nullptr) {
+                     const char* typed = nullptr, const std::string* input = nullptr) {
+  const std::string inPath = (scratch / "stdin.txt").string();
+  if (input != nullptr) std::ofstream(inPath, std::ios::binary) << *input;
   const std::string outPath = (scratch / "stdout.txt").string();
   const std::string errPath = (scratch / "stderr.txt").string();
   const std::string bin = CliBinary();
@@ -50,7 +53,7 @@ inline CliRun RunCli(const std::vector<std::string>& words, const std::filesyste
       write(master, typed, std::strlen(typed)) == static_cast<ssize_t>(std::strlen(typed))) {
     posix_spawn_file_actions_adddup2(&fa, slave, 0);
   } else {
-    posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&fa, 0, input != nullptr ? inPath.c_str() : "/dev/null", O_RDONLY, 0);
   }
   posix_spawn_file_actions_addopen(&fa, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&fa, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -69,6 +72,7 @@ inline CliRun RunCli(const std::vector<std::string>& words, const std::filesyste
   run.out = Slurp(outPath);
   run.err = Slurp(errPath);
   std::filesystem::remove(outPath);
+  if (input != nullptr) std::filesystem::remove(inPath);
   std::filesystem::remove(errPath);
   return run;
 }

@@ -62,7 +62,12 @@ class FakeAppHost : public AppHost {
   }
   bool RegisterMainClass() override { return Note("RegisterMainClass"), registerOk; }
   bool CreateMainWindow() override { return Note("CreateMainWindow"), windowOk; }
-  FormView* CreateMainForm() override { return Note("CreateMainForm"), formOk ? &form : nullptr; }
+  FormView* CreateMainForm(Form& events) override {
+    Note("CreateMainForm");
+    if (!formOk) return nullptr;
+    form.Listen(events);
+    return &form;
+  }
   void ShowMainWindow() override { Note("ShowMainWindow"); }
   void RunMessageLoop() override {
     Note("RunMessageLoop");
@@ -112,6 +117,9 @@ class FakeAppHost : public AppHost {
     canRedo = cr;
   }
   void ShowRecentFiles(const std::vector<std::string>& texts) override { recentFiles = texts; }
+  // The title's changed mark.
+  bool changedMark = false;
+  void ShowChanged(bool changed) override { changedMark = changed; }
   MsgAnswer ShowMessage(const std::string& t, const std::string& c, MsgIcon i, MsgButtons b) override {
     Note("Message " + t);
     return messages.ShowMessage(t, c, i, b);

@@ -26,10 +26,17 @@ class MemoryFormView : public MemoryView {
     return form.OnInit(*this);
   }
   Form* OpenForm() const { return form_; }
+  // The settings form of the main window is open from the start: its
+  // notices and timers go to events.
+  void Listen(Form& events) { form_ = &events; }
+  // A period of a running timer passes.
+  void Tick(int id) {
+    if (form_ && TimerRunning(id)) form_->OnTimer(id);
+  }
 
   // What the user does.  Nothing happens on a disabled control, and nothing
-  // reaches a dialog that has ended.  Without an open form (the main
-  // window's settings form) only the controls change.
+  // reaches a dialog that has ended.  Without an open form only the
+  // controls change.
   void Type(int id, const std::string& text) {
     if (!Live(id)) return;
     StoreTyped(id, text);

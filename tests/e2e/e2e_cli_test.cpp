@@ -1,171 +1,13 @@
 // quorlin-cli's radio commands against ft50sim on a pseudo-terminal, both as
 // the programs a user runs: clean transfers each way, faults each way, and
 // the port errors.
-#include <fcntl.h>
-#include <poll.h>
-#include <pty.h>
-#include <signal.h>
-#include <spawn.h>
+#include "e2e_fixture.h"
+
 #include <sys/wait.h>
-#include <unistd.h>
-
-#include <gtest/gtest.h>
-
-#include "common/temp_dir.h"
-
-#include <algorithm>
-#include <chrono>
-#include <cstring>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
-#include <string>
-#include <thread>
-#include <vector>
-
-#include "../cli/run_cli.h"
-#include "clone/clone_write.h"
-#include "radio/datafile.h"
-#include "radio/backups.h"
-#include "radio/factory.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
-std::string Bin(const char* name) {
-  const char* bin = std::getenv("QUORLIN_BIN");
-  return std::string(bin ? bin : "bin") + "/" + name;
-}
-
-std::vector<char*> Argv(const std::string& bin, const std::vector<std::string>& words) {
-  std::vector<char*> argv{const_cast<char*>(bin.c_str())};
-  for (const std::string& w : words) argv.push_back(const_cast<char*>(w.c_str()));
-  argv.push_back(nullptr);
-  return argv;
-}
-
-// ft50sim running beside the test; its first line names the device.
-class Sim {
- public:
-  Sim(const std::vector<std::string>& args, const fs::path& dir) : errPath_(dir / "sim.err") {
-    int out[2];
-    if (pipe(out) != 0) return;
-    const std::string bin = Bin("ft50sim");
-    std::vector<std::string> words = args;
-    words.push_back("--exit-after=60");  // never outlives a broken test
-    auto argv = Argv(bin, words);
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_adddup2(&fa, out[1], 1);
-    posix_spawn_file_actions_addclose(&fa, out[0]);
-    posix_spawn_file_actions_addopen(&fa, 2, errPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (posix_spawn(&pid_, bin.c_str(), &fa, nullptr, argv.data(), environ) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&fa);
-    close(out[1]);
-    out_ = out[0];
-    device_ = ReadLine(5000);
-  }
-  ~Sim() {
-    if (pid_ > 0) {
-      kill(pid_, SIGTERM);
-      waitpid(pid_, nullptr, 0);
-    }
-    if (out_ >= 0) close(out_);
-  }
-  const std::string& Device() const { return device_; }
-
-  // Waits for the radio to finish; its exit status and what it printed.
-  int Wait(std::string* printed, int timeoutMs = 10000) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    int status = 0;
-    while (waitpid(pid_, &status, WNOHANG) == 0) {
-      if (std::chrono::steady_clock::now() > until) {
-        kill(pid_, SIGTERM);
-        waitpid(pid_, &status, 0);
-        break;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    pid_ = -1;
-    std::string rest;
-    char buf[512];
-    ssize_t n;
-    while ((n = read(out_, buf, sizeof buf)) > 0) rest.append(buf, static_cast<size_t>(n));
-    if (printed) *printed = rest;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  }
-  std::string Log() const { return Slurp(errPath_); }
-
- private:
-  std::string ReadLine(int timeoutMs) {
-    std::string line;
-    pollfd p{out_, POLLIN, 0};
-    while (poll(&p, 1, timeoutMs) > 0) {
-      char c;
-      if (read(out_, &c, 1) != 1 || c == '\n') break;
-      line.push_back(c);
-    }
-    return line;
-  }
-
-  fs::path errPath_;
-  pid_t pid_ = -1;
-  int out_ = -1;
-  std::string device_;
-};
-
-using CliResult = CliRun;
-
-class E2eTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    fs::create_directories(dir / "home");
-    fs::create_directories(dir / "config");
-    // A user of their own: the profile and the documents folder are here.
-    setenv("HOME", (dir / "home").c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
-    // The calibration of a first start is done once here, not in every run.
-    fs::create_directories(dir / "config/Quorlin");
-    std::ofstream(dir / "config/Quorlin/quorlin.ini") << "[Quorlin]\nCalibrate=1000\n";
-  }
-
-  // Runs quorlin-cli to its end.  With typed, standard input is a terminal
-  // on which that text has been typed ahead; else it is /dev/null.
-  CliResult Cli(const std::vector<std::string>& words, const char* typed = nullptr) {
-    return RunCli(words, dir, typed);
-  }
-
-  // A radio data file whose image differs from the factory's in many places.
-  fs::path MakeRadioFile(const char* name, unsigned char seed) {
-    static FT50DATAFILE doc;
-    InitNewDocHeader(&doc);
-    SetFactory(&doc.image);
-    for (int k = 1900; k < 3500; k += 9) doc.image.bytes()[k] = static_cast<unsigned char>(k * seed);
-    const fs::path p = dir / name;
-    EXPECT_EQ(WriteDataFile(doc, p.string()), WriteResult::Ok);
-    return p;
-  }
-
-  FT50DATAFILE Load(const fs::path& p) {
-    FT50DATAFILE doc{};
-    struct Quiet : MessageHost {
-      MsgAnswer ShowMessage(const std::string&, const std::string&, MsgIcon, MsgButtons) override {
-        return MsgAnswer::Ok;
-      }
-    } quiet;
-    EXPECT_TRUE(LoadRdfFile(quiet, &doc, p.string()) || LoadTplFile(quiet, &doc, p.string())) << p;
-    return doc;
-  }
-
-  std::string Profile() { return Slurp(dir / "config/Quorlin/quorlin.ini"); }
-
-  TempDir tmp_;
-  const fs::path dir = tmp_.path();
-};
+using namespace e2e;
 
 TEST_F(E2eTest, ReadSavesWhatTheRadioSent) {
   const fs::path radioFile = MakeRadioFile("radio.rdf", 7);
@@ -175,13 +17,9 @@ TEST_F(E2eTest, ReadSavesWhatTheRadioSent) {
   const fs::path out = dir / "got.rdf";
   const CliResult r = Cli({"read", "--port=" + sim.Device(), out.string()});
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_NE(r.out.find("Read FT-50\nStart the FT-50 \"SEND\" mode:\n"
-                       "1. Insert clone cable in mic jack (with radio off).\n"
-                       "2. Turn on FT-50 while pressing Knob & PTT.\n"
-                       "3. Verify FT-50 display shows \"CLON\".\n"
-                       "4. Press the FT-50 PTT key.\n"),
-            std::string::npos)
-      << r.out;
+  // Every word of a transfer is a message, on standard error.
+  EXPECT_EQ(r.err.rfind(kSteps + kWaiting, 0), 0u) << r.err;
+  EXPECT_EQ(r.out, "");
   EXPECT_NE(r.err.find("Progress: 100%"), std::string::npos) << r.err;
   std::string printed;
   EXPECT_EQ(sim.Wait(&printed), 0) << sim.Log();
@@ -224,7 +62,8 @@ TEST_F(E2eTest, TemplateThenWriteLaysTheTemplateOverTheImage) {
     const CliResult r = Cli({"template", "--port=" + sim.Device(), "my radio.x"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const fs::path tpl = dir / "home" / "my.tpl";  // no data folder yet: the home folder
-    EXPECT_EQ(r.out.substr(r.out.find("Template saved as")), "Template saved as " + tpl.string() + "\n");
+    EXPECT_EQ(r.err.substr(r.err.find("Template saved as")), "Template saved as " + tpl.string() + "\n");
+    EXPECT_EQ(r.out, "");
     EXPECT_TRUE(Load(tpl).image == Load(radioFile).image);
     EXPECT_NE(Profile().find("TemplateFile=" + tpl.string()), std::string::npos) << Profile();
   }
@@ -233,14 +72,14 @@ TEST_F(E2eTest, TemplateThenWriteLaysTheTemplateOverTheImage) {
   Sim sim({"--mode=load", "--save=" + (dir / "radio-got.rdf").string()}, dir);
   const CliResult r = Cli({"write", "--port=" + sim.Device(), edited.string()});
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_NE(r.out.find("FT-50 Write Completed\n"
+  EXPECT_NE(r.err.find("FT-50 Write Completed\n"
                        "If the FT-50 automatically returned to normal mode\n"
                        "the download was successful.  If the display\n"
                        "shows \"CERR\" , then the FT-50 memory was not\n"
                        "changed and you should retry.\n"
                        "See Help for more information.\n"),
             std::string::npos)
-      << r.out;
+      << r.err;
   std::string printed;
   EXPECT_EQ(sim.Wait(&printed), 0) << sim.Log();
 
@@ -270,7 +109,7 @@ TEST_F(E2eTest, WriteThatTheRadioRefusesFails) {
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_NE(r.err.find("FT-50 response was Negative Acknowledge\n"), std::string::npos) << r.err;
   EXPECT_EQ(r.err.find("try again"), std::string::npos) << "no retry offered without a terminal";
-  EXPECT_EQ(r.out.find("FT-50 Write Completed"), std::string::npos);
+  EXPECT_EQ(r.err.find("FT-50 Write Completed"), std::string::npos);
 }
 
 TEST_F(E2eTest, WriteWantingATemplateThatIsNotThereStopsBeforeSending) {
@@ -338,7 +177,8 @@ TEST_F(E2eTest, ReadFindsTheRadioThatSendsByListening) {
                                quiet2.Device(),
                            out.string()});
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_EQ(r.err.rfind("Skipped: No such port: " + missing + "\n"
+  // The steps come before the listening.
+  EXPECT_EQ(r.err.rfind("Skipped: No such port: " + missing + "\n" + kSteps +
                         "Listening for the radio on " + quiet1.Device() + ", " + sending.Device() + ", " +
                             quiet2.Device() + "\n"
                         "waiting for the radio: start SEND on the FT-50 (Ctrl-C to stop)\n"
@@ -362,9 +202,10 @@ TEST_F(E2eTest, ReadFindsTheRadioThatSendsByListening) {
   Sim silent({"--mode=load"}, dir);
   const CliResult none = Cli({"read", "--timeout=1", "--port=auto:" + silent.Device(), out.string()});
   EXPECT_EQ(none.exitCode, 1);
-  EXPECT_EQ(none.err, "Listening for the radio on " + silent.Device() +
-                          "\nwaiting for the radio: start SEND on the FT-50 (Ctrl-C to stop)\n"
-                          "quorlin-cli: The radio was not heard within 1 second.\n");
+  // The same words as a read on a named port that hears nothing.
+  // The steps were given before the wait, not once the radio was found.
+  EXPECT_EQ(none.err, kSteps + "Listening for the radio on " + silent.Device() + "\n" + kWaiting +
+                          "quorlin-cli: No data from the radio within 1 second.\nNothing was saved.\n");
   const CliResult nothing = Cli({"read", "--port=auto:" + missing, out.string()});
   EXPECT_EQ(nothing.exitCode, 1);
   EXPECT_EQ(nothing.err, "Skipped: No such port: " + missing + "\nquorlin-cli: No serial port could be opened to listen on.\n");
@@ -375,8 +216,7 @@ TEST_F(E2eTest, ReadGivesUpOnASilentLineAfterItsTimeout) {
   Sim silent({"--mode=load"}, dir);
   const CliResult r = Cli({"read", "--timeout=1", "--port=" + silent.Device(), (dir / "x.rdf").string()});
   EXPECT_EQ(r.exitCode, 1);
-  EXPECT_EQ(r.err, "waiting for the radio: start SEND on the FT-50 (Ctrl-C to stop)\n"
-                   "quorlin-cli: No data from the radio within 1 second.\nNothing was saved.\n");
+  EXPECT_EQ(r.err, kSteps + kWaiting + "quorlin-cli: No data from the radio within 1 second.\nNothing was saved.\n");
   EXPECT_FALSE(fs::exists(dir / "x.rdf"));
 }
 
@@ -414,7 +254,7 @@ TEST_F(E2eTest, ByteSpoiltOnTheLineShowsAsCerrOnTheRadio) {
   // The computer cannot tell: it shows the closing advice, which says what
   // "CERR" on the radio means.
   EXPECT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_NE(r.out.find("shows \"CERR\" , then the FT-50 memory was not"), std::string::npos);
+  EXPECT_NE(r.err.find("shows \"CERR\" , then the FT-50 memory was not"), std::string::npos);
   std::string printed;
   EXPECT_EQ(sim.Wait(&printed), 2) << sim.Log();
   EXPECT_NE(printed.find("CERR\n"), std::string::npos) << printed;
@@ -567,9 +407,10 @@ TEST_F(E2eTest, TraceOptionsAreChecked) {
     CliResult r = Cli({command, "--trace=", "x"});
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.err.find(std::string(command) + ": --trace needs a file"), std::string::npos) << r.err;
-    r = Cli({command, "--trace", "x"});
+    r = Cli({command, "x", "--trace"});
     EXPECT_EQ(r.exitCode, 2);
-    EXPECT_NE(r.err.find(std::string(command) + ": write the file as --trace=FILE"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err, "quorlin-cli: " + std::string(command) + ": option '--trace' needs a value\nTry 'quorlin-cli " +
+                         command + " --help' for more information.\n");
   }
   const CliResult r = Cli({"write", "--no-backup", "x.rdf"});
   EXPECT_EQ(r.exitCode, 2);

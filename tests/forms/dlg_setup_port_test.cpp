@@ -137,7 +137,8 @@ TEST(DlgSetupPortTest, FindTheRadioListensOnEveryPortAndChoosesTheOneThatSends) 
   ASSERT_EQ(view.messages.shown.size(), 1u);
   EXPECT_EQ(view.messages.shown[0].text,
             "Found the radio on " + list.label[3] + ".\nThis port is now the one used.  The radio waits for the read: "
-            "start SEND on it again when you choose Get data from....");
+            "start SEND on it again when you choose Get data from... in the Radio menu.");
+  EXPECT_EQ(view.messages.shown[0].caption, "Quorlin");
   EXPECT_EQ(drivers.writes, 0);
   EXPECT_EQ(drivers.closed, 2);  // the two that opened, once the dialog is done
 }

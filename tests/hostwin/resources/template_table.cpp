@@ -27,7 +27,7 @@ CtlSpec Ctl(int id, K kind, std::string text = {}, std::string sample = {}, bool
 TemplateSpec MainForm() {
   TemplateSpec t{"DlgMain", "", {}, true};
   for (const MainListDef& def : kMainLists) t.controls.push_back(Ctl(def.id, K::DropList, {}, Longest(def.entries)));
-  for (const MainCheckDef& def : kMainChecks) t.controls.push_back(Ctl(def.id, K::Check, def.label));
+  for (const MainCheckDef& def : kMainChecks) t.controls.push_back(Ctl(def.id, K::Check, MainFormText(def.id)));
   t.controls.push_back(Ctl(IDC_ARTSGROUP, K::Group, kGroupArts));
   t.controls.push_back(Ctl(IDC_COMMENT, K::Edit, {}, "Club repeaters and the local simplex channels, 2026"));
   return t;
@@ -84,9 +84,9 @@ std::vector<TemplateSpec> Build() {
                       {Ctl(IDC_PAGE_SPEED, K::DropList, {}, "100 mSeconds"),
                        Ctl(IDC_PAGE_DELAY, K::DropList, {}, "1000 mSeconds"),
                        Ctl(IDC_PAGE_ANSWERBACK, K::DropList, {}, "Ans-Back"),
-                       Ctl(IDC_PAGE_BEEP, K::DropList, {}, "5 Rings"), Ctl(IDC_PAGE_CWACTIVE, K::Check, "Active"),
+                       Ctl(IDC_PAGE_BEEP, K::DropList, {}, "5 Rings"), Ctl(IDC_PAGE_CWACTIVE, K::Check, kPageActiveText),
                        Ctl(IDC_PAGE_CALLSIGN, K::Edit, {}, "DE WB2XYZ/QRP 73"),
-                       Ctl(IDC_PAGE_RINGER, K::Check, "Ringer")}},
+                       Ctl(IDC_PAGE_RINGER, K::Check, kPageRingerText)}},
                      OkCancelHelp()));
 
   TemplateSpec codes{"DlgPageCodes", kPageCodesCaption, {Ctl(IDC_CODE_PERSONAL, K::Edit, {}, "888")}};
@@ -128,22 +128,22 @@ std::vector<TemplateSpec> Build() {
 
   all.push_back(With({"DlgEditMemory", kEditMemoryCaption,
                       {Ctl(IDC_EM_RECEIVE, K::Edit, {}, "146.520"), Ctl(IDC_EM_TRANSMIT, K::Edit, {}, "999.990"),
-                       Ctl(IDC_EM_MINUS, K::Check, "Minus"), Ctl(IDC_EM_PLUS, K::Check, "Plus"),
-                       Ctl(IDC_EM_SPLIT, K::Check, "Split"), Ctl(IDC_EM_RXMODEGROUP, K::Group),
+                       Ctl(IDC_EM_MINUS, K::Check, kEmMinusText), Ctl(IDC_EM_PLUS, K::Check, kEmPlusText),
+                       Ctl(IDC_EM_SPLIT, K::Check, kEmSplitText), Ctl(IDC_EM_RXMODEGROUP, K::Group),
                        Ctl(IDC_EM_RXMODE, K::DropList, {}, Longest(kRxModeEntries)),
                        Ctl(IDC_EM_TONEMODE, K::DropList, {}, Longest(kToneModeEntries)),
                        Ctl(IDC_EM_CTCSS, K::DropList, {}, "254.1"), Ctl(IDC_EM_DCS, K::DropList, {}, "754"),
                        Ctl(IDC_EM_COMMENTGROUP, K::Group),
                        Ctl(IDC_EM_COMMENT, K::Edit, {}, "Repeater on the hill, 88.5"),
-                       Ctl(IDC_EM_HIGH, K::Check, "High"),
+                       Ctl(IDC_EM_HIGH, K::Check, kEmHighText),
                        Ctl(IDC_EM_LOWPOWER, K::DropList, {}, Longest(kLowPowerEntries)),
                        Ctl(IDC_EM_SHIFTGROUP, K::Group),
                        Ctl(IDC_EM_SHIFT, K::DropDown, {}, "1.600 MHz"),
                        Ctl(IDC_EM_STEP, K::DropList, {}, "12.5 kHz"), Ctl(IDC_EM_ALPHAGROUP, K::Group),
-                       Ctl(IDC_EM_ALPHA, K::Edit, {}, "WWWW"), Ctl(IDC_EM_SHOW, K::Check, "Show"),
+                       Ctl(IDC_EM_ALPHA, K::Edit, {}, "WWWW"), Ctl(IDC_EM_SHOW, K::Check, kEmShowText),
                        Ctl(IDC_EM_PAGING, K::DropList, {}, Longest(kPagingModeEntries)),
                        Ctl(IDC_EM_CODEMEM, K::DropList, {}, "P - 888 *"),
-                       Ctl(IDC_EM_SKIP, K::Check, "Skip on scan"), Ctl(IDC_EM_MASK, K::Check, "Mask memory")}},
+                       Ctl(IDC_EM_SKIP, K::Check, kEmSkipText), Ctl(IDC_EM_MASK, K::Check, kEmMaskText)}},
                      OkCancelHelp()));
 
   using I = DlgImportChannels;
