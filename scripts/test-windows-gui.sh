@@ -607,7 +607,7 @@ gone Edit Memory Channel 1
 window Memory Channels
 click 106
 gone Memory Channels
-window $main
+window $main*
 command 7
 window Save Radio File
 settext 1148 Omega-Ω.rdf
@@ -642,7 +642,7 @@ command 105
 window Read FT-50
 timeout 120
 gone Read FT-50
-window Quorlin - NONAME.RDF
+window Quorlin - NONAME.RDF*
 command 7
 timeout 30
 window Save Radio File
