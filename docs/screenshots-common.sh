@@ -9,6 +9,27 @@ bin="$build/bin"
 work="$(mktemp -d)"
 trap 'kill ${app:-} ${wm:-} 2>/dev/null || true; rm -rf "$work"' EXIT
 
+# QUORLIN_SHOT_LANGUAGE=de (or ja, fr, ...) takes the pictures in that
+# language, into docs/LANG/: the profile's Language entry chooses it, and the
+# scripts find windows and menus by their translated titles and mnemonics.
+lang="${QUORLIN_SHOT_LANGUAGE:-}"
+if [ -n "$lang" ]; then
+  mkdir -p "$here/$lang"
+  here="$here/$lang"
+fi
+T() {  # the translation of an English text in the pictures' language
+  python3 "$(dirname "$0")/../po/translate.py" "$build/share/locale" "$lang" "$1"
+}
+mnemonic() {  # the letter after "&" in the translation of $1, lower case
+  local t
+  t=$(T "$1")
+  t=${t#*&}
+  printf '%s' "${t:0:1}" | tr '[:upper:]' '[:lower:]'
+}
+menu() {  # chooses menu $1, item $2 (English texts with their "&") from the keyboard
+  xdotool key "alt+$(mnemonic "$1")" "$(mnemonic "$2")"
+}
+
 # A profile that knows a template and the machine's delay calibration, so
 # the program starts without the first-run hint.
 cat > "$work/quorlin.ini" <<INI
@@ -16,6 +37,7 @@ cat > "$work/quorlin.ini" <<INI
 TemplateFile=$work/radio.tpl
 Calibrate=100000
 DataDir=$work
+Language=${lang:-en}
 INI
 
 openbox >/dev/null 2>&1 & wm=$!

@@ -15,14 +15,14 @@ main=$(window "Quorlin - CHANNELS.RDF|Quorlin - channels.rdf")
 xdotool windowactivate --sync "$main"
 
 # Memory > View...: the list; the first key selects line 1, three more line 4.
-xdotool key alt+m v
-list=$(window "Memory Channels")
+menu "&Memory" "&View..."
+list=$(window "$(T 'Memory Channels')")
 xdotool key Down Down Down Down
 shot "$list" channel-list.png
 
 # Enter edits the split channel.
 xdotool key Return
-editor=$(window "Edit Memory Channel 4")
+editor=$(window "$(T 'Edit Memory Channel ')4")
 shot "$editor" channel-editor-split.png
 
 # A receive frequency the radio refuses, and Tab: the message at once.

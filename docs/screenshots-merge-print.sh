@@ -45,12 +45,12 @@ main=$(window "Quorlin - radio.rdf")
 xdotool windowactivate --sync "$main"
 
 # Memory > Merge from...: the club's file, its repeaters only (key "rpt").
-xdotool key alt+m m
-chooser=$(window "Radio File for Merge")
+menu "&Memory" "&Merge from..."
+chooser=$(window "$(T 'Radio File for Merge')")
 sleep 0.5
 xdotool type --delay 20 "$work/club.rdf"
 xdotool key Return
-merge=$(window "Merge Memories")
+merge=$(window "$(T 'Merge Memories')")
 xdotool type --delay 50 "rpt"
 xdotool key Tab space
 shot "$merge" merge-dialog.png
@@ -60,7 +60,7 @@ sleep 0.5
 # File > Print into a PDF file, 400 copies so the "Printing" window stays up
 # long enough to be seen.
 xdotool windowactivate --sync "$main"
-xdotool key alt+f p
+menu "&File" "&Print"
 print=$(window "Print")
 sleep 1
 xdotool windowactivate --sync "$print"
@@ -76,7 +76,7 @@ xdotool key ctrl+a
 xdotool type "400"
 sleep 0.3
 xdotool key Return
-printing=$(window "Printing")
+printing=$(window "$(T 'Printing')")
 import -frame -window "$printing" "$here/printing-window.png"
 for _ in $(seq 300); do xdotool search --onlyvisible --name "^Printing\$" >/dev/null 2>&1 || break; sleep 0.2; done
 

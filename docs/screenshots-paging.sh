@@ -15,8 +15,8 @@ main=$(window "Quorlin - NONAME.RDF")
 xdotool windowactivate --sync "$main"
 
 # Paging > Options...: a callsign typed in lower case shows in capitals.
-xdotool key alt+p o
-opts=$(window "FT-50 Paging Options")
+menu "&Paging" "&Options..."
+opts=$(window "$(T 'FT-50 Paging Options')")
 xdotool key Tab Tab Tab Tab Tab
 type_in "dl/w1aw"
 shot "$opts" paging-options.png
@@ -25,8 +25,8 @@ sleep 0.5
 
 # Paging > Code memories...: the personal ID and two page codes, one decoded.
 xdotool windowactivate --sync "$main"
-xdotool key alt+p c
-codes=$(window "DTMF Page Codes")
+menu "&Paging" "&Code memories..."
+codes=$(window "$(T 'DTMF Page Codes')")
 xdotool key ctrl+a; type_in "123"
 xdotool key Tab ctrl+a; type_in "456"
 xdotool key Tab space Tab ctrl+a; type_in "789"
@@ -37,8 +37,8 @@ sleep 0.5
 # Autodial > View...: a seven-digit and an eleven-digit number and one with
 # * and #.
 xdotool windowactivate --sync "$main"
-xdotool key alt+a v
-dial=$(window "Auto Dial Memories")
+menu "&Autodial" "&View..."
+dial=$(window "$(T 'Auto Dial Memories')")
 type_in "555-1234"
 xdotool key Tab; type_in "1-800-555-0199"
 xdotool key Tab; type_in "*73#"

@@ -43,7 +43,22 @@ files=$work/files
 mkdir -p "$files"
 appdata=$(unixpath "$(winvar APPDATA)")
 mkdir -p "$appdata/Quorlin"
-printf '[Quorlin]\r\nCalibrate=1000\r\nUseTemplate=0\r\nDataDir=%s\r\n' "$(winpath "$files")" >"$appdata/Quorlin/quorlin.ini"
+# QUORLIN_SHOT_LANGUAGE=de (or ja, ...) takes the pictures in that language,
+# into docs/LANG/, chosen by the profile's Language entry; windows are found
+# by their translated titles.
+lang=${QUORLIN_SHOT_LANGUAGE:-}
+if [ -n "$lang" ]; then
+  mkdir -p "$here/$lang"
+  here="$here/$lang"
+fi
+T() { python3 "$root/po/translate.py" "$wbin/locale" "$lang" "$1"; }
+printf '[Quorlin]\r\nCalibrate=1000\r\nUseTemplate=0\r\nDataDir=%s\r\nLanguage=%s\r\n' "$(winpath "$files")" "${lang:-en}" \
+  >"$appdata/Quorlin/quorlin.ini"
+list=$(T "Memory Channels")
+setup=$(T "Setup Port")
+review=$(T "Review Write")
+reading=$(T "Read FT-50")
+editing=$(T "Edit Memory Channel ")
 
 drive() { timeout 120 wine "$drive" "$@"; }
 # shot TITLE FILE: the window titled TITLE, with its frame, into docs/FILE.
@@ -81,15 +96,15 @@ drive "window $main" "click 118" >/dev/null
 shot "$main*" win-main-window-changed.png
 drive "window $main*" "command 150" "window $main" >/dev/null
 
-drive "window $main" "command 112" "window Memory Channels" "listsel 101 1" >/dev/null
-shot "Memory Channels" win-channel-list.png
+drive "window $main" "command 112" "window $list" "listsel 101 1" >/dev/null
+shot "$list" win-channel-list.png
 
-drive "window Memory Channels" "click 1" "window Edit Memory*" >/dev/null
-editor=$(for w in $(xdotool search --onlyvisible --name '^Edit Memory'); do xdotool getwindowname "$w"; done | head -n 1)
+drive "window $list" "click 1" "window $editing*" >/dev/null
+editor=$(for w in $(xdotool search --onlyvisible --name "^$editing"); do xdotool getwindowname "$w"; done | head -n 1)
 shot "$editor" win-channel-editor.png
-drive "window $editor" "click 2" "gone $editor" "window Memory Channels" "click 2" >/dev/null
+drive "window $editor" "click 2" "gone $editor" "window $list" "click 2" >/dev/null
 # Cancel on a changed list asks first; nothing was changed here.
-drive "gone Memory Channels" >/dev/null
+drive "gone $list" >/dev/null
 
 # A read in progress: the radio starts 3 s after the port is opened and
 # sends at the line's pace, about 4 s in all.
@@ -103,19 +118,19 @@ for _ in $(seq 100); do
   sleep 0.05
 done
 ln -sf "$(head -n 1 "$work/sim.out")" "$WINEPREFIX/dosdevices/com5"
-drive "window $main" "command 107" "window Setup Port" "combosel 101 5" "click 1" "gone Setup Port" \
-  "window $main" "command 105" "window Read FT-50" >/dev/null
+drive "window $main" "command 107" "window $setup" "combosel 101 5" "click 1" "gone $setup" \
+  "window $main" "command 105" "window $reading" >/dev/null
 sleep 4.6
-shot "Read FT-50" win-read-dialog.png
-drive "timeout 60" "gone Read FT-50" >/dev/null
+shot "$reading" win-read-dialog.png
+drive "timeout 60" "gone $reading" >/dev/null
 
 # The review before a write, after channel 3 of the document read was
 # cleared; Cancel.
 read="Quorlin - NONAME.RDF*"
-drive "window $read" "command 112" "window Memory Channels" "listsel 101 2" "click 107" "click 106" \
-  "gone Memory Channels" "window $read" "command 106" "window Review Write" >/dev/null
-shot "Review Write" win-review-write.png
-drive "window Review Write" "click 2" "gone Review Write" >/dev/null
+drive "window $read" "command 112" "window $list" "listsel 101 2" "click 107" "click 106" \
+  "gone $list" "window $read" "command 106" "window $review" >/dev/null
+shot "$review" win-review-write.png
+drive "window $review" "click 2" "gone $review" >/dev/null
 
 # Find the radio...: the radio starts sending 3 s after the port is opened.
 kill "$simpid" 2>/dev/null || true
@@ -128,6 +143,6 @@ for _ in $(seq 100); do
   sleep 0.05
 done
 ln -sf "$(head -n 1 "$work/sim.out")" "$WINEPREFIX/dosdevices/com5"
-drive "window $read" "command 107" "window Setup Port" "click 102" "timeout 30" "window Quorlin" >/dev/null
+drive "window $read" "command 107" "window $setup" "click 102" "timeout 30" "window Quorlin" >/dev/null
 shot "Quorlin" win-found-radio.png
-drive "window Quorlin" "click 1" "gone Setup Port" >/dev/null
+drive "window Quorlin" "click 1" "gone $setup" >/dev/null

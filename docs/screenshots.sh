@@ -24,11 +24,11 @@ main=$(window "Quorlin - NONAME.RDF")
 # simulated radio starts sending 2 s after the dialog opened the port; the
 # transfer then takes about 4 s), then the template saved under its
 # proposed name.
-xdotool key alt+r t
-read=$(window "Read FT-50")
+menu "&Radio" "Create &template"
+read=$(window "$(T 'Read FT-50')")
 sleep 4.2
 shot "$read" read-dialog.png
-tpl=$(window "Create Template")
+tpl=$(window "$(T 'Create Template')")
 shot "$tpl" create-template.png
 xdotool key Return
 sleep 0.5
@@ -64,10 +64,10 @@ doc[img + 1934 + 6:img + 1934 + 9] = bcd(145500)  # VFO A 144
 open(work + "/edited.rdf", "wb").write(doc)
 PY
 xdotool windowactivate --sync "$main"
-xdotool key alt+f o
+menu "&File" "&Open..."
 ask=$(window "Quorlin")        # the document read is not saved
 xdotool key alt+n
-open=$(window "Open Radio File")
+open=$(window "$(T 'Open Radio File')")
 sleep 0.5
 xdotool type --delay 20 "$work/edited.rdf"
 xdotool key Return
@@ -76,24 +76,24 @@ sleep 1
 # Radio > Send data to...: the review of what the write changes, then the
 # write dialog before OK and while sending.
 xdotool windowactivate --sync "$main"
-xdotool key alt+r s
-review=$(window "Review Write")
+menu "&Radio" "&Send data to..."
+review=$(window "$(T 'Review Write')")
 shot "$review" review-write.png
 xdotool key Return
-write=$(window "Write FT-50")
+write=$(window "$(T 'Write FT-50')")
 shot "$write" write-dialog.png
 xdotool key Return
 sleep 3.5
 shot "$write" write-dialog-sending.png
-done=$(window "FT-50 Write Completed")
+done=$(window "$(T 'FT-50 Write Completed')")
 shot "$done" write-completed.png
 xdotool key Return
 sleep 0.5
 
 # Radio > Com port setup..., with its list open.
 xdotool windowactivate --sync "$main"
-xdotool key alt+r c
-port=$(window "Setup Port")
+menu "&Radio" "&Com port setup..."
+port=$(window "$(T 'Setup Port')")
 shot "$port" port-dialog.png
 xdotool key alt+Down
 sleep 0.5
@@ -104,7 +104,7 @@ xdotool key Escape
 
 # Help > Contents.
 xdotool windowactivate --sync "$main"
-xdotool key alt+h c
+menu "&Help" "&Contents"
 help=$(window "Quorlin Help")
 shot "$help" help-window.png
 echo "Screenshots written to $here"

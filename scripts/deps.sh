@@ -13,12 +13,13 @@
 set -euo pipefail
 
 build_pkgs=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev
-            qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev fonts-dejavu-core libbenchmark-dev)
+            qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev fonts-dejavu-core libbenchmark-dev
+            gettext qt6-translations-l10n fonts-noto-cjk)
 test_pkgs=(xvfb xauth xdotool imagemagick poppler-utils socat openbox at-spi2-core python3-pyatspi dbus-daemon
            python3 desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl)
 fuzz_pkgs=(clang libclang-rt-14-dev libfuzzer-14-dev)
 deb_pkgs=(dpkg-dev lintian man-db desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl)
-windows_pkgs=(g++-mingw-w64-x86-64-posix googletest cmake ninja-build)
+windows_pkgs=(g++-mingw-w64-x86-64-posix googletest cmake ninja-build gettext python3)
 winpkg_pkgs=(nsis zip unzip)
 print_pkgs=(cups printer-driver-cups-pdf poppler-utils)
 

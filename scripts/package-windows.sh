@@ -42,6 +42,15 @@ fi
 [ -f "$bin/quorlin.html" ] && cp "$bin/quorlin.html" "$stage/"
 # Notepad on older Windows wants CRLF line ends.
 sed 's/$/\r/' packaging/windows/README.txt >"$stage/README.txt"
+# The translations' catalogs (not the tests' pseudo-language), beside the
+# programs as they look for them: locale\LANG\LC_MESSAGES\quorlin.mo.
+for mo in "$bin"/locale/*/LC_MESSAGES/quorlin.mo; do
+  [ -f "$mo" ] || continue
+  lang=$(basename "$(dirname "$(dirname "$mo")")")
+  [ "$lang" = qps ] && continue
+  mkdir -p "$stage/locale/$lang/LC_MESSAGES"
+  cp "$mo" "$stage/locale/$lang/LC_MESSAGES/"
+done
 # The licence the programs are given under, beside them.
 sed 's/$/\r/' LICENSE >"$stage/LICENSE.txt"
 touch -d "@${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || date +%s)}" "$stage"/*

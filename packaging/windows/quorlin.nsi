@@ -138,6 +138,11 @@ Section "Quorlin" SecMain
     File "${STAGE}\quorlin.html"
   !endif
   File "${STAGE}\README.txt"
+  !if /FileExists "${STAGE}/locale"
+    SetOutPath "$INSTDIR\locale"
+    File /r "${STAGE}\locale\*"
+    SetOutPath "$INSTDIR"
+  !endif
   File "${STAGE}\LICENSE.txt"
   WriteUninstaller "$INSTDIR\uninstall.exe"
 
@@ -173,6 +178,7 @@ Section "Uninstall"
   Delete "$INSTDIR\quorlin.hlp"
   Delete "$INSTDIR\quorlin.html"
   Delete "$INSTDIR\README.txt"
+  RMDir /r "$INSTDIR\locale"
   Delete "$INSTDIR\LICENSE.txt"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"

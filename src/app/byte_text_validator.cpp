@@ -1,4 +1,6 @@
 #include "app/byte_text_validator.h"
+#include "radio/catalog.h"
+#include "app/qt_text.h"
 
 #include <algorithm>
 
@@ -43,8 +45,10 @@ QValidator::State ByteTextValidator::validate(QString& input, int& pos) const {
 QString RefusedCharsNotice(const QString& chars) {
   QStringList quoted;
   for (char32_t c : chars.toUcs4()) quoted.append(QStringLiteral("\"%1\"").arg(QString::fromUcs4(&c, 1)));
-  return QStringLiteral("%1 %2 left out: the file holds only Western European (Latin-1) characters.")
-      .arg(quoted.join(QStringLiteral(", ")), quoted.size() == 1 ? QStringLiteral("was") : QStringLiteral("were"));
+  // TRANSLATORS: %1 is the list of characters left out.
+  const char* text = quoted.size() == 1 ? Tr("%1 was left out: the file holds only Western European (Latin-1) characters.")
+                                        : Tr("%1 were left out: the file holds only Western European (Latin-1) characters.");
+  return ToQt(text).arg(quoted.join(QStringLiteral(", ")));
 }
 
 void LimitToByteText(QLineEdit* box) {

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "forms/app.h"
+#include "radio/catalog.h"
 
 // ---------------------------------------------------------------- files
 
@@ -22,7 +23,7 @@ namespace {
 QStringList NameFilters(const FileDialogSpec& request) {
   QStringList out;
   for (const FileFilter& f : request.filters) {
-    QString text = QString::fromStdString(f.text);
+    QString text = QString::fromStdString(Tr(f.text));
 #ifndef _WIN32
     if (f.pattern == "*.*") text.replace(QStringLiteral("(*.*)"), QStringLiteral("(*)"));
 #endif
@@ -37,12 +38,12 @@ void LabelNameFilters(QFileDialog& dlg, const FileDialogSpec& request) {
   auto* types = dlg.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
   if (!types || types->count() != static_cast<int>(request.filters.size())) return;
   for (int i = 0; i < types->count(); ++i) {
-    types->setItemText(i, QString::fromStdString(request.filters[static_cast<size_t>(i)].text));
+    types->setItemText(i, QString::fromStdString(Tr(request.filters[static_cast<size_t>(i)].text)));
   }
 }
 
 bool RunFileDialog(QWidget* owner, const FileDialogSpec& request, FileChoice& choice, bool save) {
-  QFileDialog dlg(owner, QString::fromStdString(request.title));
+  QFileDialog dlg(owner, QString::fromStdString(Tr(request.title)));
   if (owner) dlg.setWindowModality(Qt::WindowModal);
   dlg.setOption(QFileDialog::DontUseNativeDialog, true);
   dlg.setOption(QFileDialog::ReadOnly, false);

@@ -1,4 +1,5 @@
 #include "app/help_window.h"
+#include "radio/catalog.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -12,19 +13,20 @@
 #include <QVBoxLayout>
 
 #include "forms/app_host.h"
+#include "app/qt_text.h"
 
 HelpWindow::HelpWindow(const QString& helpFile, QWidget* parent)
     : QWidget(parent, Qt::Window), file_(helpFile) {
-  setWindowTitle(QStringLiteral("Quorlin Help"));
+  setWindowTitle(ToQt(Tr("Quorlin Help")));
   auto* top = new QVBoxLayout(this);
   auto* bar = new QHBoxLayout;
-  auto* contents = new QPushButton(QStringLiteral("&Contents"), this);
-  auto* back = new QPushButton(QStringLiteral("&Back"), this);
-  auto* label = new QLabel(QStringLiteral("&Search:"), this);
+  auto* contents = new QPushButton(ToQt(Tr("&Contents")), this);
+  auto* back = new QPushButton(ToQt(Tr("&Back")), this);
+  auto* label = new QLabel(ToQt(Tr("&Search:")), this);
   find_ = new QLineEdit(this);
-  find_->setPlaceholderText(QStringLiteral("word to find"));
+  find_->setPlaceholderText(ToQt(Tr("word to find")));
   label->setBuddy(find_);
-  auto* next = new QPushButton(QStringLiteral("Find &Next"), this);
+  auto* next = new QPushButton(ToQt(Tr("Find &Next")), this);
   bar->addWidget(contents);
   bar->addWidget(back);
   bar->addSpacing(12);
@@ -52,7 +54,7 @@ bool HelpWindow::Load() {
   if (loaded_) return true;
   QFile f(file_);
   if (!f.exists() || !f.open(QIODevice::ReadOnly)) {
-    browser_->setPlainText(QString::fromLatin1(kMsgHelpFileUnreadable) + file_);
+    browser_->setPlainText(ToQt(Tr(kMsgHelpFileUnreadable)) + file_);
     return false;
   }
   f.close();
@@ -124,8 +126,8 @@ void HelpWindow::FindNext() {
   c.movePosition(QTextCursor::Start);
   browser_->setTextCursor(c);
   if (browser_->find(word)) {
-    SetStatus(QStringLiteral("Search continued from the top."));
+    SetStatus(ToQt(Tr("Search continued from the top.")));
   } else {
-    SetStatus(QStringLiteral("\"%1\" was not found.").arg(word));
+    SetStatus(ToQt(Tr("\"%1\" was not found.")).arg(word));
   }
 }

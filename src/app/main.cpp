@@ -1,5 +1,6 @@
 // quorlin: the desktop programmer for the FT-50.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -8,6 +9,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include "app/qt_app.h"
 #include "build_info.h"
@@ -16,11 +19,13 @@
 #include "hostqt/backup_dir.h"
 #include "hostqt/ini_profile.h"
 #include "hostqt/qt_serial_port.h"
+#include "radio/catalog.h"
+#include "forms/language.h"
 
 namespace {
 
 const char* kUsage =
-    "Usage: quorlin [OPTION]... [FILE]\n"
+    N_("Usage: quorlin [OPTION]... [FILE]\n"
     "The desktop programmer for the Yaesu FT-50.  FILE is a radio data file (.rdf)\n"
     "to open at start; a name with a folder but no extension gets \".rdf\".\n"
     "\n"
@@ -40,7 +45,7 @@ const char* kUsage =
     "\n"
     "The options of Qt (such as -platform NAME or -style NAME) are taken too; any\n"
     "other option prints this text and exits with status 2.  Only one copy runs at\n"
-    "a time: a second start brings the running one to the front.\n";
+    "a time: a second start brings the running one to the front.\n");
 
 // Qt's own options, which QApplication takes out of the words; the first
 // group is followed by a value.
@@ -83,7 +88,7 @@ int main(int argc, char** argv) {
     const std::string w = argv[i];
     if (w == "--") break;
     if (w == "--help") {
-      std::fputs(kUsage, stdout);
+      std::fputs(Tr(kUsage), stdout);
       return 0;
     }
     if (w == "--version") {
@@ -93,7 +98,7 @@ int main(int argc, char** argv) {
     bool skipValue = false;
     if (w.size() > 1 && w[0] == '-' && !KnownOption(w, skipValue)) {
       std::fprintf(stderr, "quorlin: unknown option '%s'\n", w.c_str());
-      std::fputs(kUsage, stderr);
+      std::fputs(Tr(kUsage), stderr);
       return 2;
     }
     if (skipValue) ++i;
@@ -125,6 +130,17 @@ int main(int argc, char** argv) {
       profilePath.empty() ? std::make_unique<IniProfile>()
                           : std::make_unique<IniProfile>(QString::fromStdString(profilePath));
   options.instanceKey = QFileInfo(profile->FilePath()).absoluteFilePath().toStdString();
+  // The program's language, and Qt's own texts (standard buttons, the file
+  // and print dialogs) in it from Qt's translations.
+  const std::string language =
+      StartLanguage(*profile, PosixLanguage(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")),
+                    QCoreApplication::applicationFilePath().toStdString());
+  QTranslator qtTexts;
+  if (language != "en" &&
+      qtTexts.load(QStringLiteral("qtbase_") + QString::fromStdString(language),
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(&qtTexts);
+  }
   options.loadIni = [](Profile& p, Settings& s) {
     LoadIniFile(p, s);
     s.fallbackDataDir = HostFallbackDataDir();

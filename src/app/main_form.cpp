@@ -1,4 +1,5 @@
 #include "app/main_form.h"
+#include "app/qt_translate.h"
 
 #include <cstring>
 #include <vector>
@@ -168,6 +169,7 @@ MainForm::MainForm(QWidget* parent) : QWidget(parent), view_(this) {
   for (size_t i = 1; i < order.size(); ++i) {
     QWidget::setTabOrder(view_.Widget(order[i - 1]), view_.Widget(order[i]));
   }
+  TranslateWidgetTexts(this);
   NameControlsByTheirLabels(this);
 }
 

@@ -9,7 +9,9 @@
 #include <QTimer>
 
 #include "app/main_form.h"
+#include "app/qt_text.h"
 #include "forms/menu.h"
+#include "radio/catalog.h"
 
 namespace {
 
@@ -21,7 +23,7 @@ void AddEntries(QMenu* menu, const std::vector<MenuEntry>& entries, std::map<int
         menu->addSeparator();
         break;
       case MenuEntry::Submenu: {
-        QMenu* sub = menu->addMenu(QString::fromLatin1(e.text));
+        QMenu* sub = menu->addMenu(ToQt(Tr(e.text)));
         AddEntries(sub, e.children, actions, receiver, handler);
         bool any = false;
         for (const MenuEntry& c : e.children) any = any || (c.kind == MenuEntry::Item && c.built);
@@ -29,7 +31,7 @@ void AddEntries(QMenu* menu, const std::vector<MenuEntry>& entries, std::map<int
         break;
       }
       case MenuEntry::Item: {
-        QAction* a = menu->addAction(QString::fromLatin1(e.text));
+        QAction* a = menu->addAction(ToQt(Tr(e.text)));
         a->setData(e.id);
         a->setEnabled(e.built);
         actions[e.id] = a;
@@ -69,7 +71,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 void MainWindow::BuildMenus() {
   QMenuBar* bar = menuBar();
   for (const MenuDef& def : MainMenu()) {
-    QMenu* menu = new QMenu(QString::fromLatin1(def.title), this);
+    QMenu* menu = new QMenu(ToQt(Tr(def.title)), this);
     AddEntries(menu, def.entries, actions_, this, &onCommand_);
     // Help is the bar's last menu.  It is not set apart in a corner of the
     // bar: a corner widget is a second menu bar that screen readers do not
@@ -82,7 +84,7 @@ void MainWindow::BuildMenus() {
   for (const auto& [id, sequences] : keys) {
     if (QAction* a = Action(id)) a->setShortcuts(sequences);
   }
-  ShowUndoState("Undo", false, "Redo", false);
+  ShowUndoState(Tr("Undo"), false, Tr("Redo"), false);
   ShowRecentFiles({});
 }
 
@@ -94,7 +96,7 @@ void MainWindow::ShowUndoState(const std::string& undoText, bool canUndo, const 
   for (const auto& [id, state] : items) {
     QAction* a = Action(id);
     if (!a) continue;
-    QString text = QString::fromLatin1(state.first->c_str());
+    QString text = ToQt(*state.first);
     text.replace(QLatin1Char('&'), QStringLiteral("&&"));
     a->setText(QLatin1Char('&') + text);
     a->setEnabled(state.second);

@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "app/builder_widgets.h"
+#include "radio/catalog.h"
 #include "app/dialog_builders.h"
 #include "app/qt_form_dialog.h"
 #include "app/tab_stop_delegate.h"
@@ -56,7 +57,7 @@ class ListHeading : public QLabel {
     for (std::size_t k = 0; k < kMemListHeadingFields.size(); ++k) {
       if (k > 0) x = left + TabStopPixels(kMemListTabStops[k - 1], list_->fontMetrics());
       p.drawText(QRect(x, 0, width() - x, height()), Qt::AlignLeft | Qt::AlignVCenter,
-                 QString::fromLatin1(kMemListHeadingFields[k]));
+                 ToQt(Tr(kMemListHeadingFields[k])));
     }
   }
 
@@ -83,7 +84,7 @@ class AlphaValidator : public QValidator {
 // A group box whose one control has no label of its own takes the group's
 // caption as its name.
 QGroupBox* Group(const char* caption, QWidget* parent) { return new QGroupBox(ToQt(caption), parent); }
-void NameAfterGroup(QWidget* w, const char* caption) { w->setAccessibleName(ToQt(caption).trimmed()); }
+void NameAfterGroup(QWidget* w, const char* caption) { w->setAccessibleName(ToQt(Tr(caption)).trimmed()); }
 
 }  // namespace
 
@@ -159,7 +160,7 @@ void BuildEditMemory(QtFormDialog& dlg) {
   auto* grid = new QGridLayout(&dlg);
 
   // Frequency: Receive and Transmit side by side, the directions under them.
-  QGroupBox* freq = Group(" Frequency ", &dlg);
+  QGroupBox* freq = Group(N_(" Frequency "), &dlg);
   auto* freqGrid = new QGridLayout(freq);
   QLineEdit* rx = Edit(dlg, IDC_EM_RECEIVE, 9);
   QLineEdit* tx = Edit(dlg, IDC_EM_TRANSMIT, 9);
@@ -173,35 +174,35 @@ void BuildEditMemory(QtFormDialog& dlg) {
   dirs->addWidget(Check(dlg, IDC_EM_SPLIT, kEmSplitText));
   freqGrid->addLayout(dirs, 2, 0, 1, 2);
 
-  QGroupBox* rxMode = Group("Receive Mode", &dlg);
+  QGroupBox* rxMode = Group(N_("Receive Mode"), &dlg);
   dlg.Bind(IDC_EM_RXMODEGROUP, rxMode);
   auto* rxModeBox = new QVBoxLayout(rxMode);
   QComboBox* rxModeList = DropDown(dlg, IDC_EM_RXMODE, 12);
   NameAfterGroup(rxModeList, "Receive Mode");
   rxModeBox->addWidget(rxModeList);
 
-  QGroupBox* tone = Group("Tone Squelch Mode", &dlg);
+  QGroupBox* tone = Group(N_("Tone Squelch Mode"), &dlg);
   auto* toneGrid = new QGridLayout(tone);
   QComboBox* toneMode = DropDown(dlg, IDC_EM_TONEMODE, 18);
   QComboBox* ctcss = DropDown(dlg, IDC_EM_CTCSS, 5);
   QComboBox* dcs = DropDown(dlg, IDC_EM_DCS, 4);
-  toneGrid->addWidget(Label("Mode", toneMode, tone), 0, 0, 1, 2);
+  toneGrid->addWidget(Label(N_("Mode"), toneMode, tone), 0, 0, 1, 2);
   // Two boxes are labelled "Mode"; each is named with its group.
   toneMode->setAccessibleName(QStringLiteral("Tone Squelch Mode"));
   toneGrid->addWidget(toneMode, 1, 0, 1, 2);
   toneGrid->addWidget(Label("CTCSS Tone", ctcss, tone), 2, 0);
-  toneGrid->addWidget(Label("DCS Tone", dcs, tone), 2, 1);
+  toneGrid->addWidget(Label(N_("DCS Tone"), dcs, tone), 2, 1);
   toneGrid->addWidget(ctcss, 3, 0);
   toneGrid->addWidget(dcs, 3, 1);
 
-  QGroupBox* power = Group(" TX Power ", &dlg);
+  QGroupBox* power = Group(N_(" TX Power "), &dlg);
   auto* powerBox = new QVBoxLayout(power);
   powerBox->addWidget(Check(dlg, IDC_EM_HIGH, kEmHighText));
   QComboBox* low = DropDown(dlg, IDC_EM_LOWPOWER, 9);
-  powerBox->addWidget(Label("Low Power", low, power));
+  powerBox->addWidget(Label(N_("Low Power"), low, power));
   powerBox->addWidget(low);
 
-  QGroupBox* shiftGroup = Group(" TX Shift ", &dlg);
+  QGroupBox* shiftGroup = Group(N_(" TX Shift "), &dlg);
   dlg.Bind(IDC_EM_SHIFTGROUP, shiftGroup);
   auto* shiftBox = new QVBoxLayout(shiftGroup);
   auto* shift = new QComboBox(&dlg);
@@ -216,13 +217,13 @@ void BuildEditMemory(QtFormDialog& dlg) {
   dlg.Bind(IDC_EM_SHIFT, shift);
   shiftBox->addWidget(shift);
 
-  QGroupBox* stepGroup = Group(" Step Size ", &dlg);
+  QGroupBox* stepGroup = Group(N_(" Step Size "), &dlg);
   auto* stepBox = new QVBoxLayout(stepGroup);
   QComboBox* step = DropDown(dlg, IDC_EM_STEP, 9);
   NameAfterGroup(step, " Step Size ");
   stepBox->addWidget(step);
 
-  QGroupBox* alphaGroup = Group(" Alpha Display ", &dlg);
+  QGroupBox* alphaGroup = Group(N_(" Alpha Display "), &dlg);
   dlg.Bind(IDC_EM_ALPHAGROUP, alphaGroup);
   auto* alphaBox = new QVBoxLayout(alphaGroup);
   QLineEdit* alpha = Edit(dlg, IDC_EM_ALPHA, 5);
@@ -231,22 +232,22 @@ void BuildEditMemory(QtFormDialog& dlg) {
   alphaBox->addWidget(alpha);
   alphaBox->addWidget(Check(dlg, IDC_EM_SHOW, kEmShowText));
 
-  QGroupBox* paging = Group(" DTMF Paging ", &dlg);
+  QGroupBox* paging = Group(N_(" DTMF Paging "), &dlg);
   auto* pagingBox = new QVBoxLayout(paging);
   QComboBox* pagingMode = DropDown(dlg, IDC_EM_PAGING, 11);
   QComboBox* codeMem = DropDown(dlg, IDC_EM_CODEMEM, 9);
-  pagingBox->addWidget(Label("Mode", pagingMode, paging));
-  pagingMode->setAccessibleName(QStringLiteral("Paging Mode"));
+  pagingBox->addWidget(Label(N_("Mode"), pagingMode, paging));
+  pagingMode->setAccessibleName(ToQt(Tr("Paging Mode")));
   pagingBox->addWidget(pagingMode);
-  pagingBox->addWidget(Label("Code Memory", codeMem, paging));
+  pagingBox->addWidget(Label(N_("Code Memory"), codeMem, paging));
   pagingBox->addWidget(codeMem);
 
-  QGroupBox* options = Group(" Options ", &dlg);
+  QGroupBox* options = Group(N_(" Options "), &dlg);
   auto* optionsBox = new QVBoxLayout(options);
   optionsBox->addWidget(Check(dlg, IDC_EM_SKIP, kEmSkipText));
   optionsBox->addWidget(Check(dlg, IDC_EM_MASK, kEmMaskText));
 
-  QGroupBox* commentGroup = Group(" Comment ", &dlg);
+  QGroupBox* commentGroup = Group(N_(" Comment "), &dlg);
   dlg.Bind(IDC_EM_COMMENTGROUP, commentGroup);
   auto* commentBox = new QVBoxLayout(commentGroup);
   QLineEdit* comment = Edit(dlg, IDC_EM_COMMENT, 24);

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/dialog_builders.h"
+#include "radio/catalog.h"
 #include "app/qt_form_dialog.h"
 #include "forms/dlg_merge_mem.h"
 #include "forms/print.h"
@@ -45,12 +46,12 @@ void BuildMergeMem(QtFormDialog& dlg) {
   auto* useKey = new QCheckBox(QStringLiteral("Use Key"), from);
   auto* hamOnly = new QCheckBox(QStringLiteral("Only ham frequencies"), from);
   for (QLabel* count : {available, selected}) count->setTextInteractionFlags(Qt::TextSelectableByKeyboard);
-  available->setAccessibleName(QStringLiteral("Available memories"));
-  selected->setAccessibleName(QStringLiteral("Selected memories"));
+  available->setAccessibleName(ToQt(Tr("Available memories")));
+  selected->setAccessibleName(ToQt(Tr("Selected memories")));
   fromForm->addRow(radioType);
   fromForm->addRow(Named("Available memories:", available, from), available);
   fromForm->addRow(Named("Selected:", selected, from), selected);
-  fromForm->addRow(Named("Comment key", key, from), key);
+  fromForm->addRow(Named(N_("Comment key"), key, from), key);
   fromForm->addRow(useKey);
   fromForm->addRow(hamOnly);
   top->addWidget(from);
@@ -59,7 +60,7 @@ void BuildMergeMem(QtFormDialog& dlg) {
   auto* toForm = new QFormLayout(to);
   auto* start = new QLineEdit(to);
   auto* overwrite = new QCheckBox(QStringLiteral("Overwrite existing memories"), to);
-  toForm->addRow(Named("Starting memory channel", start, to), start);
+  toForm->addRow(Named(N_("Starting memory channel"), start, to), start);
   toForm->addRow(overwrite);
   top->addWidget(to);
 

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/builder_widgets.h"
+#include "radio/catalog.h"
 #include "app/dialog_builders.h"
 #include "app/qt_form_dialog.h"
 #include "forms/dlg_auto_dial.h"
@@ -85,7 +86,7 @@ void BuildPageOptions(QtFormDialog& dlg) {
   auto* cwGrid = new QGridLayout(cw);
   QCheckBox* active = Check(dlg, IDC_PAGE_CWACTIVE, kPageActiveText);
   active->setParent(cw);
-  QLabel* callLabel = Label("Callsign", nullptr, cw);
+  QLabel* callLabel = Label(N_("Callsign"), nullptr, cw);
   QLineEdit* call = UpperCaseEdit(dlg, IDC_PAGE_CALLSIGN, FT50_CWID_LEN);
   call->setParent(cw);
   callLabel->setBuddy(call);
@@ -110,7 +111,7 @@ void BuildPageCodes(QtFormDialog& dlg) {
   auto* top = new QVBoxLayout(&dlg);
 
   auto* personal = new QHBoxLayout;
-  QLabel* pLabel = Label("Personal ID (P)", nullptr, &dlg);
+  QLabel* pLabel = Label(N_("Personal ID (P)"), nullptr, &dlg);
   QLineEdit* p = Edit(dlg, IDC_CODE_PERSONAL, 6);
   pLabel->setBuddy(p);
   personal->addWidget(pLabel);
@@ -136,9 +137,9 @@ void BuildPageCodes(QtFormDialog& dlg) {
     QLabel* l = new QLabel(n, &dlg);
     QLineEdit* e = Edit(dlg, IDC_CODE_ROW1 + r, 6);
     l->setBuddy(e);
-    e->setAccessibleName(QStringLiteral("Page Code ") + n);
+    e->setAccessibleName(ToQt(Tr("Page Code ")) + n);
     QCheckBox* decode = Check(dlg, IDC_DECODE_ROW1 + r, "");
-    decode->setAccessibleName(QStringLiteral("Decode ") + n);
+    decode->setAccessibleName(ToQt(Tr("Decode ")) + n);
     const int row = 1 + r % 3;
     const int c0 = (r / 3) * 4;
     grid->addWidget(l, row, c0);
@@ -168,7 +169,7 @@ void BuildAutoDial(QtFormDialog& dlg) {
     QLabel* l = new QLabel(n, &dlg);
     QLineEdit* e = UpperCaseEdit(dlg, IDC_DIAL_NUMBER1 + k, DIAL_EDIT_CHARS);
     l->setBuddy(e);
-    e->setAccessibleName(QStringLiteral("Number ") + n);
+    e->setAccessibleName(ToQt(Tr("Number ")) + n);
     grid->addWidget(l, 1 + k % 4, (k / 4) * 3);
     grid->addWidget(e, 1 + k % 4, (k / 4) * 3 + 1);
   }

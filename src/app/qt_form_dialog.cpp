@@ -1,4 +1,5 @@
 #include "app/qt_form_dialog.h"
+#include "app/qt_translate.h"
 
 #include <vector>
 
@@ -67,6 +68,7 @@ bool QtFormDialog::Open() {
   // Most dialogs keep the size their layout asks for; stretching them would
   // only pull their rows apart.
   if (layout()) layout()->setSizeConstraint(resizable_ ? QLayout::SetMinimumSize : QLayout::SetFixedSize);
+  TranslateWidgetTexts(this);
   NameControlsByTheirLabels(this);
   Running().push_back(this);
   form_.OnInit(view_);

@@ -1,5 +1,7 @@
 #include "app/qt_message_box.h"
 
+#include "radio/catalog.h"
+
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -18,8 +20,10 @@ MsgAnswer ShowQtMessage(QWidget* owner, const std::string& text, const std::stri
                         MsgIcon icon, MsgButtons buttons) {
   QMessageBox box(owner);
   if (owner) box.setWindowModality(Qt::WindowModal);
-  box.setWindowTitle(ToQt(caption.empty() ? DefaultCaption : caption));
-  box.setText(ToQt(text));
+  // A message of a fixed text is translated here; one with a name or a
+  // number in it was built from translated pieces by the code that shows it.
+  box.setWindowTitle(ToQt(Tr(caption.empty() ? std::string(DefaultCaption) : caption)));
+  box.setText(ToQt(Tr(text)));
   box.setTextFormat(Qt::PlainText);
   switch (icon) {
     case MsgIcon::Error: box.setIcon(QMessageBox::Critical); break;

@@ -1,15 +1,13 @@
-// The one conversion between form text (8-bit bytes, the Latin-1 set the
-// radio's files hold) and Qt text.
+// The one conversion between form text (UTF-8) and Qt text.  The radio's
+// own 8-bit texts are converted by the forms where they read and write the
+// records (radio/utf8text.h).
 #pragma once
 
 #include <string>
 
 #include <QString>
 
-// A character the set has no place for becomes kNoByte, a control byte no
-// form takes for a letter, digit or sign, so a form's filter drops it (it
-// would otherwise pass for a "?", which the radio can show).
-inline constexpr char kNoByte = 0x1A;
+#include "radio/utf8text.h"
 
-QString ToQt(const std::string& bytes);
+QString ToQt(const std::string& text);
 std::string FromQt(const QString& text);

@@ -1,6 +1,8 @@
 #include "app/sim_host.h"
 
 #include "app/sim_launcher.h"
+#include "radio/catalog.h"
+#include "app/qt_text.h"
 
 void SimulatedRadio::Start(bool radioSends) {
   if (!ps_) return;
@@ -8,7 +10,7 @@ void SimulatedRadio::Start(bool radioSends) {
   QString error;
   const QString device = sim_.Start(radioSends ? SimLauncher::Send : SimLauncher::Load, &error);
   if (device.isEmpty()) {
-    owner_.ShowMessage("The simulated radio could not be started:\n" + error.toStdString(), MsgBoxErrCaption,
+    owner_.ShowMessage(Tr("The simulated radio could not be started:\n") + error.toStdString(), MsgBoxErrCaption,
                        MsgIcon::Error, MsgButtons::Ok);
     return;
   }

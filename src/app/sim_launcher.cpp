@@ -1,4 +1,6 @@
 #include "app/sim_launcher.h"
+#include "radio/catalog.h"
+#include "app/qt_text.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -22,7 +24,7 @@ void SimLauncher::Stop() {
 QString SimLauncher::Start(Mode mode, QString* error) {
   Stop();
   if (!QFileInfo(program_).isExecutable()) {
-    if (error) *error = QStringLiteral("%1 was not found.").arg(program_);
+    if (error) *error = ToQt(Tr("%1 was not found.")).arg(program_);
     return {};
   }
   QStringList args{QStringLiteral("--pace")};
@@ -49,7 +51,7 @@ QString SimLauncher::Start(Mode mode, QString* error) {
   }
   const QString device = QString::fromLocal8Bit(line.left(line.indexOf('\n'))).trimmed();
   if (device.isEmpty()) {
-    if (error) *error = QStringLiteral("%1 did not name its device.").arg(program_);
+    if (error) *error = ToQt(Tr("%1 did not name its device.")).arg(program_);
     Stop();
     return {};
   }

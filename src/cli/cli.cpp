@@ -1,4 +1,5 @@
 #include "cli/cli.h"
+#include "radio/catalog.h"
 
 #include <cstdio>
 
@@ -10,7 +11,7 @@ void SetUsageCommand(const CliCommand* cmd) { g_usageCommand = cmd; }
 
 int UsageError(const std::string& what) {
   const std::string help = g_usageCommand ? std::string(CLI_PROGRAM) + " " + g_usageCommand->name : CLI_PROGRAM;
-  std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", CLI_PROGRAM, what.c_str(), help.c_str());
+  std::fprintf(stderr, Tr("%s: %s\nTry '%s --help' for more information.\n"), CLI_PROGRAM, what.c_str(), help.c_str());
   return CLI_EXIT_USAGE;
 }
 
@@ -49,10 +50,10 @@ CliWords SplitWords(const std::vector<std::string>& args) {
 int TakeOneFile(const CliCommand& cmd, const std::vector<std::string>& args, std::string& file) {
   const CliWords w = SplitWords(args);
   const std::string name = cmd.name;
-  if (!w.options.empty()) return UsageError(name + ": unknown option '" + w.options.front() + "'");
-  if (w.words.empty()) return UsageError(name + ": missing FILE");
-  if (w.words.size() > 1) return UsageError(name + ": unexpected word '" + w.words[1] + "'");
-  if (w.words.front().empty()) return UsageError(name + ": FILE is empty");
+  if (!w.options.empty()) return UsageError(name + Tr(": unknown option '") + w.options.front() + "'");
+  if (w.words.empty()) return UsageError(name + Tr(": missing FILE"));
+  if (w.words.size() > 1) return UsageError(name + Tr(": unexpected word '") + w.words[1] + "'");
+  if (w.words.front().empty()) return UsageError(name + Tr(": FILE is empty"));
   file = w.words.front();
   return CLI_EXIT_OK;
 }

@@ -1,4 +1,5 @@
 #include "cli/cli_files.h"
+#include "radio/catalog.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -15,7 +16,7 @@
 #include "radio/sysreason.h"
 
 std::string CliReasonText(const std::error_code& ec) {
-  if (!ec) return "not a regular file";
+  if (!ec) return Tr("not a regular file");
   return SystemReasonText(ec);
 }
 
@@ -26,7 +27,7 @@ std::string CliByteCount(std::size_t n) {
 }
 
 std::string CliLoadFailureText(DataFileKind kind, const DataFileResult& r, const std::string& path) {
-  const char* what = kind == DataFileKind::Tpl ? "template file" : "radio data file";
+  const char* what = kind == DataFileKind::Tpl ? Tr("template file") : Tr("radio data file");
   std::string reason;
   switch (r.status) {
     case DataFileStatus::Ok:
@@ -36,14 +37,14 @@ std::string CliLoadFailureText(DataFileKind kind, const DataFileResult& r, const
       break;
     case DataFileStatus::NotThisKind:
     case DataFileStatus::BadFormat:
-      reason = r.truncated ? std::string("too short to be a ") + what + ": " + CliByteCount(r.size)
-                           : std::string("not a ") + what;
+      reason = r.truncated ? std::string(Tr("too short to be a ")) + what + ": " + CliByteCount(r.size)
+                           : std::string(Tr("not a ")) + what;
       break;
     case DataFileStatus::OtherRadio:
-      reason = std::string(what) + " for a different radio: " + r.radioName;
+      reason = std::string(what) + Tr(" for a different radio: ") + r.radioName;
       break;
     case DataFileStatus::BadHeader:
-      reason = std::string(what) + " with an invalid header (its size field is not " + CliByteCount(DOC_FILE_SIZE) + ")";
+      reason = std::string(what) + Tr(" with an invalid header (its size field is not ") + CliByteCount(DOC_FILE_SIZE) + ")";
       break;
   }
   return path + ": " + reason;
@@ -53,9 +54,9 @@ std::string CliWriteFailureText(WriteResult r, const std::error_code& why, const
   const std::string reason = why ? CliReasonText(why) : std::string("failed");
   switch (r) {
     case WriteResult::Ok: return {};
-    case WriteResult::CannotCreate: return "cannot create " + path + ": " + reason;
-    case WriteResult::WriteError: return "error writing " + path + ": " + reason;
-    case WriteResult::ReadOnly: return "cannot replace " + path + ": " + reason;
+    case WriteResult::CannotCreate: return Tr("cannot create ") + path + ": " + reason;
+    case WriteResult::WriteError: return Tr("error writing ") + path + ": " + reason;
+    case WriteResult::ReadOnly: return Tr("cannot replace ") + path + ": " + reason;
   }
   return {};
 }

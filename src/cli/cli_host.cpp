@@ -1,5 +1,7 @@
 #include "cli/cli_host.h"
 
+#include "radio/catalog.h"
+
 #include "cli/cli.h"
 
 #include <cctype>
@@ -70,7 +72,9 @@ MsgAnswer CliMessageHost::ShowMessage(const std::string& text, const std::string
     std::fputs(CLI_PROGRAM, out_);
     std::fputs(": ", out_);
   }
-  std::fputs(text.c_str(), out_);
+  // A message of a fixed text is translated here; one with a name or a
+  // number in it was built from translated pieces by the code that shows it.
+  std::fputs(Tr(text).c_str(), out_);
   std::fputc('\n', out_);
   std::fflush(out_);
   switch (buttons) {

@@ -1,4 +1,5 @@
 #include "cli/cli_radio.h"
+#include "radio/catalog.h"
 
 #include <algorithm>
 #include <csignal>
@@ -23,14 +24,14 @@
 
 #ifdef QUORLIN_CLI_WIN32
 const char* const kCliNoPort =
-    "No serial port chosen.  Name the port the clone cable is plugged into with\n"
-    "--port=COMn (for example --port=COM3), or choose one once in Quorlin\n"
-    "with Radio > Com port setup...; quorlin-cli then uses that one.";
+    N_("No serial port chosen.  Name the port the clone cable is plugged into with\n"
+       "--port=COMn (for example --port=COM3), or choose one once in Quorlin\n"
+       "with Radio > Com port setup...; quorlin-cli then uses that one.");
 #else
 const char* const kCliNoPort =
-    "No serial port chosen.  Name the port the clone cable is plugged into with\n"
-    "--port=PATH (for example --port=/dev/ttyUSB0), or choose one once in Quorlin\n"
-    "with Radio > Com port setup...; quorlin-cli then uses that one.";
+    N_("No serial port chosen.  Name the port the clone cable is plugged into with\n"
+       "--port=PATH (for example --port=/dev/ttyUSB0), or choose one once in Quorlin\n"
+       "with Radio > Com port setup...; quorlin-cli then uses that one.");
 #endif
 
 std::atomic<bool> g_cliInterrupted{false};
@@ -41,22 +42,22 @@ void OnInterrupt(int) { g_cliInterrupted = true; }
 // "1 second", "30 seconds".
 std::string SecondsText(std::uint32_t ms) {
   const std::uint32_t s = ms / 1000;
-  return std::to_string(s) + (s == 1 ? " second" : " seconds");
+  return std::to_string(s) + TrN(" second", " seconds", s);
 }
 
 // The steps and the closing advice are messages: on standard error, as
 // every other word of the radio commands.
 void PrintLines(const char* const* lines, int count) {
-  for (int k = 0; k < count; ++k) std::fprintf(stderr, "%s\n", lines[k]);
+  for (int k = 0; k < count; ++k) std::fprintf(stderr, "%s\n", Tr(lines[k]));
   std::fflush(stderr);
 }
 
 // A read that met silence: with a port named or found by listening alike.
-std::string NoDataText(std::uint32_t ms) { return "No data from the radio within " + SecondsText(ms) + "."; }
+std::string NoDataText(std::uint32_t ms) { return Tr("No data from the radio within ") + SecondsText(ms) + "."; }
 
 void SayInterrupted(const char* what) {
   std::fflush(stdout);
-  std::fprintf(stderr, "%s: %s\n", CLI_PROGRAM, what);
+  std::fprintf(stderr, "%s: %s\n", CLI_PROGRAM, Tr(what));
   std::fflush(stderr);
 }
 }  // namespace
@@ -115,13 +116,13 @@ void CliTransferObserver::TransferSteps(const char* heading, const char* const* 
     skipSteps_ = false;
     return;
   }
-  std::fprintf(stderr, "%s\n", heading);
+  std::fprintf(stderr, "%s\n", Tr(heading));
   PrintLines(steps, count - leaveOut_);
 }
 
 void CliRadioSession::ShowReadSteps() {
   if (readStepsShown) return;
-  std::fprintf(stderr, "%s\n%s\n", CloneReader::kCaption, CloneReader::kHeading);
+  std::fprintf(stderr, "%s\n%s\n", Tr(CloneReader::kCaption), Tr(CloneReader::kHeading));
   PrintLines(CloneReader::kSteps, 4);
   readStepsShown = true;
 }
@@ -134,7 +135,7 @@ int CliRadioSession::ReadRadio(CloneEnv& e, FT50DATA* image) {
   observer.onRepaint = [&] { messages.Progress(reader.Bar().Percent()); };
   HeadlessOptions options;
   options.stop = &g_cliInterrupted;
-  if (!radioFound) std::fprintf(stderr, "%s\n", kCliWaiting);
+  if (!radioFound) std::fprintf(stderr, "%s\n", Tr(kCliWaiting));
   const std::uint32_t start = e.clock.NowMs();
   options.eachPass = [&] {
     // Only a radio that never begins is given up on: once bytes move, the
@@ -153,7 +154,7 @@ int CliRadioSession::ReadRadio(CloneEnv& e, FT50DATA* image) {
 }
 
 int CliRadioSession::WriteRadio(CloneEnv& e, const FT50DATA* image) {
-  std::fprintf(stderr, "%s\n", CloneWriter::kCaption);
+  std::fprintf(stderr, "%s\n", Tr(CloneWriter::kCaption));
   // The radio gets a copy, with the template laid over it.
   std::unique_ptr<FT50DATA> copy(new FT50DATA(*image));
   CloneWriter writer(e.port, e.clock, copy.get());
@@ -186,7 +187,7 @@ int CliRadioSession::WriteRadio(CloneEnv& e, const FT50DATA* image) {
       writer.Close();
       return;
     }
-    const MsgAnswer a = messages.ShowMessage("Put the FT-50 back into clone load mode to try again.",
+    const MsgAnswer a = messages.ShowMessage(Tr("Put the FT-50 back into clone load mode to try again."),
                                              CommErrCaption, MsgIcon::None, MsgButtons::RetryCancel);
     if (a == MsgAnswer::Retry) {
       start();
@@ -199,7 +200,7 @@ int CliRadioSession::WriteRadio(CloneEnv& e, const FT50DATA* image) {
   messages.EndProgress();
   if (result != 0 && g_cliInterrupted) SayInterrupted(sent ? kCliWriteInterrupted : kCliWriteInterruptedEarly);
   if (result != 0) return 0;
-  std::fprintf(stderr, "%s\n", DlgWriteFT50Done::kCaption);
+  std::fprintf(stderr, "%s\n", Tr(DlgWriteFT50Done::kCaption));
   PrintLines(DlgWriteFT50Done::kLines, 5);
   return 1;
 }
@@ -234,7 +235,7 @@ bool CliRadioSession::TakeTraceAndBackupOptions(const std::string& command, std:
     if (it->rfind("--trace=", 0) == 0) {
       traceFile = it->substr(8);
       if (traceFile.empty()) {
-        UsageError(command + ": --trace needs a file, for example --trace=line.txt");
+        UsageError(command + Tr(": --trace needs a file, for example --trace=line.txt"));
         return false;
       }
       it = options.erase(it);
@@ -258,7 +259,7 @@ int CliRadioSession::Transfer(const std::function<int(CloneEnv&)>& transfer) {
   // to be written only when it was.
   const std::string text = trace.Text();
   if (CliWriteBytes(text.data(), text.size(), traceFile)) {
-    std::fprintf(stderr, "Trace of the line written to %s\n", traceFile.c_str());
+    std::fprintf(stderr, Tr("Trace of the line written to %s\n"), traceFile.c_str());
   }
   return result;
 }
@@ -278,7 +279,7 @@ bool CliRadioSession::TakePortOption(const std::string& command, std::vector<std
         from = comma + 1;
       }
       if (!listenAll && listenDevices.empty()) {
-        UsageError(command + ": --port=auto: needs devices, for example --port=auto:" + kCliPortExample);
+        UsageError(command + Tr(": --port=auto: needs devices, for example --port=auto:") + kCliPortExample);
         return false;
       }
       it = options.erase(it);
@@ -286,19 +287,19 @@ bool CliRadioSession::TakePortOption(const std::string& command, std::vector<std
       const std::string text = it->substr(10);
       if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos ||
           std::stol(text) == 0) {
-        UsageError(command + ": --timeout needs a number of seconds, for example --timeout=60");
+        UsageError(command + Tr(": --timeout needs a number of seconds, for example --timeout=60"));
         return false;
       }
       readTimeoutMs = static_cast<std::uint32_t>(std::stol(text)) * 1000;
       it = options.erase(it);
     } else if (*it == "--port=auto" || it->rfind("--port=auto:", 0) == 0) {
-      UsageError(command + ": --port=auto finds a radio that sends, as in a read; here name the port, or leave "
-                           "it out to use the one the last read found");
+      UsageError(command + Tr(": --port=auto finds a radio that sends, as in a read; here name the port, or leave "
+                           "it out to use the one the last read found"));
       return false;
     } else if (it->rfind("--port=", 0) == 0) {
       const std::string path = it->substr(7);
       if (path.empty()) {
-        UsageError(command + ": --port needs a device, for example --port=" + kCliPortExample);
+        UsageError(command + Tr(": --port needs a device, for example --port=") + kCliPortExample);
         return false;
       }
       port.portOverride = path;
@@ -328,9 +329,9 @@ bool CliRadioSession::OpenPort() {
       if (s.port.portOverride.empty() || text.rfind(missing, 0) != 0) {
         return s.messages.ShowMessage(text, caption, MsgIcon::Error, buttons);
       }
-      std::string said = "No such port: " + s.port.portOverride;
+      std::string said = Tr("No such port: ") + s.port.portOverride;
       const std::vector<PortInfo> present = s.driver.ListPorts();
-      said += present.empty() ? "\nNo serial port is present." : "\nThe serial ports present:";
+      said += present.empty() ? Tr("\nNo serial port is present.") : Tr("\nThe serial ports present:");
       for (const PortInfo& p : present) said += "\n  " + p.device + (p.description.empty() ? "" : "  " + p.description);
       return s.messages.ShowMessage(said, caption, MsgIcon::Error, buttons);
     }
@@ -360,13 +361,13 @@ bool CliRadioSession::FindRadio() {
     ShowReadSteps();
     std::string list;
     for (const std::string& d : open) list += (list.empty() ? "" : ", ") + d;
-    std::fprintf(stderr, "Listening for the radio on %s\n%s\n", list.c_str(), kCliWaiting);
+    std::fprintf(stderr, Tr("Listening for the radio on %s\n%s\n"), list.c_str(), Tr(kCliWaiting));
   };
   CatchInterrupt();
   const ListenResult found =
       ListenForRadio(drivers, devices, SystemClock(), observer, &g_cliInterrupted, readTimeoutMs);
   if (!any) {
-    messages.ShowMessage(devices.empty() ? "No serial port to listen on." : "No serial port could be opened to listen on.",
+    messages.ShowMessage(devices.empty() ? Tr("No serial port to listen on.") : Tr("No serial port could be opened to listen on."),
                          MsgBoxErrCaption, MsgIcon::Error, MsgButtons::Ok);
     return false;
   }
@@ -376,11 +377,11 @@ bool CliRadioSession::FindRadio() {
     } else {
       messages.ShowMessage(NoDataText(readTimeoutMs), CommErrCaption, MsgIcon::Error, MsgButtons::Ok);
     }
-    std::fprintf(stderr, "%s\n", kCliNothingSaved);
+    std::fprintf(stderr, "%s\n", Tr(kCliNothingSaved));
     return false;
   }
   const std::string& device = devices[static_cast<std::size_t>(found.found)];
-  std::fprintf(stderr, "Found the radio on %s\n", device.c_str());
+  std::fprintf(stderr, Tr("Found the radio on %s\n"), device.c_str());
   RememberFoundPort(port, device);
   line.Attach(listeners[static_cast<std::size_t>(found.found)]->Port(), found.heard);
   // The radio is sending already: the read need not wait or say so again.
@@ -415,7 +416,7 @@ bool CliRadioSession::GetData(bool asTemplate) {
   if (!noBackup) {
     const BackupResult r = SaveBackup(doc.Doc, settings.backupDir, std::time(nullptr));
     if (r.ok) {
-      std::fprintf(stderr, "Backup saved as %s\n", r.path.c_str());
+      std::fprintf(stderr, Tr("Backup saved as %s\n"), r.path.c_str());
     } else {
       messages.ShowMessage(BackupFailureText(r), MsgBoxCaption, MsgIcon::Information, MsgButtons::Ok);
     }

@@ -5,6 +5,8 @@
 // standard input is a terminal.
 #pragma once
 
+#include "radio/catalog.h"
+
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -23,16 +25,16 @@
 // Shown when no port is known.
 extern const char* const kCliNoPort;
 // Shown once when a read begins to wait for the radio.
-inline constexpr const char* kCliWaiting = "waiting for the radio: start SEND on the FT-50 (Ctrl-C to stop)";
+inline constexpr const char* kCliWaiting = N_("waiting for the radio: start SEND on the FT-50 (Ctrl-C to stop)");
 // After a read that saved nothing.
-inline constexpr const char* kCliNothingSaved = "Nothing was saved.";
+inline constexpr const char* kCliNothingSaved = N_("Nothing was saved.");
 // What Ctrl-C stopped.
-inline constexpr const char* kCliReadInterrupted = "Interrupted: the read was stopped.";
+inline constexpr const char* kCliReadInterrupted = N_("Interrupted: the read was stopped.");
 inline constexpr const char* kCliWriteInterrupted =
-    "Interrupted: the write was stopped part way, so the FT-50 may hold part of the new image.\n"
-    "Put the FT-50 back into clone load mode and write the file again.";
+    N_("Interrupted: the write was stopped part way, so the FT-50 may hold part of the new image.\n"
+       "Put the FT-50 back into clone load mode and write the file again.");
 inline constexpr const char* kCliWriteInterruptedEarly =
-    "Interrupted: the write was stopped before anything was sent; the FT-50 is unchanged.";
+    N_("Interrupted: the write was stopped before anything was sent; the FT-50 is unchanged.");
 
 // Messages on standard error; a progress line in the making is ended first.
 class CliRadioMessages : public MessageHost {

@@ -10,6 +10,7 @@
 #include "cli/cli_host.h"
 #include "forms/docdiff.h"
 #include "radio/datafile.h"
+#include "radio/catalog.h"
 
 namespace {
 
@@ -18,9 +19,9 @@ constexpr int kExitTrouble = 2;  // as diff(1): a file that does not load
 
 int RunDiff(const CliCommand& self, const std::vector<std::string>& args) {
   const CliWords w = SplitWords(args);
-  if (!w.options.empty()) return UsageError(std::string(self.name) + ": unknown option '" + w.options.front() + "'");
-  if (w.words.size() < 2) return UsageError(std::string(self.name) + ": needs two files");
-  if (w.words.size() > 2) return UsageError(std::string(self.name) + ": unexpected word '" + w.words[2] + "'");
+  if (!w.options.empty()) return UsageError(std::string(self.name) + Tr(": unknown option '") + w.options.front() + "'");
+  if (w.words.size() < 2) return UsageError(std::string(self.name) + Tr(": needs two files"));
+  if (w.words.size() > 2) return UsageError(std::string(self.name) + Tr(": unexpected word '") + w.words[2] + "'");
   auto a = std::make_unique<FT50DATAFILE>();
   auto b = std::make_unique<FT50DATAFILE>();
   if (!CliLoadEither(a.get(), w.words[0]) || !CliLoadEither(b.get(), w.words[1])) return kExitTrouble;
@@ -35,7 +36,7 @@ int RunDiff(const CliCommand& self, const std::vector<std::string>& args) {
 extern const CliCommand CmdDiff = {
     "diff",
     "diff A B",
-    "    Compares two radio data files (or templates) and prints what differs\n"
+    N_("    Compares two radio data files (or templates) and prints what differs\n"
     "    from A to B, as the review before a write shows it: the channel lines\n"
     "    added, removed, moved and changed (with the fields that changed), the\n"
     "    VFO and home records, channels not in use whose stored bytes changed,\n"
@@ -44,6 +45,6 @@ extern const CliCommand CmdDiff = {
     "    the bytes that nothing names.\n"
     "    Prints nothing when they are the same.\n"
     "    Exit status: 0 the same, 1 they differ, 2 a file does not load (the\n"
-    "    reason is on standard error) or the command line is wrong.",
+    "    reason is on standard error) or the command line is wrong."),
     RunDiff,
 };

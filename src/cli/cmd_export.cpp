@@ -8,17 +8,18 @@
 #include "cli/cli_host.h"
 #include "radio/chancsv.h"
 #include "radio/datafile.h"
+#include "radio/catalog.h"
 
 namespace {
 
 int RunExport(const CliCommand& self, const std::vector<std::string>& args) {
   const CliWords w = SplitWords(args);
   const std::string name = self.name;
-  if (!w.options.empty()) return UsageError(name + ": unknown option '" + w.options.front() + "'");
-  if (w.words.empty()) return UsageError(name + ": missing FILE");
-  if (w.words.size() > 2) return UsageError(name + ": unexpected word '" + w.words[2] + "'");
+  if (!w.options.empty()) return UsageError(name + Tr(": unknown option '") + w.options.front() + "'");
+  if (w.words.empty()) return UsageError(name + Tr(": missing FILE"));
+  if (w.words.size() > 2) return UsageError(name + Tr(": unexpected word '") + w.words[2] + "'");
   for (const std::string& word : w.words) {
-    if (word.empty()) return UsageError(name + ": a file name is empty");
+    if (word.empty()) return UsageError(name + Tr(": a file name is empty"));
   }
   static FT50DATAFILE doc;
   if (!CliLoad(DataFileKind::Rdf, &doc, w.words[0])) return CLI_EXIT_FAILED;
@@ -32,11 +33,11 @@ int RunExport(const CliCommand& self, const std::vector<std::string>& args) {
 extern const CliCommand CmdExport = {
     "export",
     "export FILE [OUT.csv]",
-    "    Writes the channels in use of the radio data file FILE as a CSV channel\n"
+    N_("    Writes the channels in use of the radio data file FILE as a CSV channel\n"
     "    list, the layout other radio programmers read: a header line naming the\n"
     "    columns, then one row per channel.  The list goes to standard output\n"
     "    (also when OUT.csv is \"-\"), or into OUT.csv, which is replaced only once\n"
     "    the new one is completely written.  A device or a pipe named as OUT.csv\n"
-    "    is written into, never replaced.",
+    "    is written into, never replaced."),
     RunExport,
 };

@@ -20,6 +20,7 @@
 #include "radio/chancsv_columns.h"
 #include "radio/datafile.h"
 #include "radio/memchan.h"
+#include "radio/catalog.h"
 #include "radio/pathtext.h"
 
 namespace {
@@ -58,19 +59,19 @@ int RunImport(const CliCommand& self, const std::vector<std::string>& args) {
       quiet = true;
     } else if (o.rfind("--first=", 0) == 0) {
       first = ChannelNumber(o.substr(8));
-      if (first == 0) return UsageError(name + ": --first= needs a channel from 1 to 110 (or L1 to U5)");
+      if (first == 0) return UsageError(name + Tr(": --first= needs a channel from 1 to 110 (or L1 to U5)"));
     } else if (o.rfind("--output=", 0) == 0) {
       output = o.substr(9);
-      if (output.empty()) return UsageError(name + ": --output= needs a file name");
+      if (output.empty()) return UsageError(name + Tr(": --output= needs a file name"));
     } else {
-      return UsageError(name + ": unknown option '" + o + "'");
+      return UsageError(name + Tr(": unknown option '") + o + "'");
     }
   }
-  if (w.words.empty()) return UsageError(name + ": missing FILE");
-  if (w.words.size() == 1) return UsageError(name + ": missing IN.csv");
-  if (w.words.size() > 2) return UsageError(name + ": unexpected word '" + w.words[2] + "'");
+  if (w.words.empty()) return UsageError(name + Tr(": missing FILE"));
+  if (w.words.size() == 1) return UsageError(name + Tr(": missing IN.csv"));
+  if (w.words.size() > 2) return UsageError(name + Tr(": unexpected word '") + w.words[2] + "'");
   for (const std::string& word : w.words) {
-    if (word.empty()) return UsageError(name + ": a file name is empty");
+    if (word.empty()) return UsageError(name + Tr(": a file name is empty"));
   }
   const std::string& file = w.words[0];
   const std::string& csvPath = w.words[1];
@@ -125,7 +126,7 @@ int RunImport(const CliCommand& self, const std::vector<std::string>& args) {
   }
   if (!ApplyChannelsCsv(&doc, imp, replace)) {
     std::fflush(stdout);
-    CliError(file + ": " + kMsgCsvChannel1);
+    CliError(file + ": " + Tr(kMsgCsvChannel1));
     return CLI_EXIT_FAILED;
   }
   // The summary comes once the result is safely written, so it never
@@ -144,7 +145,7 @@ int RunImport(const CliCommand& self, const std::vector<std::string>& args) {
 extern const CliCommand CmdImport = {
     "import",
     "import [--replace] [--first=N] [--dry-run] [--quiet] [--output=OUT] FILE IN.csv",
-    "    Reads the CSV channel list IN.csv (\"-\": standard input) into the radio\n"
+    N_("    Reads the CSV channel list IN.csv (\"-\": standard input) into the radio\n"
     "    data file FILE.  The Location column takes 1 to 110 or L1 to U5.  The\n"
     "    separator (comma, semicolon or tab) is the one of the header line; a file\n"
     "    that is not UTF-8 is read as Windows-1252, and says so; UTF-16 with its\n"
@@ -174,6 +175,6 @@ extern const CliCommand CmdImport = {
     "      --output=OUT    write the result to OUT and leave FILE as it is\n"
     "    Exit status 0 when every row went in, 3 when some were left out, 1 when\n"
     "    the list or the file was refused, or no row went in, and nothing was\n"
-    "    written.",
+    "    written."),
     RunImport,
 };

@@ -8,6 +8,7 @@
 #include "cli/cli_host.h"
 #include "radio/datafile.h"
 #include "radio/memchan.h"
+#include "radio/catalog.h"
 
 namespace {
 
@@ -30,22 +31,22 @@ int RunInfo(const CliCommand& self, const std::vector<std::string>& args) {
 
   using H = FT50DATAFILE;
   PrintLine("Magic", Field(doc, H::HDR_MAGIC, 4));
-  PrintLine("Radio tag", Field(doc, H::HDR_TAG, 4));
+  PrintLine(Tr("Radio tag"), Field(doc, H::HDR_TAG, 4));
   PrintLine("Version", doc.GetU32(H::HDR_VERSION));
   PrintLine("Size", doc.GetU32(H::HDR_SIZE));
-  PrintLine("Radio name", HeaderRadioName(doc));
-  PrintLine("Channel count", doc.GetU16(H::HDR_NUM_CHANS));
-  PrintLine("Common record size", doc.GetU16(H::HDR_COMMON_SIZE));
-  PrintLine("Alpha text size", doc.GetU16(H::HDR_ALPHA_SIZE));
-  PrintLine("Comment size", doc.GetU16(H::HDR_COMMENT_SIZE));
-  PrintLine("Common records offset", doc.GetU32(H::HDR_COMMON_OFS));
-  PrintLine("Alpha texts offset", doc.GetU32(H::HDR_ALPHA_OFS));
-  PrintLine("Comments offset", doc.GetU32(H::HDR_COMMENTS_OFS));
-  PrintLine("Image offset", doc.GetU32(H::HDR_IMAGE_OFS));
+  PrintLine(Tr("Radio name"), HeaderRadioName(doc));
+  PrintLine(Tr("Channel count"), doc.GetU16(H::HDR_NUM_CHANS));
+  PrintLine(Tr("Common record size"), doc.GetU16(H::HDR_COMMON_SIZE));
+  PrintLine(Tr("Alpha text size"), doc.GetU16(H::HDR_ALPHA_SIZE));
+  PrintLine(Tr("Comment size"), doc.GetU16(H::HDR_COMMENT_SIZE));
+  PrintLine(Tr("Common records offset"), doc.GetU32(H::HDR_COMMON_OFS));
+  PrintLine(Tr("Alpha texts offset"), doc.GetU32(H::HDR_ALPHA_OFS));
+  PrintLine(Tr("Comments offset"), doc.GetU32(H::HDR_COMMENTS_OFS));
+  PrintLine(Tr("Image offset"), doc.GetU32(H::HDR_IMAGE_OFS));
   PrintLine("Comment", Field(doc, H::HDR_COMMENT, DOC_HEADER_SIZE - H::HDR_COMMENT));
   unsigned long used = 0;
   for (int i = 0; i < GetNumMemChans(&doc); ++i) used += static_cast<unsigned long>(GetMemChanUsedBit(&doc, i));
-  PrintLine("Channels in use", used);
+  PrintLine(Tr("Channels in use"), used);
   return std::fflush(stdout) == 0 ? CLI_EXIT_OK : CLI_EXIT_FAILED;
 }
 
@@ -54,13 +55,13 @@ int RunInfo(const CliCommand& self, const std::vector<std::string>& args) {
 extern const CliCommand CmdInfo = {
     "info",
     "info FILE",
-    "    Loads FILE (a template when it begins with the magic \"TPL\", else a\n"
+    N_("    Loads FILE (a template when it begins with the magic \"TPL\", else a\n"
     "    radio data file) and prints its header, one \"Label: value\" line each:\n"
     "      Magic, Radio tag, Version, Size, Radio name, Channel count,\n"
     "      Common record size, Alpha text size, Comment size,\n"
     "      Common records offset, Alpha texts offset, Comments offset,\n"
     "      Image offset, Comment\n"
     "    and then \"Channels in use\", the number of channels programmed (at\n"
-    "    most 110, however many channels the header declares).",
+    "    most 110, however many channels the header declares)."),
     RunInfo,
 };

@@ -10,6 +10,7 @@
 #include "cli/cli_list_table.h"
 #include "radio/datafile.h"
 #include "radio/pathtext.h"
+#include "radio/catalog.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ int RunList(const CliCommand& self, const std::vector<std::string>& args) {
 extern const CliCommand CmdList = {
     "list",
     "list FILE",
-    "    Loads the radio data file FILE and prints its channels in use:\n"
+    N_("    Loads the radio data file FILE and prints its channels in use:\n"
     "    \"Quorlin file: NAME\", an empty line, a heading, then one line per\n"
     "    channel, in these columns:\n"
     "      Chan      the channel: 1 to 100, the scan limits L1 to U5\n"
@@ -61,6 +62,6 @@ extern const CliCommand CmdList = {
     "      S         skipped on scan\n"
     "      M         masked (hidden on the radio)\n"
     "      Tag       the alpha tag, then the channel's Comment\n"
-    "    Text is written in UTF-8.",
+    "    Text is written in UTF-8."),
     RunList,
 };

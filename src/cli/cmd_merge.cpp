@@ -9,6 +9,8 @@
 #include "radio/datafile.h"
 #include "radio/memchan.h"
 #include "radio/merge.h"
+#include "radio/catalog.h"
+#include "radio/utf8text.h"
 
 namespace {
 
@@ -34,7 +36,7 @@ bool ParseStart(const std::string& text, long& value) {
 int TakeOptions(const std::string& name, const std::vector<std::string>& options, MergeOptions& o) {
   for (const std::string& opt : options) {
     if (opt.rfind("--start=", 0) == 0) {
-      if (!ParseStart(opt.substr(8), o.start)) return UsageError(name + ": --start needs a channel number");
+      if (!ParseStart(opt.substr(8), o.start)) return UsageError(name + Tr(": --start needs a channel number"));
       o.haveStart = true;
     } else if (opt == "--overwrite") {
       o.settings.bOverwrite = 1;
@@ -43,15 +45,15 @@ int TakeOptions(const std::string& name, const std::vector<std::string>& options
     } else if (opt.rfind("--key=", 0) == 0) {
       const std::string key = opt.substr(6);
       if (key.size() > static_cast<std::size_t>(MERGE_KEY_MAX)) {
-        return UsageError(name + ": --key holds at most 31 characters");
+        return UsageError(name + Tr(": --key holds at most 31 characters"));
       }
       o.settings.bUseKey = 1;
       o.settings.SetKey(key);
     } else if (opt.rfind("--output=", 0) == 0) {
       o.output = opt.substr(9);
-      if (o.output.empty()) return UsageError(name + ": --output needs a file");
+      if (o.output.empty()) return UsageError(name + Tr(": --output needs a file"));
     } else {
-      return UsageError(name + ": unknown option '" + opt + "'");
+      return UsageError(name + Tr(": unknown option '") + opt + "'");
     }
   }
   return CLI_EXIT_OK;
@@ -62,12 +64,12 @@ int RunMerge(const CliCommand& self, const std::vector<std::string>& args) {
   const CliWords w = SplitWords(args);
   MergeOptions o;
   if (int rc = TakeOptions(name, w.options, o); rc != CLI_EXIT_OK) return rc;
-  if (w.words.empty()) return UsageError(name + ": missing TARGET");
-  if (w.words.size() < 2) return UsageError(name + ": missing SOURCE");
-  if (w.words.size() > 2) return UsageError(name + ": unexpected word '" + w.words[2] + "'");
+  if (w.words.empty()) return UsageError(name + Tr(": missing TARGET"));
+  if (w.words.size() < 2) return UsageError(name + Tr(": missing SOURCE"));
+  if (w.words.size() > 2) return UsageError(name + Tr(": unexpected word '") + w.words[2] + "'");
   const std::string& target = w.words[0];
   const std::string& source = w.words[1];
-  if (target.empty() || source.empty()) return UsageError(name + ": TARGET and SOURCE must not be empty");
+  if (target.empty() || source.empty()) return UsageError(name + Tr(": TARGET and SOURCE must not be empty"));
 
   static FT50DATAFILE doc;
   CliMessageHost host;
@@ -81,8 +83,10 @@ int RunMerge(const CliCommand& self, const std::vector<std::string>& args) {
     explicit SourceWords(const std::string& p) : path(p) {}
     MsgAnswer ShowMessage(const std::string& text, const std::string&, MsgIcon, MsgButtons) override {
       std::string reason = text;
-      if (text.rfind("Not a radio data file:\n", 0) == 0) reason = "not a radio data file";
-      if (text == kMsgMergeBadFormat) reason = "radio data file has invalid format";
+      // The refusal as the merge words it, translated, up to the file's name.
+      const std::string notRadioFile = Tr(kMsgMergeNotRadioFile);
+      if (text.rfind(notRadioFile.substr(0, notRadioFile.find("%s")), 0) == 0) reason = Tr("not a radio data file");
+      if (text == kMsgMergeBadFormat) reason = Tr("radio data file has invalid format");
       CliError(path + ": " + reason);
       return MsgAnswer::Ok;
     }
@@ -91,10 +95,10 @@ int RunMerge(const CliCommand& self, const std::vector<std::string>& args) {
 
   // What the dialog shows when it opens.
   const long start = o.haveStart ? o.start : FindStartBiggestUnusedMemory(&doc) + 1;
-  std::printf("Radio Type: %s\n", src.hdr.radioName.c_str());
-  std::printf("Available memories: %d\n", CountAvailable(src));
-  std::printf("Selected: %d\n", CountSelected(src, o.settings));
-  std::printf("Starting memory channel: %ld\n", start);
+  std::printf(Tr("Radio Type: %s\n"), Latin1ToUtf8(src.hdr.radioName).c_str());
+  std::printf(Tr("Available memories: %d\n"), CountAvailable(src));
+  std::printf(Tr("Selected: %d\n"), CountSelected(src, o.settings));
+  std::printf(Tr("Starting memory channel: %ld\n"), start);
   std::fflush(stdout);
 
   const MergeCheck check = CheckMerge(&doc, src, o.settings, start);
@@ -112,7 +116,7 @@ int RunMerge(const CliCommand& self, const std::vector<std::string>& args) {
 extern const CliCommand CmdMerge = {
     "merge",
     "merge [--start=N] [--overwrite] [--key=TEXT] [--ham-only] [--output=OUT] TARGET SOURCE",
-    "    Merges channels of the radio data file SOURCE into TARGET, as Memory >\n"
+    N_("    Merges channels of the radio data file SOURCE into TARGET, as Memory >\n"
     "    Merge from... does: the channels of SOURCE in use and inside the radio's\n"
     "    range are placed one after another from the starting channel on.\n"
     "    Prints the source's \"Radio Type\", the available and selected counts and\n"
@@ -127,6 +131,6 @@ extern const CliCommand CmdMerge = {
     "    --output=OUT   write the result to OUT; TARGET stays as it is (default:\n"
     "                   TARGET is replaced, once the new file is completely written)\n"
     "    When the channels cannot be merged the reason is printed on standard\n"
-    "    error and nothing is written.",
+    "    error and nothing is written."),
     RunMerge,
 };

@@ -6,6 +6,7 @@
 #include "cli/cli_files.h"
 #include "radio/datafile.h"
 #include "radio/factory.h"
+#include "radio/catalog.h"
 
 namespace {
 
@@ -23,8 +24,8 @@ int RunNew(const CliCommand& self, const std::vector<std::string>& args) {
 extern const CliCommand CmdNew = {
     "new",
     "new FILE",
-    "    Writes FILE as a new radio data file: the factory settings with one\n"
+    N_("    Writes FILE as a new radio data file: the factory settings with one\n"
     "    channel (1, 144.000 MHz) in use, no comments.  An existing FILE is\n"
-    "    replaced only once the new one is completely written.",
+    "    replaced only once the new one is completely written."),
     RunNew,
 };

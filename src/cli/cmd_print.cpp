@@ -17,6 +17,7 @@
 #include "forms/print.h"
 #include "hostqt/qt_page_printer.h"
 #include "radio/datafile.h"
+#include "radio/catalog.h"
 
 namespace {
 
@@ -59,21 +60,21 @@ int RunPrint(const CliCommand& self, const std::vector<std::string>& args) {
   for (const std::string& o : w.options) {
     if (o.rfind("--output=", 0) == 0) {
       output = o.substr(9);
-      if (output.empty()) return UsageError(name + ": --output needs a file");
+      if (output.empty()) return UsageError(name + Tr(": --output needs a file"));
     } else if (o == "--page-size=A4" || o == "--page-size=a4") {
       pageSize = QPageSize(QPageSize::A4);
     } else if (o == "--page-size=Letter" || o == "--page-size=letter") {
       pageSize = QPageSize(QPageSize::Letter);
     } else if (o.rfind("--page-size=", 0) == 0) {
-      return UsageError(name + ": --page-size is A4 or Letter");
+      return UsageError(name + Tr(": --page-size is A4 or Letter"));
     } else {
-      return UsageError(name + ": unknown option '" + o + "'");
+      return UsageError(name + Tr(": unknown option '") + o + "'");
     }
   }
-  if (w.words.empty()) return UsageError(name + ": missing FILE");
-  if (w.words.size() > 1) return UsageError(name + ": unexpected word '" + w.words[1] + "'");
+  if (w.words.empty()) return UsageError(name + Tr(": missing FILE"));
+  if (w.words.size() > 1) return UsageError(name + Tr(": unexpected word '") + w.words[1] + "'");
   const std::string file = w.words.front();
-  if (file.empty()) return UsageError(name + ": FILE is empty");
+  if (file.empty()) return UsageError(name + Tr(": FILE is empty"));
   if (output.empty()) output = DefaultOutput(file);
 
   static FT50DATAFILE doc;
@@ -113,12 +114,12 @@ int RunPrint(const CliCommand& self, const std::vector<std::string>& args) {
 extern const CliCommand CmdPrint = {
     "print",
     "print [--output=OUT.pdf] [--page-size=A4|Letter] FILE",
-    "    Prints the channel list of the radio data file FILE into a PDF file, page\n"
+    N_("    Prints the channel list of the radio data file FILE into a PDF file, page\n"
     "    for page as File > Print puts it on paper: half-inch margins, a fixed-pitch\n"
     "    font, one copy.\n"
     "    --output=OUT.pdf   the PDF file (default: FILE with the extension .pdf);\n"
     "                       an existing one is replaced once the new one is complete;\n"
     "                       \"-\" is standard output\n"
-    "    --page-size=SIZE   Letter (the default) or A4",
+    "    --page-size=SIZE   Letter (the default) or A4"),
     RunPrint,
 };

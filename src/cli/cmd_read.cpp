@@ -6,6 +6,7 @@
 #include "cli/cli_files.h"
 #include "cli/cli_radio.h"
 #include "radio/datafile.h"
+#include "radio/catalog.h"
 
 namespace {
 
@@ -14,11 +15,11 @@ int RunRead(const CliCommand& self, const std::vector<std::string>& args) {
   CliRadioSession session;
   if (!session.TakePortOption(self.name, w.options, true)) return CLI_EXIT_USAGE;
   if (!session.TakeTraceAndBackupOptions(self.name, w.options, true)) return CLI_EXIT_USAGE;
-  if (!w.options.empty()) return UsageError(std::string(self.name) + ": unknown option '" + w.options.front() + "'");
-  if (w.words.empty()) return UsageError(std::string(self.name) + ": missing FILE");
-  if (w.words.size() > 1) return UsageError(std::string(self.name) + ": unexpected word '" + w.words[1] + "'");
+  if (!w.options.empty()) return UsageError(std::string(self.name) + Tr(": unknown option '") + w.options.front() + "'");
+  if (w.words.empty()) return UsageError(std::string(self.name) + Tr(": missing FILE"));
+  if (w.words.size() > 1) return UsageError(std::string(self.name) + Tr(": unexpected word '") + w.words[1] + "'");
   const std::string file = w.words.front();
-  if (file.empty()) return UsageError(std::string(self.name) + ": FILE is empty");
+  if (file.empty()) return UsageError(std::string(self.name) + Tr(": FILE is empty"));
 
   // A file that cannot be written is found out before the radio is read,
   // not after: the user would have to go through the radio's steps again.
@@ -28,11 +29,11 @@ int RunRead(const CliCommand& self, const std::vector<std::string>& args) {
   CatchInterrupt();
   if (!session.OpenPort()) return CLI_EXIT_FAILED;
   if (!session.GetData(false)) {
-    std::fprintf(stderr, "%s\n", kCliNothingSaved);
+    std::fprintf(stderr, "%s\n", Tr(kCliNothingSaved));
     return CLI_EXIT_FAILED;
   }
   if (!CliSave(&session.doc.Doc, file)) return CLI_EXIT_FAILED;
-  std::fprintf(stderr, "Saved %s\n", file.c_str());
+  std::fprintf(stderr, Tr("Saved %s\n"), file.c_str());
   return CLI_EXIT_OK;
 }
 
@@ -41,7 +42,7 @@ int RunRead(const CliCommand& self, const std::vector<std::string>& args) {
 extern const CliCommand CmdRead = {
     "read",
     "read [--port=PATH|auto|auto:PATH,PATH] [--timeout=SECONDS] [--trace=FILE] [--no-backup] FILE",
-    "    Reads the radio (\"Get data from...\"): put the FT-50 into clone send\n"
+    N_("    Reads the radio (\"Get data from...\"): put the FT-50 into clone send\n"
     "    mode as the steps say; the image is received block by block with its\n"
     "    progress on standard error, and saved as the radio data file FILE.\n"
     "    --port=PATH  the serial port of the clone cable (default: the port\n"
@@ -63,6 +64,6 @@ extern const CliCommand CmdRead = {
     "                 shows; the 50 newest are kept)\n"
     "    On a transfer error the message is shown and, when standard input is a\n"
     "    terminal, Retry or Cancel is asked; otherwise the read stops.  A failed\n"
-    "    or cancelled read (Ctrl-C cancels) writes nothing.",
+    "    or cancelled read (Ctrl-C cancels) writes nothing."),
     RunRead,
 };

@@ -7,6 +7,7 @@
 #include "cli/cli_radio.h"
 #include "clone/templates.h"
 #include "radio/datafile.h"
+#include "radio/catalog.h"
 
 namespace {
 
@@ -16,9 +17,9 @@ int RunTemplate(const CliCommand& self, const std::vector<std::string>& args) {
   CliRadioSession session;
   if (!session.TakePortOption(name, w.options, true)) return CLI_EXIT_USAGE;
   if (!session.TakeTraceAndBackupOptions(name, w.options, true)) return CLI_EXIT_USAGE;
-  if (!w.options.empty()) return UsageError(name + ": unknown option '" + w.options.front() + "'");
-  if (w.words.empty()) return UsageError(name + ": missing NAME");
-  if (w.words.size() > 1) return UsageError(name + ": unexpected word '" + w.words[1] + "'");
+  if (!w.options.empty()) return UsageError(name + Tr(": unknown option '") + w.options.front() + "'");
+  if (w.words.empty()) return UsageError(name + Tr(": missing NAME"));
+  if (w.words.size() > 1) return UsageError(name + Tr(": unexpected word '") + w.words[1] + "'");
 
   // The template is saved in the data folder: a file there that cannot be
   // written is found out before the radio is read.
@@ -32,11 +33,11 @@ int RunTemplate(const CliCommand& self, const std::vector<std::string>& args) {
   if (!session.OpenPort()) return CLI_EXIT_FAILED;
   session.templateName = w.words.front();
   if (!session.GetData(true)) {
-    std::fprintf(stderr, "%s\n", kCliNothingSaved);
+    std::fprintf(stderr, "%s\n", Tr(kCliNothingSaved));
     return CLI_EXIT_FAILED;
   }
   if (!session.templateSaved) return CLI_EXIT_FAILED;
-  std::fprintf(stderr, "Template saved as %s\n", session.settings.pszTemplateFile.c_str());
+  std::fprintf(stderr, Tr("Template saved as %s\n"), session.settings.pszTemplateFile.c_str());
   return CLI_EXIT_OK;
 }
 
@@ -45,7 +46,7 @@ int RunTemplate(const CliCommand& self, const std::vector<std::string>& args) {
 extern const CliCommand CmdTemplate = {
     "template",
     "template [--port=PATH|auto|auto:PATH,PATH] [--timeout=SECONDS] [--trace=FILE] [--no-backup] NAME",
-    "    Reads the radio (\"Create template\") as \"read\" does and saves what it\n"
+    N_("    Reads the radio (\"Create template\") as \"read\" does and saves what it\n"
     "    sent as a template in Quorlin's data folder (the documents folder while\n"
     "    none is set): the first 8 characters of NAME, cut at a \".\" and then at\n"
     "    a blank, with \".tpl\".  The template becomes the one writes use.\n"
@@ -56,6 +57,6 @@ extern const CliCommand CmdTemplate = {
     "                 give up when the radio has not begun to send within SECONDS\n"
     "    --trace=FILE write every byte sent and received, with its time in\n"
     "                 milliseconds and its direction, to the text file FILE\n"
-    "    --no-backup  do not keep a copy of the read in the backup folder",
+    "    --no-backup  do not keep a copy of the read in the backup folder"),
     RunTemplate,
 };

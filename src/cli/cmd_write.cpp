@@ -8,12 +8,13 @@
 #include "cli/cli_radio.h"
 
 #include "radio/datafile.h"
+#include "radio/catalog.h"
 
 namespace {
 
 constexpr const char* kCliNoTemplate =
-    "No template file chosen.  Name one with --template=FILE (make one from the radio\n"
-    "with \"quorlin-cli template NAME\"), or send the file as it is with --no-template.";
+    N_("No template file chosen.  Name one with --template=FILE (make one from the radio\n"
+       "with \"quorlin-cli template NAME\"), or send the file as it is with --no-template.");
 
 int RunWrite(const CliCommand& self, const std::vector<std::string>& args) {
   const std::string name = self.name;
@@ -26,19 +27,19 @@ int RunWrite(const CliCommand& self, const std::vector<std::string>& args) {
   for (const std::string& o : w.options) {
     if (o.rfind("--template=", 0) == 0) {
       templateFile = o.substr(11);
-      if (templateFile.empty()) return UsageError(name + ": --template needs a template file");
+      if (templateFile.empty()) return UsageError(name + Tr(": --template needs a template file"));
       haveTemplate = true;
     } else if (o == "--no-template") {
       noTemplate = true;
     } else {
-      return UsageError(name + ": unknown option '" + o + "'");
+      return UsageError(name + Tr(": unknown option '") + o + "'");
     }
   }
-  if (haveTemplate && noTemplate) return UsageError(name + ": give --template=FILE or --no-template, not both");
-  if (w.words.empty()) return UsageError(name + ": missing FILE");
-  if (w.words.size() > 1) return UsageError(name + ": unexpected word '" + w.words[1] + "'");
+  if (haveTemplate && noTemplate) return UsageError(name + Tr(": give --template=FILE or --no-template, not both"));
+  if (w.words.empty()) return UsageError(name + Tr(": missing FILE"));
+  if (w.words.size() > 1) return UsageError(name + Tr(": unexpected word '") + w.words[1] + "'");
   const std::string file = w.words.front();
-  if (file.empty()) return UsageError(name + ": FILE is empty");
+  if (file.empty()) return UsageError(name + Tr(": FILE is empty"));
 
   // The options hold for this run only; the settings keep their values.
   if (haveTemplate) {
@@ -74,7 +75,7 @@ int RunWrite(const CliCommand& self, const std::vector<std::string>& args) {
 extern const CliCommand CmdWrite = {
     "write",
     "write [--port=PATH] [--template=FILE | --no-template] [--trace=FILE] FILE",
-    "    Sends the radio data file FILE to the radio (\"Send data to...\"): put\n"
+    N_("    Sends the radio data file FILE to the radio (\"Send data to...\"): put\n"
     "    the FT-50 into clone load mode as the steps say; the radio-specific\n"
     "    bytes come from the template file, the blocks go out with their\n"
     "    progress on standard error, and the closing advice is printed.\n"
@@ -85,6 +86,6 @@ extern const CliCommand CmdWrite = {
     "    --trace=FILE     write every byte sent and received, with its time in\n"
     "                     milliseconds and its direction, to the text file FILE\n"
     "    On a transfer error the message is shown and, when standard input is a\n"
-    "    terminal, Retry or Cancel is asked; otherwise the write stops.",
+    "    terminal, Retry or Cancel is asked; otherwise the write stops."),
     RunWrite,
 };

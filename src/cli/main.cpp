@@ -5,10 +5,18 @@
 // and one line in CMakeLists.txt.
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "build_info.h"
+#include "radio/catalog.h"
+#include "cli/cli_platform.h"
+#include "forms/language.h"
+#ifdef QUORLIN_CLI_WIN32
+#include "hoststd/win_language.h"
+#endif
 #include "cli/cli.h"
 #ifdef QUORLIN_CLI_WIN32
 #include "hoststd/win_args.h"
@@ -53,43 +61,56 @@ const CliCommand* const kCommands[] = {CLI_COMMANDS(CLI_ENTRY)};
 bool IsHelpWord(const std::string& w) { return w == "--help" || w == "-h"; }
 
 void PrintCommandHelp(const CliCommand& cmd) {
-  std::printf("  %s %s\n%s\n", CLI_PROGRAM, cmd.synopsis, cmd.help);
+  std::printf("  %s %s\n%s\n", CLI_PROGRAM, cmd.synopsis, Tr(cmd.help));
 }
 
 void PrintHelp() {
-  std::printf(
-      "Usage: %s COMMAND [ARGUMENTS]\n"
-      "       %s COMMAND --help\n"
-      "       %s --help\n"
-      "       %s --version\n"
-      "\n"
-      "Works with the radio data files (.rdf) and template files (.tpl) of the\n"
-      "Yaesu FT-50, the same files the Quorlin program opens and saves.\n"
-      "\n"
-      "Commands:\n",
-      CLI_PROGRAM, CLI_PROGRAM, CLI_PROGRAM, CLI_PROGRAM);
+  std::printf(Tr("Usage: %s COMMAND [ARGUMENTS]\n"
+                 "       %s COMMAND --help\n"
+                 "       %s --help\n"
+                 "       %s --version\n"
+                 "\n"
+                 "Works with the radio data files (.rdf) and template files (.tpl) of the\n"
+                 "Yaesu FT-50, the same files the Quorlin program opens and saves.\n"
+                 "\n"
+                 "Commands:\n"),
+              CLI_PROGRAM, CLI_PROGRAM, CLI_PROGRAM, CLI_PROGRAM);
   for (const CliCommand* cmd : kCommands) {
     PrintCommandHelp(*cmd);
     std::printf("\n");
   }
-  std::printf(
-      "Messages go to standard error, results to standard output.  Every option\n"
-      "with a value may also be written as two words, as --port PATH.  A file\n"
-      "named \"-\" is standard output where export and print write, and standard\n"
-      "input for the list import reads.  A device or a pipe named as a file is\n"
-      "written into, never replaced.\n"
-      "\n"
-      "Exit status:\n"
-      "  0  the command did what was asked\n"
-      "  1  a file could not be loaded or written, or a transfer with the radio failed\n"
-      "     or was cancelled (the reason is on standard error)\n"
-      "  2  the command line is wrong (unknown command or option, missing or extra words)\n"
-      "  3  import: some rows of the channel list were left out, the others went in\n");
+  std::fputs(Tr("Messages go to standard error, results to standard output.  Every option\n"
+                "with a value may also be written as two words, as --port PATH.  A file\n"
+                "named \"-\" is standard output where export and print write, and standard\n"
+                "input for the list import reads.  A device or a pipe named as a file is\n"
+                "written into, never replaced.\n"
+                "\n"
+                "Exit status:\n"
+                "  0  the command did what was asked\n"
+                "  1  a file could not be loaded or written, or a transfer with the radio failed\n"
+                "     or was cancelled (the reason is on standard error)\n"
+                "  2  the command line is wrong (unknown command or option, missing or extra words)\n"
+                "  3  import: some rows of the channel list were left out, the others went in\n"),
+             stdout);
+}
+
+// The language of the messages and the help: the profile's "Language" entry
+// or the system's.
+void StartCliLanguage() {
+  CliProfile profile;
+#ifdef QUORLIN_CLI_WIN32
+  StartLanguage(profile, WindowsUiLanguage(), WindowsModuleFile());
+#else
+  std::error_code ec;
+  const std::string self = std::filesystem::read_symlink("/proc/self/exe", ec).string();
+  StartLanguage(profile, PosixLanguage(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")), self);
+#endif
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  StartCliLanguage();
 #ifdef QUORLIN_CLI_WIN32
   // argv holds the words in the ANSI code page, which cannot spell every
   // file name; the system's own UTF-16 words can.
@@ -99,7 +120,7 @@ int main(int argc, char** argv) {
 #else
   const std::vector<std::string> args(argv + 1, argv + argc);
 #endif
-  if (args.empty()) return UsageError("missing command");
+  if (args.empty()) return UsageError(Tr("missing command"));
   if (IsHelpWord(args.front())) {
     PrintHelp();
     return CLI_EXIT_OK;
@@ -123,6 +144,6 @@ int main(int argc, char** argv) {
     if (!JoinOptionValues(*cmd, rest)) return CLI_EXIT_USAGE;
     return cmd->run(*cmd, rest);
   }
-  if (args.front().size() > 1 && args.front()[0] == '-') return UsageError("unknown option '" + args.front() + "'");
-  return UsageError("unknown command '" + args.front() + "'");
+  if (args.front().size() > 1 && args.front()[0] == '-') return UsageError(Tr("unknown option '") + args.front() + "'");
+  return UsageError(Tr("unknown command '") + args.front() + "'");
 }

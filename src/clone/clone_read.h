@@ -3,14 +3,16 @@
 // command line's read run it.
 #pragma once
 
+#include "radio/catalog.h"
+
 #include "clone/transfer.h"
 #include "clone/wire.h"
 #include "radio/ft50.h"
 
 class CloneReader : public CloneTransfer {
  public:
-  static constexpr const char* kCaption = "Read FT-50";
-  static constexpr const char* kHeading = "Start the FT-50 \"SEND\" mode:";
+  static constexpr const char* kCaption = N_("Read FT-50");
+  static constexpr const char* kHeading = N_("Start the FT-50 \"SEND\" mode:");
   // The steps as shown (an ampersand is a plain character here).
   static constexpr const char* kSteps[4] = {
       "1. Insert clone cable in mic jack (with radio off).",
@@ -18,10 +20,10 @@ class CloneReader : public CloneTransfer {
       "3. Verify FT-50 display shows \"CLON\".",
       "4. Press the FT-50 PTT key.",
   };
-  static constexpr const char* kReceiveTimeout = "Receive Timeout";
-  static constexpr const char* kAcknowledgeError = "Acknowledge Error";
-  static constexpr const char* kCksumError = "Cksum Error";
-  static constexpr const char* kBadReceiveData = "Bad Receive Data";
+  static constexpr const char* kReceiveTimeout = N_("Receive Timeout");
+  static constexpr const char* kAcknowledgeError = N_("Acknowledge Error");
+  static constexpr const char* kCksumError = N_("Cksum Error");
+  static constexpr const char* kBadReceiveData = N_("Bad Receive Data");
   // Timer ticks without progress before a timeout is declared (on the next).
   static constexpr short kTimeoutTicks = 20;
 

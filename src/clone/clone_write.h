@@ -3,6 +3,8 @@
 // machine.  The dialog "DlgWriteFT50" and the command line's write run it.
 #pragma once
 
+#include "radio/catalog.h"
+
 #include <string>
 
 #include "clone/transfer.h"
@@ -20,8 +22,8 @@ constexpr int BLOCK5_PIECE = 16;  // block 5 goes out in 111 pieces of 16
 
 class CloneWriter : public CloneTransfer {
  public:
-  static constexpr const char* kCaption = "Write FT-50";
-  static constexpr const char* kHeading = "Start the FT-50 \"LOAD\" mode:";
+  static constexpr const char* kCaption = N_("Write FT-50");
+  static constexpr const char* kHeading = N_("Start the FT-50 \"LOAD\" mode:");
   // The steps as shown, numbered 1, 3, 4, 5, 6, 7 (an ampersand is a plain
   // character here).  The last one, control 105 of the dialog, is the
   // user's start.
@@ -34,10 +36,10 @@ class CloneWriter : public CloneTransfer {
       "7. Click the OK button.",
   };
   static constexpr const char* kNoTemplate =
-      "No template file specified.\nUse Browse Template to select one\nor Help for create instructions.\n";
-  static constexpr const char* kOutOfMemory = "Out of memory";
-  static constexpr const char* kTimeout = "Timeout waiting for FT-50 response";
-  static constexpr const char* kNak = "FT-50 response was Negative Acknowledge";
+      N_("No template file specified.\nUse Browse Template to select one\nor Help for create instructions.\n");
+  static constexpr const char* kOutOfMemory = N_("Out of memory");
+  static constexpr const char* kTimeout = N_("Timeout waiting for FT-50 response");
+  static constexpr const char* kNak = N_("FT-50 response was Negative Acknowledge");
   static constexpr short kTimeoutTicks = 10;
 
   // States: idle, sending and reading back the echo, waiting for the radio's

@@ -2,11 +2,13 @@
 // transfer, shared by the read, the write and template creation.
 #pragma once
 
+#include "radio/catalog.h"
+
 #include "clone/port.h"
 #include "clone/progress.h"
 #include "clone/transfer.h"
 
-inline constexpr const char* kCannotAccessPort = "Cannot access communications port";
+inline constexpr const char* kCannotAccessPort = N_("Cannot access communications port");
 
 // Clears the line's error state and both queues (twice), enables the port's
 // notices, starts the transfer timer and puts bar at 0.  When the port

@@ -1,4 +1,5 @@
 #include "clone/line_trace.h"
+#include "radio/catalog.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -125,7 +126,7 @@ void TracePort::Drain() {
 }
 
 std::string TraceFailureText(const std::string& path, const std::string& error) {
-  return "The trace of the line could not be written:\n" + path + "\n" + error;
+  return Tr("The trace of the line could not be written:\n") + path + "\n" + error;
 }
 
 int RunTraced(CloneEnv& env, const std::string& tracePath, MessageHost& host,

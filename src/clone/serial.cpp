@@ -1,4 +1,5 @@
 #include "clone/serial.h"
+#include "radio/catalog.h"
 
 #include <algorithm>
 #include <cctype>
@@ -123,17 +124,17 @@ std::string PortDevice(PortState& ps) {
 std::string PortOpenFailureText(const std::string& prefix, PortOpenResult r) {
   std::string text = prefix + ": ";
   switch (r) {
-    case PortOpenResult::InUse: text += "Device in use."; break;
-    case PortOpenResult::AlreadyOpen: text += "Device already open."; break;
-    case PortOpenResult::NoSuchDevice: text += "Unsupported device."; break;
+    case PortOpenResult::InUse: text += Tr("Device in use."); break;
+    case PortOpenResult::AlreadyOpen: text += Tr("Device already open."); break;
+    case PortOpenResult::NoSuchDevice: text += Tr("Unsupported device."); break;
     case PortOpenResult::Ok:
-    case PortOpenResult::Other: text += "Cannot open port."; break;
+    case PortOpenResult::Other: text += Tr("Cannot open port."); break;
     case PortOpenResult::NoPermission:
-      text += "Cannot open port.";
+      text += Tr("Cannot open port.");
 #ifndef _WIN32
       text +=
-          "\nYou have no permission to use this device: add your user to the group that owns it "
-          "(usually \"dialout\"), then log out and in again.";
+          Tr("\nYou have no permission to use this device: add your user to the group that owns it "
+          "(usually \"dialout\"), then log out and in again.");
 #endif
       break;
   }
@@ -193,7 +194,7 @@ int PlaceOverride(PortList& list, const std::string& device, int comPort) {
   }
   if (n == 0) n = comPort >= 1 && comPort < PORT_ITEMS ? comPort : PORT_ITEMS - 1;
   list.device[n] = device;
-  list.label[n] = PortNumberName(n) + "  " + device + "  (command line)";
+  list.label[n] = PortNumberName(n) + "  " + device + Tr("  (command line)");
   return n;
 }
 

@@ -1,5 +1,7 @@
 #include "forms/app.h"
 
+#include "forms/language.h"
+
 #include "forms/dlg_about.h"
 #include "forms/menu.h"
 
@@ -73,6 +75,7 @@ void QuorlinApp::OnCommand(int id) {
   // Whatever the command changes in Doc is one step of the undo history.
   history_.Begin();
   if (id >= CM_FILERECENT1 && id <= CM_FILERECENT4) OpenRecent(id - CM_FILERECENT1);
+  if (id >= CM_LANGUAGE_SYSTEM && id <= CM_LANGUAGE_LAST) CmLanguage(id);
   switch (id) {
     case CM_FILENEW: documents_.CmFileNew(); break;
     case CM_FILEOPEN: documents_.CmFileOpen(); break;
@@ -103,6 +106,14 @@ void QuorlinApp::OnCommand(int id) {
   }
   history_.End(save ? std::string() : UndoStepName(id, mergePrint_.mergedFrom()));
   NoteRecent(generation, path);
+}
+
+void QuorlinApp::CmLanguage(int id) {
+  // An empty entry leaves the choice to the system.
+  const std::string code =
+      id == CM_LANGUAGE_SYSTEM ? std::string() : ProgramLanguages()[static_cast<std::size_t>(id - CM_LANGUAGE_FIRST)].code;
+  profile_.Set(pszIniLanguage, code);
+  host_.ShowMessage(Tr(kMsgLanguageAtNextStart), MsgBoxCaption, MsgIcon::Information, MsgButtons::Ok);
 }
 
 void QuorlinApp::OpenHandedFile(const std::vector<std::string>& args) {

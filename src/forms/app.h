@@ -93,6 +93,8 @@ class QuorlinApp {
  private:
   // File > 1 to 4: the file opened k-th last (0-based).
   void OpenRecent(int k);
+  // Help > Language: stores the choice for the next start and says so.
+  void CmLanguage(int id);
   // After a command: the document's file, when it is another one now,
   // becomes the first of the files opened last.
   void NoteRecent(unsigned generationBefore, const std::string& pathBefore);

@@ -4,6 +4,8 @@
 // the Windows program implement them; the tests do the same with fakes.
 #pragma once
 
+#include "radio/catalog.h"
+
 #include <string>
 #include <vector>
 
@@ -19,19 +21,19 @@ class PrintProgress;
 inline constexpr const char* pszMainWindowTitle = "Quorlin";
 inline constexpr const char* pszHelpFileName = "quorlin.hlp";
 // The installed help document, named for what it is: PREFIX/share/quorlin/quorlin.html.
-inline constexpr const char* pszInstalledHelpFileName = "quorlin.html";
+inline constexpr const char* pszInstalledHelpFileName = N_("quorlin.html");
 // Shown, followed by the help file's path, when it cannot be read.
-inline constexpr const char* kMsgHelpFileUnreadable = "The help file could not be opened:\n";
-inline constexpr const char* pszStartupErrCaption = "Error";
-inline constexpr const char* kMsgCannotRegister = "Cannot register window class";
-inline constexpr const char* kMsgCannotCreateWindow = "Cannot create window";
-inline constexpr const char* kMsgCannotCreateForm = "Cannot create main dialog";
+inline constexpr const char* kMsgHelpFileUnreadable = N_("The help file could not be opened:\n");
+inline constexpr const char* pszStartupErrCaption = N_("Error");
+inline constexpr const char* kMsgCannotRegister = N_("Cannot register window class");
+inline constexpr const char* kMsgCannotCreateWindow = N_("Cannot create window");
+inline constexpr const char* kMsgCannotCreateForm = N_("Cannot create main dialog");
 inline constexpr const char* kMsgFirstRunHint =
-    "One of the first things you should do\nis create a template file.\n"
-    "Select Help|Contents for instructions.";
-inline constexpr const char* kSaveQuestion = "%s has been changed.\nSave file before closing?";
-inline constexpr const char* kOpenTitle = "Open Radio File";
-inline constexpr const char* kSaveTitle = "Save Radio File";
+    N_("One of the first things you should do\nis create a template file.\n"
+    "Select Help|Contents for instructions.");
+inline constexpr const char* kSaveQuestion = N_("%s has been changed.\nSave file before closing?");
+inline constexpr const char* kOpenTitle = N_("Open Radio File");
+inline constexpr const char* kSaveTitle = N_("Save Radio File");
 inline constexpr const char* kRdfExt = "rdf";
 // The port settings every open of the clone port uses.
 inline constexpr const char* kPortSettings = "9600,N,8,2";

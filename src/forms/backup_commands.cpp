@@ -1,4 +1,5 @@
 #include "forms/backup_commands.h"
+#include "radio/catalog.h"
 
 #include <ctime>
 
@@ -7,7 +8,7 @@
 #include "radio/backups.h"
 #include "radio/datafile.h"
 
-inline constexpr const char* kOpenBackupTitle = "Open Backup";
+inline constexpr const char* kOpenBackupTitle = N_("Open Backup");
 
 void BackupCommands::SaveReadBackup() {
   if (settings_.backupDir.empty()) return;

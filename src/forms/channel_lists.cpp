@@ -2,6 +2,7 @@
 // CSV layout other radio programmers read and write.
 
 #include <filesystem>
+#include "radio/catalog.h"
 #include <fstream>
 
 #include "forms/merge_print.h"
@@ -13,15 +14,15 @@
 
 namespace {
 
-constexpr const char* kImportTitle = "Import Channels";
-constexpr const char* kExportTitle = "Export Channels";
+constexpr const char* kImportTitle = N_("Import Channels");
+constexpr const char* kExportTitle = N_("Export Channels");
 constexpr const char* kCsvExt = "csv";
 
 }  // namespace
 
 const std::vector<FileFilter>& CsvFilter() {
-  static const std::vector<FileFilter> filters = {{"Channel lists (*.csv)", "*.csv"},
-                                                  {"All files (*.*)", "*.*"}};
+  static const std::vector<FileFilter> filters = {{N_("Channel lists (*.csv)"), "*.csv"},
+                                                  {N_("All files (*.*)"), "*.*"}};
   return filters;
 }
 
@@ -35,13 +36,13 @@ void MergeAndPrint::CmMemImport() {
   std::ifstream in;
   if (!std::filesystem::is_directory(FsPath(choice.path), ec)) in.open(FsPath(choice.path), std::ios::binary);
   if (!in.is_open()) {
-    host_.ShowMessage("Cannot open file:\n" + choice.path, MsgBoxErrCaption, MsgIcon::Error, MsgButtons::Ok);
+    host_.ShowMessage(Tr("Cannot open file:\n") + choice.path, MsgBoxErrCaption, MsgIcon::Error, MsgButtons::Ok);
     return;
   }
   DocState& doc = documents_.doc();
   const CsvImport import = ReadChannelsCsv(in, GetNumMemChans(&doc.Doc));
   if (!import.refusal.empty()) {
-    host_.ShowMessage(CsvTextToLatin1(CsvRefusalText(choice.path, import.refusal)), MsgBoxErrCaption,
+    host_.ShowMessage(CsvRefusalText(choice.path, import.refusal), MsgBoxErrCaption,
                       MsgIcon::Error, MsgButtons::Ok);
     return;
   }
@@ -52,7 +53,7 @@ void MergeAndPrint::CmMemImport() {
   DlgImportChannels review(import, doc.EdDoc, [path, channels](const CsvPlacement& placement) {
     std::ifstream again(FsPath(path), std::ios::binary);
     CsvImport failed;
-    failed.refusal = "Cannot open file:\n" + path;
+    failed.refusal = Tr("Cannot open file:\n") + path;
     if (!again.is_open()) return failed;
     return ReadChannelsCsv(again, channels, placement, CsvReport{});
   });

@@ -5,6 +5,8 @@
 // are its two cases; "DlgCreateTemplate" shares its button handling.
 #pragma once
 
+#include "radio/catalog.h"
+
 #include <string>
 
 #include "clone/transfer.h"
@@ -117,8 +119,8 @@ int RunHeadless(CloneDialog& dlg, MemoryView& view, MsClock& clock, const Headle
 
 // The template chooser of "Browse Template": 1 and pszTemplateFile set to
 // the chosen full path, or 0 when the user cancelled (nothing changes).
-inline constexpr const char* kTplDialogTitle = "Select Radio Template File";
-inline constexpr const char* kTplFilterName = "Radio Files (*.tpl)";
+inline constexpr const char* kTplDialogTitle = N_("Select Radio Template File");
+inline constexpr const char* kTplFilterName = N_("Radio Files (*.tpl)");
 inline constexpr const char* kTplPattern = "*.tpl";
 inline constexpr const char* kTplDefaultExt = "tpl";
 int BrowseTemplate(CloneHost& host, Settings& settings);

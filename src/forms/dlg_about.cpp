@@ -1,10 +1,14 @@
 #include "forms/dlg_about.h"
+#include "radio/catalog.h"
+#include "forms/language.h"
 
 bool DlgAbout::OnInit(FormView& view) {
   view_ = &view;
   view.SetText(IDC_ABOUT_NAME, kAboutName);
-  view.SetText(IDC_ABOUT_VERSION, kAboutVersion);
-  view.SetText(IDC_ABOUT_LICENSE, kAboutLicense);
+  std::string version = Tr(kAboutVersion);
+  if (LanguageInUse() != "en") version += std::string("\n") + Tr(kAboutTranslation) + "\n" + Tr(kAboutHelpEnglish);
+  view.SetText(IDC_ABOUT_VERSION, version);
+  view.SetText(IDC_ABOUT_LICENSE, Tr(kAboutLicense));
   return false;
 }
 

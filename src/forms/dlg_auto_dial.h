@@ -3,13 +3,15 @@
 // only.
 #pragma once
 
+#include "radio/catalog.h"
+
 #include "forms/input_error.h"
 #include "radio/ft50.h"
 #include "ui/form_view.h"
 
-inline constexpr const char* kAutoDialCaption = "Auto Dial Memories";
-inline constexpr const char* kMsgTooManyDigits = "Too many digits in phone number\nPlease limit to 16 digits";
-inline constexpr const char* kMsgInvalidDigit = "Invalid digit in number\nPlease use 0-9, A-F, # or *";
+inline constexpr const char* kAutoDialCaption = N_("Auto Dial Memories");
+inline constexpr const char* kMsgTooManyDigits = N_("Too many digits in phone number\nPlease limit to 16 digits");
+inline constexpr const char* kMsgInvalidDigit = N_("Invalid digit in number\nPlease use 0-9, A-F, # or *");
 
 constexpr int IDC_DIAL_STARPOUND = 101;
 constexpr int IDC_DIAL_NUMBER1 = 301;  // numbers 1 to 8: 301 to 308

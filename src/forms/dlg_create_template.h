@@ -2,6 +2,8 @@
 // from the radio under.
 #pragma once
 
+#include "radio/catalog.h"
+
 #include <string>
 
 #include <system_error>
@@ -21,9 +23,9 @@ WriteResult WriteTemplateFile(CloneEnv& env, const std::string& typed, std::stri
 
 class DlgCreateTemplate : public TransferForm {
  public:
-  static constexpr const char* kCaption = "Create Template";
-  static constexpr const char* kPrompt = "Enter filename without extension";
-  static constexpr const char* kDefaultName = "Template";
+  static constexpr const char* kCaption = N_("Create Template");
+  static constexpr const char* kPrompt = N_("Enter filename without extension");
+  static constexpr const char* kDefaultName = N_("Template");
 
   // Saves env.doc.EdDoc; file errors are shown through owner (the main
   // window).

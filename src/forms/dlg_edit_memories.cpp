@@ -1,9 +1,11 @@
 #include "forms/dlg_edit_memories.h"
+#include "radio/catalog.h"
 
 #include <algorithm>
 #include <optional>
 
 #include "radio/memchan.h"
+#include "radio/utf8text.h"
 
 namespace {
 
@@ -44,8 +46,8 @@ DlgEditMemories::DlgEditMemories(DocState& ds, ChannelDefaults& defaults, const 
 
 std::string DlgEditMemories::Title() const {
   const std::string names = MemChanNamesText(ds_.EdDoc, channels_);
-  if (names.size() <= kTitleNamesMax) return "Edit Memory Channels " + names;
-  return "Edit " + std::to_string(channels_.size()) + " Memory Channels";
+  if (names.size() <= kTitleNamesMax) return Tr("Edit Memory Channels ") + names;
+  return Tr("Edit ") + std::to_string(channels_.size()) + Tr(" Memory Channels");
 }
 
 bool DlgEditMemories::OnInit(FormView& view) {
@@ -97,7 +99,7 @@ ChannelChanges DlgEditMemories::ReadChanges() {
   c.showAlpha = check(IDC_EM_SHOW);
   c.skip = check(IDC_EM_SKIP);
   c.mask = check(IDC_EM_MASK);
-  c.comment = text(v.GetText(IDC_EM_COMMENT));
+  c.comment = text(Utf8ToLatin1(v.GetText(IDC_EM_COMMENT)));
   return c;
 }
 

@@ -5,6 +5,8 @@
 // they are.
 #pragma once
 
+#include "radio/catalog.h"
+
 #include <string>
 #include <vector>
 
@@ -14,9 +16,9 @@
 // Some channels would break the rules: they are named, one line per
 // reason, and the user says whether the others take the changes.
 inline constexpr const char* kMsgChannelsBreakRules =
-    "These channels cannot take the changes and stay as they are:\n%s\n\nStore the changes into the other channels?";
+    N_("These channels cannot take the changes and stay as they are:\n%s\n\nStore the changes into the other channels?");
 // Every channel would break the rules.
-inline constexpr const char* kMsgNoChannelTakesChanges = "None of these channels can take the changes:\n%s";
+inline constexpr const char* kMsgNoChannelTakesChanges = N_("None of these channels can take the changes:\n%s");
 
 class DlgEditMemories : public DlgEditMemory {
  public:

@@ -6,7 +6,9 @@
 
 #include "radio/factory.h"
 #include "radio/memchan.h"
+#include "radio/utf8text.h"
 #include "radio/misc.h"
+#include "radio/catalog.h"
 
 namespace {
 
@@ -50,7 +52,7 @@ void DlgEditMemory::FillLists() {
   FormView& v = *view_;
   auto fill = [&v](int id, auto&& entries) {
     v.ClearList(id);
-    for (const auto& e : entries) v.AddListItem(id, e);
+    for (const auto& e : entries) v.AddListItem(id, Tr(e));
   };
   fill(IDC_EM_TONEMODE, kToneModeEntries);
   fill(IDC_EM_RXMODE, kRxModeEntries);
@@ -148,7 +150,7 @@ void DlgEditMemory::FillFromRecord(const FT50MCHN& rec, unsigned char info) {
     // A comment read from a file need not end inside its field; the box
     // takes what the field holds up to its limit.
     const char* comment = ds_.EdDoc.comments[EditMemSel];
-    v.SetText(IDC_EM_COMMENT, std::string(comment, strnlen(comment, DOC_COMMENT_SIZE - 1)));
+    v.SetText(IDC_EM_COMMENT, Latin1ToUtf8(std::string(comment, strnlen(comment, DOC_COMMENT_SIZE - 1))));
   }
   v.SetCheck(IDC_EM_HIGH, rec.HighPower());
   v.SetListSel(IDC_EM_LOWPOWER, Entry(rec.LowPower(), kLowPowerEntries.size()));
@@ -290,7 +292,7 @@ ChannelFields DlgEditMemory::ReadFields() {
   if (target_.memoryChannel) {
     f.skip = v.GetCheck(IDC_EM_SKIP);
     f.mask = v.GetCheck(IDC_EM_MASK);
-    f.comment = v.GetText(IDC_EM_COMMENT);
+    f.comment = Utf8ToLatin1(v.GetText(IDC_EM_COMMENT));
   }
   return f;
 }

@@ -4,6 +4,8 @@
 // to the dialog's controls and events.
 #pragma once
 
+#include "radio/catalog.h"
+
 #include <array>
 #include <string>
 
@@ -42,24 +44,24 @@ constexpr int HELP_CHANNEL_EDITOR = 107;
 constexpr int HELP_VFO_EDITOR = 111;
 
 // The fixed entries of the editor's lists (position = stored code).
-inline constexpr std::array<const char*, 4> kToneModeEntries = {"None", "CTCSS Tone", "CTCSS Tone Squelch",
-                                                               "Digital Code Squelch"};
-inline constexpr std::array<const char*, 3> kRxModeEntries = {"Narrow FM", "AM", "Wide FM"};
-inline constexpr std::array<const char*, 3> kLowPowerEntries = {"L1 (0.1 W)", "L2 (1.0 W)", "L3 (2.5 W)"};
-inline constexpr std::array<const char*, 4> kPagingModeEntries = {"None", "Page", "Trigger Page",
-                                                                 "Code Squelch"};
+inline constexpr std::array<const char*, 4> kToneModeEntries = {N_("None"), N_("CTCSS Tone"), N_("CTCSS Tone Squelch"),
+                                                               N_("Digital Code Squelch")};
+inline constexpr std::array<const char*, 3> kRxModeEntries = {N_("Narrow FM"), N_("AM"), N_("Wide FM")};
+inline constexpr std::array<const char*, 3> kLowPowerEntries = {N_("L1 (0.1 W)"), N_("L2 (1.0 W)"), N_("L3 (2.5 W)")};
+inline constexpr std::array<const char*, 4> kPagingModeEntries = {N_("None"), N_("Page"), N_("Trigger Page"),
+                                                                 N_("Code Squelch")};
 
 // The dialog's caption before the form replaces it.
-inline constexpr const char* kEditMemoryCaption = "Edit Memory";
+inline constexpr const char* kEditMemoryCaption = N_("Edit Memory");
 // The check boxes' texts, each with its mnemonic ("&"), as both desktop
 // programs show them.
-inline constexpr const char* kEmMinusText = "Min&us";
-inline constexpr const char* kEmPlusText = "Plu&s";
-inline constexpr const char* kEmSplitText = "Spl&it";
-inline constexpr const char* kEmHighText = "Hi&gh";
-inline constexpr const char* kEmShowText = "Sho&w";
-inline constexpr const char* kEmSkipText = "S&kip on scan";
-inline constexpr const char* kEmMaskText = "Mask memor&y";
+inline constexpr const char* kEmMinusText = N_("Min&us");
+inline constexpr const char* kEmPlusText = N_("Plu&s");
+inline constexpr const char* kEmSplitText = N_("Spl&it");
+inline constexpr const char* kEmHighText = N_("Hi&gh");
+inline constexpr const char* kEmShowText = N_("Sho&w");
+inline constexpr const char* kEmSkipText = N_("S&kip on scan");
+inline constexpr const char* kEmMaskText = N_("Mask memor&y");
 
 class DlgEditMemory : public Form {
  public:

@@ -1,9 +1,11 @@
 #include "forms/dlg_find_memory.h"
 
+#include "radio/utf8text.h"
+
 bool DlgFindMemory::OnInit(FormView& view) {
   view_ = &view;
   view.SetTextLimit(IDC_TEXT, kTextLimit);
-  view.SetText(IDC_TEXT, text_);
+  view.SetText(IDC_TEXT, Latin1ToUtf8(text_));
   view.SelectAllText(IDC_TEXT);
   view.SetFocus(IDC_TEXT);
   return true;
@@ -12,7 +14,9 @@ bool DlgFindMemory::OnInit(FormView& view) {
 void DlgFindMemory::OnCommand(int id) {
   if (view_ == nullptr) return;
   if (id == IDOK) {
-    const std::string text = view_->GetText(IDC_TEXT);
+    // The channel lines are the radio's 8-bit text; the typed text is looked
+    // for in them as such.
+    const std::string text = Utf8ToLatin1(view_->GetText(IDC_TEXT));
     // Nothing to look for: the box waits for a text.
     if (text.find_first_not_of(' ') == std::string::npos) {
       view_->Beep();

@@ -3,15 +3,17 @@
 // the list (and for Find next); Cancel drops it.
 #pragma once
 
+#include "radio/catalog.h"
+
 #include <string>
 
 #include "ui/form_view.h"
 
 class DlgFindMemory : public Form {
  public:
-  static constexpr const char* kCaption = "Find Channel";
-  static constexpr const char* kTextLabel = "Fi&nd what (frequency, tag or comment):";
-  static constexpr const char* kFindButton = "&Find";
+  static constexpr const char* kCaption = N_("Find Channel");
+  static constexpr const char* kTextLabel = N_("Fi&nd what (frequency, tag or comment):");
+  static constexpr const char* kFindButton = N_("&Find");
   static constexpr int IDC_TEXT = 101;
   static constexpr int IDC_TEXT_LABEL = 102;
   static constexpr int kTextLimit = 31;

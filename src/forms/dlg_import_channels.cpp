@@ -1,4 +1,5 @@
 #include "forms/dlg_import_channels.h"
+#include "radio/catalog.h"
 
 #include <cstdio>
 
@@ -22,12 +23,12 @@ std::string Mhz(const std::string& text, bool withHalf = false) {
 // What a row puts into its channel, as the channel editor would show it.
 std::string RowText(const CsvChannelRow& row, const FT50DATAFILE& doc) {
   const ChannelFields& f = row.fields;
-  std::string s = "Line " + std::to_string(row.line) + ", Location " + row.location + " to channel " +
-                  GetMemChanName(&doc, row.position + 1) + ": " + Mhz(f.receive, true) + " MHz";
+  std::string s = Tr("Line ") + std::to_string(row.line) + Tr(", Location ") + row.location + Tr(" to channel ") +
+                  GetMemChanName(&doc, row.position + 1) + ": " + Mhz(f.receive, true) + Tr(" MHz");
   switch (f.shiftMode) {
-    case 1: s += ", minus " + Mhz(f.shift) + " MHz"; break;
-    case 2: s += ", plus " + Mhz(f.shift) + " MHz"; break;
-    case 3: s += ", split, transmit " + Mhz(f.transmit, true) + " MHz"; break;
+    case 1: s += Tr(", minus ") + Mhz(f.shift) + Tr(" MHz"); break;
+    case 2: s += Tr(", plus ") + Mhz(f.shift) + Tr(" MHz"); break;
+    case 3: s += Tr(", split, transmit ") + Mhz(f.transmit, true) + Tr(" MHz"); break;
     default: break;
   }
   char buf[32];
@@ -49,29 +50,29 @@ std::string RowText(const CsvChannelRow& row, const FT50DATAFILE& doc) {
 
 std::vector<std::string> DlgImportChannels::ReviewLines(const CsvImport& import, const FT50DATAFILE& doc) {
   std::vector<std::string> lines;
-  for (const std::string& notice : import.notices) lines.push_back(CsvTextToLatin1(notice));
+  for (const std::string& notice : import.notices) lines.push_back(notice);
   auto row = import.rows.begin();
   auto skip = import.skipped.begin();
   while (row != import.rows.end() || skip != import.skipped.end()) {
     if (skip == import.skipped.end() || (row != import.rows.end() && row->line < skip->line)) {
-      lines.push_back(CsvTextToLatin1(RowText(*row, doc)));
-      for (const std::string& note : row->notes) lines.push_back(CsvTextToLatin1("      " + note));
+      lines.push_back(RowText(*row, doc));
+      for (const std::string& note : row->notes) lines.push_back("      " + note);
       ++row;
     } else {
-      lines.push_back(CsvTextToLatin1(CsvSkipLine(*skip)));
+      lines.push_back(CsvSkipLine(*skip));
       ++skip;
     }
   }
   const long more = import.skippedCount - static_cast<long>(import.skipped.size());
-  if (more > 0) lines.push_back("... and " + std::to_string(more) + " more rows left out");
-  if (!import.stopped.empty()) lines.push_back(CsvTextToLatin1(import.stopped));
-  for (const std::string& line : CsvNameCollisions(import, doc)) lines.push_back(CsvTextToLatin1(line));
+  if (more > 0) lines.push_back(Tr("... and ") + std::to_string(more) + Tr(" more rows left out"));
+  if (!import.stopped.empty()) lines.push_back(import.stopped);
+  for (const std::string& line : CsvNameCollisions(import, doc)) lines.push_back(line);
   return lines;
 }
 
 std::string DlgImportChannels::SummaryText(const CsvImport& import) {
-  return "Channels to import: " + std::to_string(import.rows.size()) +
-         ". Rows left out: " + std::to_string(import.skippedCount + import.unplacedCount) + ".";
+  return Tr("Channels to import: ") + std::to_string(import.rows.size()) +
+         Tr(". Rows left out: ") + std::to_string(import.skippedCount + import.unplacedCount) + ".";
 }
 
 void DlgImportChannels::Fill() {
@@ -88,9 +89,9 @@ bool DlgImportChannels::OnInit(FormView& view) {
   view.SetCheck(IDC_REPLACE, 0);
   // Entry 0: by Location; entry n: from the n-th channel on.
   view.ClearList(IDC_PLACE);
-  view.AddListItem(IDC_PLACE, kPlaceByLocation);
+  view.AddListItem(IDC_PLACE, Tr(kPlaceByLocation));
   for (int n = 1; n <= GetNumMemChans(&target_); ++n) {
-    view.AddListItem(IDC_PLACE, "From channel " + GetMemChanName(&target_, n));
+    view.AddListItem(IDC_PLACE, Tr("From channel ") + GetMemChanName(&target_, n));
   }
   view.SetListSel(IDC_PLACE, 0);
   view.Enable(IDC_PLACE, static_cast<bool>(reread_));
@@ -108,7 +109,7 @@ void DlgImportChannels::Place() {
       first > 0 ? CsvPlaceFrom(first, target_, view_->GetCheck(IDC_REPLACE) != 0) : CsvPlacement{};
   CsvImport again = reread_(placement);
   if (!again.refusal.empty()) {
-    view_->ShowMessage(CsvTextToLatin1(again.refusal), MsgBoxErrCaption, MsgIcon::Error, MsgButtons::Ok);
+    view_->ShowMessage(again.refusal, MsgBoxErrCaption, MsgIcon::Error, MsgButtons::Ok);
     return;
   }
   import_ = std::move(again);

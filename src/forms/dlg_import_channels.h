@@ -7,6 +7,8 @@
 // changes nothing.
 #pragma once
 
+#include "radio/catalog.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,18 +19,18 @@
 
 class DlgImportChannels : public Form {
  public:
-  static constexpr const char* kCaption = "Import Channels";
-  static constexpr const char* kListLabel = "&Rows of the file:";
-  static constexpr const char* kReplaceText = "&Clear all channels first";
-  static constexpr const char* kImportButton = "&Import";
+  static constexpr const char* kCaption = N_("Import Channels");
+  static constexpr const char* kListLabel = N_("&Rows of the file:");
+  static constexpr const char* kReplaceText = N_("&Clear all channels first");
+  static constexpr const char* kImportButton = N_("&Import");
   static constexpr int IDC_ROWS = 101;
   static constexpr int IDC_ROWS_LABEL = 102;
   static constexpr int IDC_SUMMARY = 103;
   static constexpr int IDC_REPLACE = 104;
   static constexpr int IDC_PLACE = 105;
   static constexpr int IDC_PLACE_LABEL = 106;
-  static constexpr const char* kPlaceLabel = "&Place the rows:";
-  static constexpr const char* kPlaceByLocation = "At the file's Locations";
+  static constexpr const char* kPlaceLabel = N_("&Place the rows:");
+  static constexpr const char* kPlaceByLocation = N_("At the file's Locations");
   static constexpr int kHelpContext = 115;
 
   // Reads the file again with another placement.

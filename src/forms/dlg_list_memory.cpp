@@ -17,6 +17,8 @@
 #include "radio/chantext.h"
 #include "radio/memchan.h"
 #include "radio/memlist.h"
+#include "radio/utf8text.h"
+#include "radio/catalog.h"
 
 int DlgListMemory::Count() const { return GetNumMemChans(&ds_.EdDoc); }
 
@@ -33,8 +35,8 @@ void DlgListMemory::SetMemListDraw(bool on) { view_->SetRedraw(IDC_ML_LIST, on);
 
 void DlgListMemory::PutMemListItem(int id, const FT50DATAFILE* doc, int position) {
   view_->DeleteListItem(id, position);
-  view_->InsertListItem(id, position, GetMemListLine(doc, position));
-  view_->SetListItemDescription(id, position, GetMemListDescription(doc, position));
+  view_->InsertListItem(id, position, Latin1ToUtf8(GetMemListLine(doc, position)));
+  view_->SetListItemDescription(id, position, Latin1ToUtf8(GetMemListDescription(doc, position)));
 }
 
 void DlgListMemory::LoadMemList(int position) {
@@ -45,8 +47,8 @@ void DlgListMemory::LoadMemList(const std::vector<int>& lines) {
   SetMemListDraw(false);
   view_->ClearList(IDC_ML_LIST);
   for (int i = 0; i < Count(); ++i) {
-    view_->AddListItem(IDC_ML_LIST, GetMemListLine(&ds_.EdDoc, i));
-    view_->SetListItemDescription(IDC_ML_LIST, i, GetMemListDescription(&ds_.EdDoc, i));
+    view_->AddListItem(IDC_ML_LIST, Latin1ToUtf8(GetMemListLine(&ds_.EdDoc, i)));
+    view_->SetListItemDescription(IDC_ML_LIST, i, Latin1ToUtf8(GetMemListDescription(&ds_.EdDoc, i)));
   }
   if (!lines.empty()) view_->SetListSelection(IDC_ML_LIST, lines);
   SetMemListDraw(true);
@@ -182,7 +184,7 @@ void DlgListMemory::Paste(int first) {
     };
     const CsvImport import = read(first);
     if (!import.refusal.empty()) {
-      view_->ShowMessage(CsvTextToLatin1(kMsgCannotPaste + import.refusal), MsgBoxErrCaption, MsgIcon::Error,
+      view_->ShowMessage(Tr(kMsgCannotPaste) + import.refusal, MsgBoxErrCaption, MsgIcon::Error,
                          MsgButtons::Ok);
       return;
     }
@@ -211,8 +213,8 @@ void DlgListMemory::Sort(const std::vector<int>& lines) {
     view_->Beep();
     return;
   }
-  const std::string what = selected ? "The " + std::to_string(which.size()) + " selected channels"
-                                    : "Channels 1 to " + GetMemChanName(&ds_.EdDoc, which.back() + 1);
+  const std::string what = selected ? Tr("The ") + std::to_string(which.size()) + Tr(" selected channels")
+                                    : Tr("Channels 1 to ") + GetMemChanName(&ds_.EdDoc, which.back() + 1);
   DlgSortMemory dialog(what, sortKey_);
   if (view_->RunDialog(dialog, DialogKind::SortMemory) != 0) return;
   const int top = view_->GetListTop(IDC_ML_LIST);
@@ -233,8 +235,8 @@ void DlgListMemory::Find(bool ask) {
   }
   const int found = FindMemChan(&ds_.EdDoc, findText_, view_->GetListSel(IDC_ML_LIST));
   if (found < 0) {
-    char text[128];
-    std::snprintf(text, sizeof text, kMsgNotFound, findText_.c_str());
+    char text[512];
+    std::snprintf(text, sizeof text, Tr(kMsgNotFound), Latin1ToUtf8(findText_).c_str());
     view_->ShowMessage(text, MsgBoxCaption, MsgIcon::Information, MsgButtons::Ok);
     return;
   }

@@ -3,6 +3,8 @@
 // OK hands EdDoc back to Doc; Cancel drops it.
 #pragma once
 
+#include "radio/catalog.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -38,22 +40,22 @@ constexpr int IDC_ML_EDIT = IDOK;
 
 constexpr int HELP_CHANNEL_LIST = 106;
 
-inline constexpr const char* kMemListCaption = "Memory Channels";
+inline constexpr const char* kMemListCaption = N_("Memory Channels");
 inline constexpr const char* kMemListHeading = "#     Frequency   Pg  PL    Sk  M  Alpha";
 // The heading's words stand over the fields of a line, which start at the
 // list's tab stops (dialog units).
-inline constexpr std::array<const char*, 7> kMemListHeadingFields = {"#",  "Frequency", "Pg",   "PL",
-                                                                    "Sk", "M",         "Alpha"};
+inline constexpr std::array<const char*, 7> kMemListHeadingFields = {"#",  N_("Frequency"), N_("Pg"),   N_("PL"),
+                                                                    N_("Sk"), "M",         N_("Alpha")};
 inline constexpr std::array<int, 6> kMemListTabStops = {18, 58, 72, 90, 102, 112};
-inline constexpr const char* kMsgChannel1Required = "Memory channel 1 must always be programmed";
-inline constexpr const char* kMsgLastChannelActive = "Memory channel %s is active and will be deleted\nProceed?";
+inline constexpr const char* kMsgChannel1Required = N_("Memory channel 1 must always be programmed");
+inline constexpr const char* kMsgLastChannelActive = N_("Memory channel %s is active and will be deleted\nProceed?");
 // The name of one step of the list's own undo, and of the whole list's
 // change in the document's history.
-inline constexpr const char* kUndoListChanges = "Channel list changes";
+inline constexpr const char* kUndoListChanges = N_("Channel list changes");
 // Clipboard text the import refuses as a whole: this and the reason.
-inline constexpr const char* kMsgCannotPaste = "Cannot paste channels:\n";
-inline constexpr const char* kMsgNotFound = "Cannot find \"%s\"";
-inline constexpr const char* kMsgCancelChannelChanges = "Cancel all changes to memory channels?";
+inline constexpr const char* kMsgCannotPaste = N_("Cannot paste channels:\n");
+inline constexpr const char* kMsgNotFound = N_("Cannot find \"%s\"");
+inline constexpr const char* kMsgCancelChannelChanges = N_("Cancel all changes to memory channels?");
 
 class DlgListMemory : public Form {
  public:

@@ -1,24 +1,26 @@
 #include "forms/dlg_main.h"
+#include "radio/catalog.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string>
 
 #include "radio/memchan.h"
+#include "radio/utf8text.h"
 
 namespace {
 
-constexpr const char* kApoEntries[] = {"Off", "30 minutes", "1 hour", "3 hours", "5 hours", "8 hours"};
-constexpr const char* kTotEntries[] = {"OFF", "1 Minute", "2.5 Minutes", "5 Minutes", "10 Minutes"};
-constexpr const char* kRxSaverEntries[] = {"Off",      "200 msec", "300 msec",
-                                           "500 msec", "1 second", "2 second"};
-constexpr const char* kSubDisplayEntries[] = {"Off", "On", "DC"};
-constexpr const char* kScanResumeEntries[] = {"5 seconds", "Signal drop"};
-constexpr const char* kLampEntries[] = {"5 seconds", "Any key", "Continuous"};
-constexpr const char* kLocksEntries[] = {"Key",        "Dial",       "Key + Dial",      "PTT",
-                                         "Key + PTT",  "Dial + PTT", "Key + Dial + PTT"};
-constexpr const char* kArtsModeEntries[] = {"OFF", "Receive", "Transmit", "Rcv/Transmit"};
-constexpr const char* kArtsBeepEntries[] = {"OFF", "In/Out", "All"};
+constexpr const char* kApoEntries[] = {N_("Off"), N_("30 minutes"), N_("1 hour"), N_("3 hours"), N_("5 hours"), N_("8 hours")};
+constexpr const char* kTotEntries[] = {N_("OFF"), N_("1 Minute"), N_("2.5 Minutes"), N_("5 Minutes"), N_("10 Minutes")};
+constexpr const char* kRxSaverEntries[] = {N_("Off"),      N_("200 msec"), N_("300 msec"),
+                                           N_("500 msec"), N_("1 second"), N_("2 second")};
+constexpr const char* kSubDisplayEntries[] = {N_("Off"), N_("On"), N_("DC")};
+constexpr const char* kScanResumeEntries[] = {N_("5 seconds"), N_("Signal drop")};
+constexpr const char* kLampEntries[] = {N_("5 seconds"), N_("Any key"), N_("Continuous")};
+constexpr const char* kLocksEntries[] = {N_("Key"),        N_("Dial"),       N_("Key + Dial"),      N_("PTT"),
+                                         N_("Key + PTT"),  N_("Dial + PTT"), N_("Key + Dial + PTT")};
+constexpr const char* kArtsModeEntries[] = {N_("OFF"), N_("Receive"), N_("Transmit"), N_("Rcv/Transmit")};
+constexpr const char* kArtsBeepEntries[] = {N_("OFF"), N_("In/Out"), N_("All")};
 
 // An "RX Battery Saver" byte above this shows and stores "Off".
 constexpr int kRxSaverMaxShown = 11;
@@ -42,32 +44,32 @@ void StoreComment(FT50DATAFILE& doc, const std::string& text) {
 }  // namespace
 
 const std::array<MainListDef, 9> kMainLists = {{
-    {IDC_APO, "Auto Power Off", nullptr, 2121, -1, true, kApoEntries},
-    {IDC_TOT, "Time Out Timer", nullptr, 2122, -1, false, kTotEntries},
-    {IDC_RXSAVER, "RX Battery Saver", nullptr, 2124, -1, false, kRxSaverEntries},
-    {IDC_SUBDISPLAY, "Sub Display", nullptr, 2119, -1, false, kSubDisplayEntries},
-    {IDC_SCANRESUME, "Scan Resume", nullptr, IMG_SET_3506, 4, false, kScanResumeEntries},
-    {IDC_LAMPMODE, "Lamp Mode", nullptr, 2125, -1, false, kLampEntries},
-    {IDC_LOCKS, "Locks", kGroupLock, 2123, -1, true, kLocksEntries},
-    {IDC_ARTSMODE, "ARTS Mode", kGroupArts, IMG_ARTS_MODE, -1, true, kArtsModeEntries},
-    {IDC_ARTSBEEP, "ARTS Beep", kGroupArts, 2145, -1, false, kArtsBeepEntries},
+    {IDC_APO, N_("Auto Power Off"), nullptr, 2121, -1, true, kApoEntries},
+    {IDC_TOT, N_("Time Out Timer"), nullptr, 2122, -1, false, kTotEntries},
+    {IDC_RXSAVER, N_("RX Battery Saver"), nullptr, 2124, -1, false, kRxSaverEntries},
+    {IDC_SUBDISPLAY, N_("Sub Display"), nullptr, 2119, -1, false, kSubDisplayEntries},
+    {IDC_SCANRESUME, N_("Scan Resume"), nullptr, IMG_SET_3506, 4, false, kScanResumeEntries},
+    {IDC_LAMPMODE, N_("Lamp Mode"), nullptr, 2125, -1, false, kLampEntries},
+    {IDC_LOCKS, N_("Locks"), kGroupLock, 2123, -1, true, kLocksEntries},
+    {IDC_ARTSMODE, N_("ARTS Mode"), kGroupArts, IMG_ARTS_MODE, -1, true, kArtsModeEntries},
+    {IDC_ARTSBEEP, N_("ARTS Beep"), kGroupArts, 2145, -1, false, kArtsBeepEntries},
 }};
 
 const std::array<MainCheckDef, 14> kMainChecks = {{
-    {IDC_LOCKED, "Locked", kGroupLock, CheckKind::Bit, IMG_SET_3506, 1},
-    {IDC_ARTSFAST, "ARTS fast poll", kGroupArts, CheckKind::InvertedBit, IMG_SET_3508, 3},
-    {IDC_AUTORXMODE, "Auto Receive Mode", kGroupToggles, CheckKind::Bit, IMG_SET_3506, 6},
-    {IDC_ARS, "Auto repeater shift", kGroupToggles, CheckKind::Bit, IMG_SET_3506, 3},
-    {IDC_KEYBEEP, "Keypad beep", kGroupToggles, CheckKind::Bit, IMG_SET_3506, 2},
-    {IDC_SCANLAMP, "Scan Lamp", kGroupToggles, CheckKind::Bit, IMG_SET_3506, 5},
-    {IDC_BCLO, "Busy chan lockout", kGroupToggles, CheckKind::Bit, IMG_SET_3507, 4},
-    {IDC_BUSYLED, "Busy LED", kGroupToggles, CheckKind::Bit, IMG_SET_3507, 7},
-    {IDC_TXSAVER, "TX Battery saver", kGroupToggles, CheckKind::Bit, IMG_SET_3507, 0},
-    {IDC_RPTTRACK, "Repeater Input Tracking", kGroupToggles, CheckKind::Bit, IMG_SET_3506, 7},
-    {IDC_REVHMRV, "Reverse primary on Hm/Rv", kGroupToggles, CheckKind::InvertedBit, IMG_SET_3508, 1},
-    {IDC_MONTCALL, "Mon/T.Call is Monitor", kGroupToggles, CheckKind::InvertedBit, IMG_SET_3508, 0},
-    {IDC_GENCOV, "General coverage receive", kGroupToggles, CheckKind::GenCoverage, IMG_GENCOV, 0},
-    {IDC_MEMONLY, "Memory only mode", kGroupToggles, CheckKind::MemoryOnly, IMG_MEM_ONLY, 0},
+    {IDC_LOCKED, N_("Locked"), kGroupLock, CheckKind::Bit, IMG_SET_3506, 1},
+    {IDC_ARTSFAST, N_("ARTS fast poll"), kGroupArts, CheckKind::InvertedBit, IMG_SET_3508, 3},
+    {IDC_AUTORXMODE, N_("Auto Receive Mode"), kGroupToggles, CheckKind::Bit, IMG_SET_3506, 6},
+    {IDC_ARS, N_("Auto repeater shift"), kGroupToggles, CheckKind::Bit, IMG_SET_3506, 3},
+    {IDC_KEYBEEP, N_("Keypad beep"), kGroupToggles, CheckKind::Bit, IMG_SET_3506, 2},
+    {IDC_SCANLAMP, N_("Scan Lamp"), kGroupToggles, CheckKind::Bit, IMG_SET_3506, 5},
+    {IDC_BCLO, N_("Busy chan lockout"), kGroupToggles, CheckKind::Bit, IMG_SET_3507, 4},
+    {IDC_BUSYLED, N_("Busy LED"), kGroupToggles, CheckKind::Bit, IMG_SET_3507, 7},
+    {IDC_TXSAVER, N_("TX Battery saver"), kGroupToggles, CheckKind::Bit, IMG_SET_3507, 0},
+    {IDC_RPTTRACK, N_("Repeater Input Tracking"), kGroupToggles, CheckKind::Bit, IMG_SET_3506, 7},
+    {IDC_REVHMRV, N_("Reverse primary on Hm/Rv"), kGroupToggles, CheckKind::InvertedBit, IMG_SET_3508, 1},
+    {IDC_MONTCALL, N_("Mon/T.Call is Monitor"), kGroupToggles, CheckKind::InvertedBit, IMG_SET_3508, 0},
+    {IDC_GENCOV, N_("General coverage receive"), kGroupToggles, CheckKind::GenCoverage, IMG_GENCOV, 0},
+    {IDC_MEMONLY, N_("Memory only mode"), kGroupToggles, CheckKind::MemoryOnly, IMG_MEM_ONLY, 0},
 }};
 
 namespace {
@@ -114,7 +116,7 @@ const char* MainFormText(int id) {
 void DlgMain::OnInit() {
   for (const MainListDef& list : kMainLists) {
     view_.ClearList(list.id);
-    for (const char* entry : list.entries) view_.AddListItem(list.id, entry);
+    for (const char* entry : list.entries) view_.AddListItem(list.id, Tr(entry));
   }
   view_.SetTextLimit(IDC_COMMENT, DOC_COMMENT_MAX);
   // The radio's memory-only state is shown, never changed here.
@@ -139,7 +141,7 @@ void DlgMain::FillMainDlg(const FT50DATAFILE* doc) {
   // The comment field is 80 bytes; show it even when the file left it
   // without a terminating zero.
   const char* comment = doc->Comment();
-  view_.SetText(IDC_COMMENT, std::string(comment, strnlen(comment, DOC_COMMENT_MAX)));
+  view_.SetText(IDC_COMMENT, Latin1ToUtf8(std::string(comment, strnlen(comment, DOC_COMMENT_MAX))));
 
   for (const MainCheckDef& box : kMainChecks) {
     int checked = 0;
@@ -180,7 +182,7 @@ int DlgMain::ReadMainDlg(DocState& ds) {
     }
   }
 
-  StoreComment(ed, view_.GetText(IDC_COMMENT));
+  StoreComment(ed, Utf8ToLatin1(view_.GetText(IDC_COMMENT)));
 
   for (const MainCheckDef& box : kMainChecks) {
     const int checked = view_.GetCheck(box.id) ? 1 : 0;

@@ -8,6 +8,8 @@
 // widgets from them and DlgMain reads and writes the image through them.
 #pragma once
 
+#include "radio/catalog.h"
+
 #include <array>
 #include <span>
 
@@ -43,10 +45,10 @@ constexpr int IDC_RPTTRACK = 129;
 constexpr int IDC_ARTSBEEP = 130;
 
 // Group box captions.
-inline constexpr const char* kGroupLock = " Lock Switch Controls ";
-inline constexpr const char* kGroupArts = " ARTS Control ";
-inline constexpr const char* kGroupToggles = " Toggles ";
-inline constexpr const char* kCommentLabel = "Comment";
+inline constexpr const char* kGroupLock = N_(" Lock Switch Controls ");
+inline constexpr const char* kGroupArts = N_(" ARTS Control ");
+inline constexpr const char* kGroupToggles = N_(" Toggles ");
+inline constexpr const char* kCommentLabel = N_("Comment");
 
 // A drop-down list: the entry's position is the stored value.  When bit is
 // -1 the whole byte holds the position, otherwise bit 0 of the position is

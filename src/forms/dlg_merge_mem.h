@@ -2,13 +2,15 @@
 // to put them in the open document.
 #pragma once
 
+#include "radio/catalog.h"
+
 #include "radio/ft50.h"
 #include "radio/merge.h"
 #include "ui/form_view.h"
 
 class DlgMergeMem : public Form {
  public:
-  static constexpr const char* kCaption = "Merge Memories";
+  static constexpr const char* kCaption = N_("Merge Memories");
   static constexpr int IDC_MERGE_RADIOTYPE = 101;
   static constexpr int IDC_MERGE_AVAILABLE = 102;
   static constexpr int IDC_MERGE_SELECTED = 103;

@@ -2,12 +2,14 @@
 // Decode boxes.  Works on the working copy only.
 #pragma once
 
+#include "radio/catalog.h"
+
 #include "forms/input_error.h"
 #include "radio/ft50.h"
 #include "ui/form_view.h"
 
-inline constexpr const char* kPageCodesCaption = "DTMF Page Codes";
-inline constexpr const char* kMsgCodeMemDigits = "Code Memory must be three digits";
+inline constexpr const char* kPageCodesCaption = N_("DTMF Page Codes");
+inline constexpr const char* kMsgCodeMemDigits = N_("Code Memory must be three digits");
 
 constexpr int IDC_CODE_PERSONAL = 101;
 constexpr int IDC_CODE_ROW1 = 201;    // page code rows 1 to 6: 201 to 206

@@ -1,4 +1,5 @@
 #include "forms/dlg_page_options.h"
+#include "radio/catalog.h"
 
 #include <algorithm>
 #include <string>
@@ -10,11 +11,11 @@
 
 const std::vector<PageOptionList>& PageOptionLists() {
   static const std::vector<PageOptionList> lists = {
-      {IDC_PAGE_ANSWERBACK, "Answer back mode", &FT50DATA::answerBack, {"Off", "Ans-Back", "Forward"}},
-      {IDC_PAGE_BEEP, "Page Beep", &FT50DATA::pageBeep, {"Off", "1 Ring", "3 Rings", "5 Rings", "8 Rings", "Repeat"}},
-      {IDC_PAGE_DELAY, "Page Delay", &FT50DATA::pageDelay,
-       {"250 mSeconds", "500 mSeconds", "750 mSeconds", "1000 mSeconds"}},
-      {IDC_PAGE_SPEED, "Page Speed", &FT50DATA::pageSpeed, {"50 mSeconds", "100 mSeconds"}},
+      {IDC_PAGE_ANSWERBACK, N_("Answer back mode"), &FT50DATA::answerBack, {N_("Off"), N_("Ans-Back"), N_("Forward")}},
+      {IDC_PAGE_BEEP, N_("Page Beep"), &FT50DATA::pageBeep, {N_("Off"), N_("1 Ring"), N_("3 Rings"), N_("5 Rings"), N_("8 Rings"), N_("Repeat")}},
+      {IDC_PAGE_DELAY, N_("Page Delay"), &FT50DATA::pageDelay,
+       {N_("250 mSeconds"), N_("500 mSeconds"), N_("750 mSeconds"), N_("1000 mSeconds")}},
+      {IDC_PAGE_SPEED, N_("Page Speed"), &FT50DATA::pageSpeed, {N_("50 mSeconds"), N_("100 mSeconds")}},
   };
   return lists;
 }
@@ -33,7 +34,7 @@ bool DlgPageOptions::OnInit(FormView& view) {
   FT50DATA& img = ed_.image;
   for (const PageOptionList& list : PageOptionLists()) {
     view.ClearList(list.id);
-    for (const char* entry : list.entries) view.AddListItem(list.id, entry);
+    for (const char* entry : list.entries) view.AddListItem(list.id, Tr(entry));
     // A stored value that is no position of the list leaves it without a
     // selection; OK then keeps the byte.
     view.SetListSel(list.id, img.*list.byte);

@@ -2,13 +2,15 @@
 // the CW identifier with its Active bit.  Works on the working copy only.
 #pragma once
 
+#include "radio/catalog.h"
+
 #include "radio/ft50.h"
 #include "ui/form_view.h"
 
-inline constexpr const char* kPageOptionsCaption = "FT-50 Paging Options";
+inline constexpr const char* kPageOptionsCaption = N_("FT-50 Paging Options");
 // The check boxes' texts, each with its mnemonic ("&").
-inline constexpr const char* kPageActiveText = "Ac&tive";
-inline constexpr const char* kPageRingerText = "&Ringer";
+inline constexpr const char* kPageActiveText = N_("Ac&tive");
+inline constexpr const char* kPageRingerText = N_("&Ringer");
 
 constexpr int IDC_PAGE_CALLSIGN = 102;
 constexpr int IDC_PAGE_BEEP = 103;
@@ -35,7 +37,7 @@ struct PageOptionList {
 };
 const std::vector<PageOptionList>& PageOptionLists();
 // The "Active" box of the " CW Id " group, named with its group.
-inline constexpr const char* kPageCwActiveLabel = "CW Id Active";
+inline constexpr const char* kPageCwActiveLabel = N_("CW Id Active");
 
 class DlgPageOptions : public Form {
  public:

@@ -5,6 +5,7 @@
 #include "radio/chanmulti.h"
 #include "radio/chantext.h"
 #include "radio/memchan.h"
+#include "radio/catalog.h"
 
 std::vector<std::string> DlgPasteChannels::ReviewLines(const FT50DATAFILE& doc, const PastePlan& plan, bool exact) {
   std::vector<std::string> lines = plan.rows;
@@ -15,8 +16,8 @@ std::vector<std::string> DlgPasteChannels::ReviewLines(const FT50DATAFILE& doc, 
 }
 
 std::string DlgPasteChannels::SummaryText(const PastePlan& plan) {
-  return "Channels to paste: " + std::to_string(plan.written.size()) +
-         ". Channels in use replaced: " + std::to_string(plan.replaced.size()) + ".";
+  return Tr("Channels to paste: ") + std::to_string(plan.written.size()) +
+         Tr(". Channels in use replaced: ") + std::to_string(plan.replaced.size()) + ".";
 }
 
 void DlgPasteChannels::Fill() {
@@ -41,7 +42,7 @@ bool DlgPasteChannels::OnInit(FormView& view) {
   // chosen.
   view.ClearList(D::IDC_PLACE);
   for (int n = 1; n <= GetNumMemChans(&target_); ++n) {
-    view.AddListItem(D::IDC_PLACE, "From channel " + GetMemChanName(&target_, n));
+    view.AddListItem(D::IDC_PLACE, Tr("From channel ") + GetMemChanName(&target_, n));
   }
   view.SetListSel(D::IDC_PLACE, first_);
   Fill();

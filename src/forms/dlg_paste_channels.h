@@ -6,6 +6,8 @@
 // paste into the working copy it was given; Cancel changes nothing.
 #pragma once
 
+#include "radio/catalog.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,9 +20,9 @@ class DlgPasteChannels : public Form {
  public:
   // The import window's controls.
   using D = DlgImportChannels;
-  static constexpr const char* kListLabel = "&What the paste puts in:";
-  static constexpr const char* kPlaceLabel = "&Paste from:";
-  static constexpr const char* kMsgReplace = "Memory channel %s is active and will be replaced\nProceed?";
+  static constexpr const char* kListLabel = N_("&What the paste puts in:");
+  static constexpr const char* kPlaceLabel = N_("&Paste from:");
+  static constexpr const char* kMsgReplace = N_("Memory channel %s is active and will be replaced\nProceed?");
 
   // The paste from a first channel (0-based) on.
   using Planner = std::function<PastePlan(int first)>;

@@ -3,6 +3,8 @@
 // turns the review off in the profile.
 #pragma once
 
+#include "radio/catalog.h"
+
 #include <string>
 #include <vector>
 
@@ -18,21 +20,21 @@ class DlgReviewWrite : public Form {
   static constexpr int IDC_CHANGES = 102;
   static constexpr int IDC_DONT_SHOW = 103;
 
-  static constexpr const char* kCaption = "Review Write";
-  static constexpr const char* kChangesLabel = "&Changes:";
-  static constexpr const char* kDontShow = "Don't show again";
-  static constexpr const char* kContinue = "Continue";
-  static constexpr const char* kCancel = "Cancel";
-  static constexpr const char* kHelp = "Help";
+  static constexpr const char* kCaption = N_("Review Write");
+  static constexpr const char* kChangesLabel = N_("&Changes:");
+  static constexpr const char* kDontShow = N_("Don't show again");
+  static constexpr const char* kContinue = N_("Continue");
+  static constexpr const char* kCancel = N_("Cancel");
+  static constexpr const char* kHelp = N_("Help");
 
   // Texts of the summary line; %s is the backup's file name.
-  static constexpr const char* kCompared = "Compared with %s, the last image read from this radio, the write changes:";
-  static constexpr const char* kSame = "The write sends the image read last from this radio (%s): nothing changes.";
+  static constexpr const char* kCompared = N_("Compared with %s, the last image read from this radio, the write changes:");
+  static constexpr const char* kSame = N_("The write sends the image read last from this radio (%s): nothing changes.");
   static constexpr const char* kNoBackup =
-      "No image read from this radio was found, so its changes cannot be shown.\n"
-      "The write replaces everything in the radio.";
+      N_("No image read from this radio was found, so its changes cannot be shown.\n"
+      "The write replaces everything in the radio.");
   static constexpr const char* kNoTemplate =
-      "The template could not be read: this is the image without it.";
+      N_("The template could not be read: this is the image without it.");
 
   // summary: the line above the changes; changes: one line each.
   DlgReviewWrite(std::string summary, std::vector<std::string> changes)

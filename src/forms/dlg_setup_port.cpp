@@ -1,4 +1,5 @@
 #include "forms/dlg_setup_port.h"
+#include "radio/catalog.h"
 
 DlgSetupPort::DlgSetupPort(short& comPort, const std::array<std::string, PORT_ITEMS>& labels,
                            const std::array<std::string, PORT_ITEMS>& devices, PortFinding finding)
@@ -8,9 +9,9 @@ bool DlgSetupPort::OnInit(FormView& view) {
   view_ = &view;
   if (comPort_ < 0 || comPort_ > 9) comPort_ = 0;
   view.ClearList(IDC_PORTLIST);
-  for (const std::string& label : labels_) view.AddListItem(IDC_PORTLIST, label);
+  for (const std::string& label : labels_) view.AddListItem(IDC_PORTLIST, Tr(label));
   view.SetListSel(IDC_PORTLIST, comPort_);
-  view.SetText(IDC_FIND, kFindText);
+  view.SetText(IDC_FIND, Tr(kFindText));
   view.SetText(IDC_FIND_STATUS, "");
   view.Enable(IDC_FIND, static_cast<bool>(finding_));
   view.SetFocus(IDC_PORTLIST);
@@ -57,18 +58,18 @@ void DlgSetupPort::StartFinding() {
   }
   std::string skipped;
   ListenObserver observer;
-  observer.onSkipped = [&](const std::string&, const std::string& reason) { skipped += "\nSkipped: " + reason; };
+  observer.onSkipped = [&](const std::string&, const std::string& reason) { skipped += Tr("\nSkipped: ") + reason; };
   listener_ = std::make_unique<PortListener>();
   const std::vector<std::string> listening = listener_->Start(drivers, devices, observer);
   if (listening.empty()) {
     StopFinding();
-    view_->SetText(IDC_FIND_STATUS, kNothingToListenOn + skipped);
+    view_->SetText(IDC_FIND_STATUS, Tr(kNothingToListenOn) + skipped);
     return;
   }
   std::string list;
   for (const std::string& d : listening) list += (list.empty() ? "" : ", ") + d;
-  view_->SetText(IDC_FIND_STATUS, "Listening on " + list + ".\nStart SEND on the FT-50." + skipped);
-  view_->SetText(IDC_FIND, kStopText);
+  view_->SetText(IDC_FIND_STATUS, Tr("Listening on ") + list + Tr(".\nStart SEND on the FT-50.") + skipped);
+  view_->SetText(IDC_FIND, Tr(kStopText));
   view_->StartTimer(kFindTimer, kFindPeriodMs);
 }
 
@@ -78,7 +79,7 @@ void DlgSetupPort::StopFinding() {
   listener_.reset();  // closes every port it opened
   drivers_.clear();
   items_.clear();
-  view_->SetText(IDC_FIND, kFindText);
+  view_->SetText(IDC_FIND, Tr(kFindText));
 }
 
 void DlgSetupPort::OnTimer(int id) {
@@ -89,9 +90,9 @@ void DlgSetupPort::OnTimer(int id) {
   StopFinding();
   view_->SetListSel(IDC_PORTLIST, item);
   // Good news, not an error: the program's own caption.
-  view_->ShowMessage("Found the radio on " + labels_[static_cast<std::size_t>(item)] +
-                         ".\nThis port is now the one used.  The radio waits for the read: start SEND on it "
-                         "again when you choose Get data from... in the Radio menu.",
+  view_->ShowMessage(Tr("Found the radio on ") + labels_[static_cast<std::size_t>(item)] +
+                         Tr(".\nThis port is now the one used.  The radio waits for the read: start SEND on it "
+                            "again when you choose Get data from... in the Radio menu."),
                      MsgBoxCaption, MsgIcon::Information, MsgButtons::Ok);
   End(item);
 }

@@ -8,6 +8,8 @@
 // and the dialog ends with it as OK would.  A second press stops listening.
 #pragma once
 
+#include "radio/catalog.h"
+
 #include <array>
 #include <functional>
 #include <memory>
@@ -29,15 +31,15 @@ struct PortFinding {
 
 class DlgSetupPort : public Form {
  public:
-  static constexpr const char* kCaption = "Setup Port";
-  static constexpr const char* kListLabel = "Serial Port";
+  static constexpr const char* kCaption = N_("Setup Port");
+  static constexpr const char* kListLabel = N_("Serial Port");
   static constexpr int IDC_PORTLIST = 101;
   static constexpr int IDC_FIND = 102;
   static constexpr int IDC_FIND_STATUS = 103;
-  static constexpr const char* kInvalidPort = "Invalid Port";
-  static constexpr const char* kFindText = "&Find the radio...";
-  static constexpr const char* kStopText = "&Stop listening";
-  static constexpr const char* kNothingToListenOn = "There is no serial port to listen on.";
+  static constexpr const char* kInvalidPort = N_("Invalid Port");
+  static constexpr const char* kFindText = N_("&Find the radio...");
+  static constexpr const char* kStopText = N_("&Stop listening");
+  static constexpr const char* kNothingToListenOn = N_("There is no serial port to listen on.");
   static constexpr int kFindTimer = 2;
   static constexpr unsigned kFindPeriodMs = 20;
 

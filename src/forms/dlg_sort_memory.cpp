@@ -1,11 +1,12 @@
 #include "forms/dlg_sort_memory.h"
+#include "radio/catalog.h"
 
 bool DlgSortMemory::OnInit(FormView& view) {
   view_ = &view;
-  view.SetText(IDC_WHAT, what_ + " are put in order; L1 to U5 stay where they are, and channels not in use go "
-                                 "to the end.");
+  view.SetText(IDC_WHAT, what_ + Tr(" are put in order; L1 to U5 stay where they are, and channels not in use go "
+                                    "to the end."));
   view.ClearList(IDC_KEY);
-  for (const char* k : kKeys) view.AddListItem(IDC_KEY, k);
+  for (const char* k : kKeys) view.AddListItem(IDC_KEY, Tr(k));
   view.SetListSel(IDC_KEY, static_cast<int>(key_));
   view.SetFocus(IDC_KEY);
   return true;

@@ -3,6 +3,8 @@
 // 100).  OK ("Sort") keeps the choice for the list; Cancel drops it.
 #pragma once
 
+#include "radio/catalog.h"
+
 #include <string>
 
 #include "radio/memsort.h"
@@ -10,14 +12,14 @@
 
 class DlgSortMemory : public Form {
  public:
-  static constexpr const char* kCaption = "Sort Channels";
-  static constexpr const char* kKeyLabel = "Sort &by:";
-  static constexpr const char* kSortButton = "&Sort";
+  static constexpr const char* kCaption = N_("Sort Channels");
+  static constexpr const char* kKeyLabel = N_("Sort &by:");
+  static constexpr const char* kSortButton = N_("&Sort");
   static constexpr int IDC_KEY = 101;
   static constexpr int IDC_KEY_LABEL = 102;
   static constexpr int IDC_WHAT = 103;
   // The keys, in the order of MemSortKey.
-  static constexpr const char* kKeys[] = {"Receive frequency", "Tag", "Comment"};
+  static constexpr const char* kKeys[] = {N_("Receive frequency"), N_("Tag"), N_("Comment")};
 
   // what tells which channels are sorted ("The 3 selected channels",
   // "Channels 1 to 100"); key starts as the last choice and holds the new

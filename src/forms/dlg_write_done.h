@@ -1,11 +1,13 @@
 // "FT-50 Write Completed": how to see whether the radio took the data.
 #pragma once
 
+#include "radio/catalog.h"
+
 #include "ui/form_view.h"
 
 class DlgWriteFT50Done : public Form {
  public:
-  static constexpr const char* kCaption = "FT-50 Write Completed";
+  static constexpr const char* kCaption = N_("FT-50 Write Completed");
   static constexpr const char* kLines[5] = {
       "If the FT-50 automatically returned to normal mode",
       "the download was successful.  If the display",

@@ -2,6 +2,8 @@
 // choice, progress bar, OK, Cancel and Help.
 #pragma once
 
+#include "radio/catalog.h"
+
 #include "clone/clone_write.h"
 #include "forms/clone_dialog.h"
 
@@ -10,10 +12,10 @@ class DlgWriteFT50 : public CloneDialog {
   static constexpr const char* kCaption = CloneWriter::kCaption;
   static constexpr const char* kHeading = CloneWriter::kHeading;
   static constexpr const auto& kSteps = CloneWriter::kSteps;
-  static constexpr const char* kUseTemplate = "&Use template file";
-  static constexpr const char* kBrowseTemplate = "&Browse Template";
-  static constexpr const char* kTemplateLabel = "Template:";
-  static constexpr const char* kTemplateNone = "None";
+  static constexpr const char* kUseTemplate = N_("&Use template file");
+  static constexpr const char* kBrowseTemplate = N_("&Browse Template");
+  static constexpr const char* kTemplateLabel = N_("Template:");
+  static constexpr const char* kTemplateNone = N_("None");
   static constexpr const char* kNoTemplate = CloneWriter::kNoTemplate;
   static constexpr const char* kOutOfMemory = CloneWriter::kOutOfMemory;
   static constexpr const char* kTimeout = CloneWriter::kTimeout;

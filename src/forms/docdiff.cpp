@@ -1,4 +1,5 @@
 #include "forms/docdiff.h"
+#include "radio/catalog.h"
 
 #include <cstdio>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include "radio/codemem.h"
 #include "radio/dial.h"
 #include "radio/paging.h"
+#include "radio/utf8text.h"
 #include "radio/factory.h"
 #include "radio/memchan.h"
 
@@ -74,39 +76,39 @@ std::vector<std::string> FieldChanges(const FT50MCHN& a, unsigned char infoA, co
                                       unsigned char infoB) {
   static constexpr const char* kPower[] = {"0.1 W", "1.0 W", "2.5 W", "low 4"};
   static constexpr const char* kStep[] = {"5", "10", "12.5", "15", "20", "25", "50", "code 7"};
-  static constexpr const char* kToneMode[] = {"off", "tone", "tone squelch", "DCS"};
-  static constexpr const char* kMode[] = {"FM", "AM", "Wide FM"};
+  static constexpr const char* kToneMode[] = {N_("off"), N_("tone"), N_("tone squelch"), N_("DCS")};
+  static constexpr const char* kMode[] = {N_("FM"), N_("AM"), N_("Wide FM")};
   auto power = [](const FT50MCHN& r) { return std::string(r.HighPower() ? "5.0 W" : kPower[r.LowPower()]); };
   auto tone = [](const FT50MCHN& r) {
-    if (r.CtcssIndex() >= CTCSS_COUNT) return "code " + std::to_string(r.CtcssIndex());
+    if (r.CtcssIndex() >= CTCSS_COUNT) return Tr("code ") + std::to_string(r.CtcssIndex());
     const int t = CtcssTable[r.CtcssIndex()];
     return std::to_string(t / 10) + "." + std::to_string(t % 10);
   };
   auto dcs = [](const FT50MCHN& r) {
-    if (r.DcsIndex() >= DCS_COUNT) return "code " + std::to_string(r.DcsIndex());
+    if (r.DcsIndex() >= DCS_COUNT) return Tr("code ") + std::to_string(r.DcsIndex());
     char buf[8];
     std::snprintf(buf, sizeof buf, "%03d", DcsTable[r.DcsIndex()] % 1000);
     return std::string(buf);
   };
   auto mode = [](const FT50MCHN& r) {
-    return r.RxMode() < 3 ? std::string(kMode[r.RxMode()]) : "code " + std::to_string(r.RxMode());
+    return r.RxMode() < 3 ? std::string(Tr(kMode[r.RxMode()])) : Tr("code ") + std::to_string(r.RxMode());
   };
-  auto onOff = [](bool on) { return std::string(on ? "on" : "off"); };
+  auto onOff = [](bool on) { return std::string(on ? Tr("on") : Tr("off")); };
   std::vector<std::string> out;
   auto field = [&out](const char* name, const std::string& before, const std::string& after) {
-    if (before != after) out.push_back(std::string(name) + " " + before + " -> " + after);
+    if (before != after) out.push_back(std::string(Tr(name)) + " " + before + " -> " + after);
   };
-  field("power", power(a), power(b));
-  field("tone mode", kToneMode[a.ToneMode()], kToneMode[b.ToneMode()]);
-  field("tone", tone(a), tone(b));
-  field("DCS", dcs(a), dcs(b));
-  field("mode", mode(a), mode(b));
-  field("step", std::string(kStep[a.Step()]) + " kHz", std::string(kStep[b.Step()]) + " kHz");
-  field("paging", std::to_string(a.PagingMode()), std::to_string(b.PagingMode()));
-  field("code memory", std::to_string(a.CodeMem()), std::to_string(b.CodeMem()));
-  field("name shown", onOff(a.AlphaShown()), onOff(b.AlphaShown()));
-  field("skip", onOff(infoA & MEMINFO_SKIP), onOff(infoB & MEMINFO_SKIP));
-  field("masked", onOff(!(infoA & MEMINFO_SHOWN)), onOff(!(infoB & MEMINFO_SHOWN)));
+  field(N_("power"), power(a), power(b));
+  field(N_("tone mode"), Tr(kToneMode[a.ToneMode()]), Tr(kToneMode[b.ToneMode()]));
+  field(N_("tone"), tone(a), tone(b));
+  field(N_("DCS"), dcs(a), dcs(b));
+  field(N_("mode"), mode(a), mode(b));
+  field(N_("step"), std::string(kStep[a.Step()]) + " kHz", std::string(kStep[b.Step()]) + " kHz");
+  field(N_("paging"), std::to_string(a.PagingMode()), std::to_string(b.PagingMode()));
+  field(N_("code memory"), std::to_string(a.CodeMem()), std::to_string(b.CodeMem()));
+  field(N_("name shown"), onOff(a.AlphaShown()), onOff(b.AlphaShown()));
+  field(N_("skip"), onOff(infoA & MEMINFO_SKIP), onOff(infoB & MEMINFO_SKIP));
+  field(N_("masked"), onOff(!(infoA & MEMINFO_SHOWN)), onOff(!(infoB & MEMINFO_SHOWN)));
   return out;
 }
 
@@ -178,7 +180,7 @@ void CompareRecords(const FT50DATAFILE& a, const FT50DATAFILE& b, DocDiff& d, Ex
 std::string ListValue(const MainListDef& list, const unsigned char* img) {
   const int v = list.bit >= 0 ? (img[list.imageOffset] >> list.bit) & 1 : img[list.imageOffset];
   if (v < static_cast<int>(list.entries.size())) return list.entries[static_cast<size_t>(v)];
-  return "value " + std::to_string(v);
+  return Tr("value ") + std::to_string(v);
 }
 
 int Checked(const MainCheckDef& box, const unsigned char* img) {
@@ -193,7 +195,7 @@ int Checked(const MainCheckDef& box, const unsigned char* img) {
 
 std::string CommentText(const FT50DATAFILE& doc) {
   const char* c = doc.Comment();
-  return std::string(c, strnlen(c, DOC_COMMENT_MAX));
+  return Latin1ToUtf8(std::string(c, strnlen(c, DOC_COMMENT_MAX)));
 }
 
 void CompareSettings(const FT50DATAFILE& a, const FT50DATAFILE& b, DiffScope scope, DocDiff& d, Explained& ex) {
@@ -222,7 +224,7 @@ void CompareSettings(const FT50DATAFILE& a, const FT50DATAFILE& b, DiffScope sco
       if (SameBytes(pa, pb, 2)) continue;
       auto shown = [](int checked, const unsigned char* p) {
         std::string s = checked ? "on" : "off";
-        return s + " (stored " + std::to_string(p[0]) + ", " + std::to_string(p[1]) + ")";
+        return s + Tr(" (stored ") + std::to_string(p[0]) + ", " + std::to_string(p[1]) + ")";
       };
       if (before == after) {
         d.settings.push_back({box.label, shown(before, pa), shown(after, pb)});
@@ -278,7 +280,7 @@ void ComparePagingOptions(const FT50DATAFILE& a, const FT50DATAFILE& b, DocDiff&
     const unsigned char va = a.image.*list.byte, vb = b.image.*list.byte;
     if (va == vb) continue;
     auto shown = [&list](unsigned char v) {
-      return v < list.entries.size() ? std::string(list.entries[v]) : "value " + std::to_string(v);
+      return v < list.entries.size() ? std::string(Tr(list.entries[v])) : Tr("value ") + std::to_string(v);
     };
     d.settings.push_back({list.label, shown(va), shown(vb)});
     ex.Bytes(kImageAt + static_cast<int>(&(a.image.*list.byte) - a.image.bytes()), 1);
@@ -370,28 +372,28 @@ std::vector<std::string> DiffReportLines(const DocDiff& d) {
   };
   // Every channel line starts in one column, below "was" and "now".
   const std::string lineIndent = "      ";
-  section("Channels added:", d.added, [&](const ChannelChange& c) { out.push_back(lineIndent + c.after); });
-  section("Channels removed:", d.removed, [&](const ChannelChange& c) { out.push_back(lineIndent + c.before); });
+  section(Tr("Channels added:"), d.added, [&](const ChannelChange& c) { out.push_back(lineIndent + c.after); });
+  section(Tr("Channels removed:"), d.removed, [&](const ChannelChange& c) { out.push_back(lineIndent + c.before); });
   auto wasNow = [&](const ChannelChange& c) {
-    out.push_back("  was " + c.before);
-    out.push_back("  now " + c.after);
+    out.push_back(Tr("  was ") + c.before);
+    out.push_back(Tr("  now ") + c.after);
   };
-  section("Channels moved:", d.moved, wasNow);
-  section("Channels changed:", d.changed, [&](const ChannelChange& c) {
+  section(Tr("Channels moved:"), d.moved, wasNow);
+  section(Tr("Channels changed:"), d.changed, [&](const ChannelChange& c) {
     if (c.before == c.after) {
       std::string named;
       for (const std::string& f : c.fields) named += (named.empty() ? "" : ", ") + f;
-      out.push_back(lineIndent + c.after + "  (" + (named.empty() ? "fields the line does not show" : named) + ")");
+      out.push_back(lineIndent + c.after + "  (" + (named.empty() ? Tr("fields the line does not show") : named) + ")");
     } else {
       wasNow(c);
     }
   });
-  section("VFO and home records changed:", d.records, [&](const std::string& r) { out.push_back("  " + r); });
-  section("Stored bytes of channels not in use changed:", d.unused,
+  section(Tr("VFO and home records changed:"), d.records, [&](const std::string& r) { out.push_back("  " + r); });
+  section(Tr("Stored bytes of channels not in use changed:"), d.unused,
           [&](const std::string& name) { out.push_back("  " + name); });
-  section("Settings changed:", d.settings, [&](const SettingChange& s) {
-    out.push_back("  " + s.label + ": " + s.before + " -> " + s.after);
+  section(Tr("Settings changed:"), d.settings, [&](const SettingChange& s) {
+    out.push_back("  " + Tr(s.label) + ": " + s.before + " -> " + s.after);
   });
-  if (d.otherBytes > 0) out.push_back("Other bytes changed: " + std::to_string(d.otherBytes));
+  if (d.otherBytes > 0) out.push_back(Tr("Other bytes changed: ") + std::to_string(d.otherBytes));
   return out;
 }

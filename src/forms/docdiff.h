@@ -6,6 +6,8 @@
 // diff" compares any two radio data files.
 #pragma once
 
+#include "radio/catalog.h"
+
 #include <string>
 #include <vector>
 
@@ -58,5 +60,5 @@ std::vector<std::string> DiffReportLines(const DocDiff& diff);
 
 // Names of the VFO records in image order, then the two home records.
 extern const char* const kVfoRecordNames[FT50_NUM_VFOS];
-inline constexpr const char* kHomeVhfName = "Home VHF";
-inline constexpr const char* kHomeUhfName = "Home UHF";
+inline constexpr const char* kHomeVhfName = N_("Home VHF");
+inline constexpr const char* kHomeUhfName = N_("Home UHF");

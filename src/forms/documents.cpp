@@ -1,4 +1,5 @@
 #include "forms/documents.h"
+#include "radio/catalog.h"
 
 #include <filesystem>
 #include <system_error>
@@ -23,8 +24,8 @@ FileDialogSpec ChooserDialogSpec(const FileChooserRequest& request) {
 }
 
 const std::vector<FileFilter>& RdfFilter() {
-  static const std::vector<FileFilter> filter = {{"Radio Files (*.rdf)", "*.rdf"},
-                                                 {"All files (*.*)", "*.*"}};
+  static const std::vector<FileFilter> filter = {{N_("Radio Files (*.rdf)"), "*.rdf"},
+                                                 {N_("All files (*.*)"), "*.*"}};
   return filter;
 }
 
@@ -60,7 +61,7 @@ void Documents::SetActiveFile() {
 int Documents::CheckSaveFile() {
   ReadFormBack();
   if (!doc_.bDocDirty) return 1;
-  const std::string text = doc_.pszDocName + " has been changed.\nSave file before closing?";
+  const std::string text = WithName(Tr(kSaveQuestion), doc_.pszDocName);
   switch (host_.ShowMessage(text, MsgBoxCaption, MsgIcon::Question, MsgButtons::YesNoCancel)) {
     case MsgAnswer::Yes: return CmFileSave();
     case MsgAnswer::No: return 1;

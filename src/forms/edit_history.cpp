@@ -1,4 +1,5 @@
 #include "forms/edit_history.h"
+#include "radio/catalog.h"
 
 #include <algorithm>
 
@@ -13,20 +14,20 @@ struct StepName {
 };
 
 constexpr StepName kStepNames[] = {
-    {CM_MEMVIEW, "Channel list changes"},    {CM_MEMIMPORT, "Import of channels"},
-    {CM_VFOA144, "VFO A 144 changes"},       {CM_VFOA300, "VFO A 300 changes"},
-    {CM_VFOA430, "VFO A 430 changes"},       {CM_VFOA800, "VFO A 800 changes"},
-    {CM_VFOB144, "VFO B 144 changes"},       {CM_VFOB300, "VFO B 300 changes"},
-    {CM_VFOB430, "VFO B 430 changes"},       {CM_VFOB800, "VFO B 800 changes"},
-    {CM_HOMEVHF, "VHF home channel changes"}, {CM_HOMEUHF, "UHF home channel changes"},
-    {CM_CODEMEM, "Code memory changes"},     {CM_PAGEOPTIONS, "Paging options changes"},
-    {CM_AUTODIAL, "Autodial changes"},
+    {CM_MEMVIEW, N_("Channel list changes")},    {CM_MEMIMPORT, N_("Import of channels")},
+    {CM_VFOA144, N_("VFO A 144 changes")},       {CM_VFOA300, N_("VFO A 300 changes")},
+    {CM_VFOA430, N_("VFO A 430 changes")},       {CM_VFOA800, N_("VFO A 800 changes")},
+    {CM_VFOB144, N_("VFO B 144 changes")},       {CM_VFOB300, N_("VFO B 300 changes")},
+    {CM_VFOB430, N_("VFO B 430 changes")},       {CM_VFOB800, N_("VFO B 800 changes")},
+    {CM_HOMEVHF, N_("VHF home channel changes")}, {CM_HOMEUHF, N_("UHF home channel changes")},
+    {CM_CODEMEM, N_("Code memory changes")},     {CM_PAGEOPTIONS, N_("Paging options changes")},
+    {CM_AUTODIAL, N_("Autodial changes")},
 };
 
 }  // namespace
 
 std::string UndoStepName(int id, const std::string& mergedFrom) {
-  if (id == CM_MEMMERGE) return mergedFrom.empty() ? "Merge" : "Merge from " + mergedFrom;
+  if (id == CM_MEMMERGE) return mergedFrom.empty() ? Tr("Merge") : Tr("Merge from ") + mergedFrom;
   for (const StepName& s : kStepNames) {
     if (s.id == id) return s.name;
   }

@@ -7,6 +7,8 @@
 // from it sets it.
 #pragma once
 
+#include "radio/catalog.h"
+
 #include <memory>
 #include <string>
 
@@ -16,7 +18,7 @@
 #include "ui/form.h"
 
 // The name of the step a settings-form change makes.
-inline constexpr const char* kUndoSettings = "Settings changes";
+inline constexpr const char* kUndoSettings = N_("Settings changes");
 // The settings form's timer that ends a run of typing in the Comment, and
 // the pause after the last key that ends it.
 inline constexpr int kTypingPauseTimer = 1;

@@ -2,4 +2,6 @@
 // autodial dialogs.
 #pragma once
 
-inline constexpr const char* kInputErrorCaption = "Input Error";
+#include "radio/catalog.h"
+
+inline constexpr const char* kInputErrorCaption = N_("Input Error");

@@ -1,5 +1,7 @@
 #include "forms/menu.h"
 
+#include "radio/catalog.h"
+
 namespace {
 
 MenuEntry Item(const char* text, int id, bool built = true) {
@@ -18,35 +20,43 @@ MenuEntry Submenu(const char* text, std::vector<MenuEntry> items) {
 
 std::vector<MenuDef> BuildMainMenu() {
   return {
-      {"&File",
-       {Item("&New", CM_FILENEW), Item("&Open...", CM_FILEOPEN),
-        Item("Open &backup...", CM_FILEOPENBACKUP), Item("&Save", CM_FILESAVE),
-        Item("Save &As...", CM_FILESAVEAS), Item("&Print", CM_FILEPRINT), Separator(),
+      {N_("&File"),
+       {Item(N_("&New"), CM_FILENEW), Item(N_("&Open..."), CM_FILEOPEN),
+        Item(N_("Open &backup..."), CM_FILEOPENBACKUP), Item(N_("&Save"), CM_FILESAVE),
+        Item(N_("Save &As..."), CM_FILESAVEAS), Item(N_("&Print"), CM_FILEPRINT), Separator(),
         Item("&1", CM_FILERECENT1), Item("&2", CM_FILERECENT1 + 1), Item("&3", CM_FILERECENT1 + 2),
-        Item("&4", CM_FILERECENT4), Separator(), Item("E&xit", CM_EXIT)},
+        Item("&4", CM_FILERECENT4), Separator(), Item(N_("E&xit"), CM_EXIT)},
        false},
-      {"&Edit", {Item("&Undo", CM_EDITUNDO), Item("&Redo", CM_EDITREDO)}, false},
-      {"&Radio",
-       {Item("&Get data from...", CM_GETDATA), Item("&Send data to...", CM_SENDDATA),
-        Item("&Com port setup...", CM_COMSETUP), Separator(),
-        Item("Create &template", CM_CREATETEMPLATE)},
+      {N_("&Edit"), {Item(N_("&Undo"), CM_EDITUNDO), Item(N_("&Redo"), CM_EDITREDO)}, false},
+      {N_("&Radio"),
+       {Item(N_("&Get data from..."), CM_GETDATA), Item(N_("&Send data to..."), CM_SENDDATA),
+        Item(N_("&Com port setup..."), CM_COMSETUP), Separator(),
+        Item(N_("Create &template"), CM_CREATETEMPLATE)},
        false},
-      {"&Memory",
-       {Editor("&View...", CM_MEMVIEW, true), Editor("&Merge from...", CM_MEMMERGE, true),
-        Editor("&Import channels...", CM_MEMIMPORT, true), Editor("&Export channels...", CM_MEMEXPORT, true),
-        Submenu("VFO &A", {Editor("&144", CM_VFOA144, true), Editor("&300", CM_VFOA300, true),
+      {N_("&Memory"),
+       {Editor(N_("&View..."), CM_MEMVIEW, true), Editor(N_("&Merge from..."), CM_MEMMERGE, true),
+        Editor(N_("&Import channels..."), CM_MEMIMPORT, true), Editor(N_("&Export channels..."), CM_MEMEXPORT, true),
+        Submenu(N_("VFO &A"), {Editor("&144", CM_VFOA144, true), Editor("&300", CM_VFOA300, true),
                            Editor("&430", CM_VFOA430, true), Editor("&800", CM_VFOA800, true)}),
-        Submenu("VFO &B", {Editor("&144", CM_VFOB144, true), Editor("&300", CM_VFOB300, true),
+        Submenu(N_("VFO &B"), {Editor("&144", CM_VFOB144, true), Editor("&300", CM_VFOB300, true),
                            Editor("&430", CM_VFOB430, true), Editor("&800", CM_VFOB800, true)}),
-        Submenu("&Home", {Editor("&VHF", CM_HOMEVHF, true), Editor("&UHF", CM_HOMEUHF, true)})},
+        Submenu(N_("&Home"), {Editor(N_("&VHF"), CM_HOMEVHF, true), Editor(N_("&UHF"), CM_HOMEUHF, true)})},
        false},
-      {"&Paging",
-       {Editor("&Code memories...", CM_CODEMEM, true), Editor("&Options...", CM_PAGEOPTIONS, true)},
+      {N_("&Paging"),
+       {Editor(N_("&Code memories..."), CM_CODEMEM, true), Editor(N_("&Options..."), CM_PAGEOPTIONS, true)},
        false},
-      {"&Autodial", {Editor("&View...", CM_AUTODIAL, true)}, false},
-      {"&Help",
-       {Item("&Contents", CM_HELPCONTENTS), Item("&Search for Help on...", CM_HELPSEARCH),
-        Item("&How to Use Help", CM_HELPHOWTO), Separator(), Item("&About...", CM_ABOUT)},
+      {N_("&Autodial"), {Editor(N_("&View..."), CM_AUTODIAL, true)}, false},
+      {N_("&Help"),
+       {Item(N_("&Contents"), CM_HELPCONTENTS), Item(N_("&Search for Help on..."), CM_HELPSEARCH),
+        Item(N_("&How to Use Help"), CM_HELPHOWTO), Separator(),
+        // Each language by its own name, which no translation changes.
+        Submenu(N_("&Language"), {Item(N_("&System language"), CM_LANGUAGE_SYSTEM), Separator(),
+                                  Item("&English", CM_LANGUAGE_FIRST), Item("&Deutsch", CM_LANGUAGE_FIRST + 1),
+                                  Item("&Fran\xC3\xA7" "ais", CM_LANGUAGE_FIRST + 2),
+                                  Item("Espa\xC3\xB1o&l", CM_LANGUAGE_FIRST + 3),
+                                  Item("&Italiano", CM_LANGUAGE_FIRST + 4),
+                                  Item("\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E (&J)", CM_LANGUAGE_LAST)}),
+        Separator(), Item(N_("&About..."), CM_ABOUT)},
        true},
   };
 }

@@ -44,6 +44,11 @@ constexpr int CM_EDITREDO = 151;
 // is not shown.
 constexpr int CM_FILERECENT1 = 160;
 constexpr int CM_FILERECENT4 = 163;
+// Help > Language: the system's language, then the program's languages in
+// the order of ProgramLanguages() (English first).
+constexpr int CM_LANGUAGE_SYSTEM = 170;
+constexpr int CM_LANGUAGE_FIRST = 171;
+constexpr int CM_LANGUAGE_LAST = 176;
 
 struct MenuEntry {
   enum Kind { Item, Separator, Submenu };

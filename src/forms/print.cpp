@@ -1,4 +1,5 @@
 #include "forms/print.h"
+#include "radio/catalog.h"
 
 #include <cstdint>
 #include <cstring>
@@ -13,7 +14,7 @@ void Fail(MessageHost& messages, PrintJob& job, const char* text) {
 }  // namespace
 
 bool PrintingForm::OnInit(FormView& view) {
-  view.SetText(IDC_PRINT_NAME, "Printing " + docName_);
+  view.SetText(IDC_PRINT_NAME, Tr("Printing ") + docName_);
   view.SetFocus(IDCANCEL);
   return true;
 }
@@ -33,7 +34,7 @@ void PrintPages(Printer& printer, PrintProgress& progress, PrintJob& job, const 
   const int left = dpiX / 2;
   const int top = dpiY / 2;
   for (int copy = 1; copy <= copies && !job.bAbort; ++copy) {
-    if (copies > 1) progress.SetText(IDC_PRINT_COPY, "Copy " + std::to_string(copy) + " of " + std::to_string(copies));
+    if (copies > 1) progress.SetText(IDC_PRINT_COPY, Tr("Copy ") + std::to_string(copy) + Tr(" of ") + std::to_string(copies));
     int page = 1;
     bool pageOpen = false;
     int offset = 0;
@@ -42,7 +43,7 @@ void PrintPages(Printer& printer, PrintProgress& progress, PrintJob& job, const 
       std::memcpy(&len, rec, 2);
       if (len == DOC_TEXT_END) break;
       if (!pageOpen) {
-        progress.SetText(IDC_PRINT_PAGE, "Page " + std::to_string(page++));
+        progress.SetText(IDC_PRINT_PAGE, Tr("Page ") + std::to_string(page++));
         printer.StartPage();
         offset = 0;
         pageOpen = true;

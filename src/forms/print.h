@@ -5,6 +5,8 @@
 // file and no window, the tests fakes.
 #pragma once
 
+#include "radio/catalog.h"
+
 #include <string>
 
 #include "radio/ft50.h"
@@ -13,10 +15,10 @@
 #include "ui/form.h"
 #include "ui/form_view.h"
 
-inline constexpr const char* kPrintErrCaption = "ERROR";
-inline constexpr const char* kMsgPrintFailed1 = "Printing Failed (1).";
-inline constexpr const char* kMsgPrintFailed2 = "Printing Failed (2).";
-inline constexpr const char* kMsgPrintFailed3 = "Printing Failed (3)";
+inline constexpr const char* kPrintErrCaption = N_("ERROR");
+inline constexpr const char* kMsgPrintFailed1 = N_("Printing Failed (1).");
+inline constexpr const char* kMsgPrintFailed2 = N_("Printing Failed (2).");
+inline constexpr const char* kMsgPrintFailed3 = N_("Printing Failed (3)");
 constexpr int PRINT_DEFAULT_LINE_HEIGHT = 20;  // dots, when the font cannot be measured
 // The font the printers draw lines in: a fixed-pitch font at 9 points, set
 // ten characters to the inch, as on a typewriter or a line printer, so the

@@ -7,6 +7,8 @@
 #include "hostwin/win_lazy.h"
 #include "hostwin/win_printing.h"
 #include "hostwin/win_text.h"
+#include "hostwin/win_translate.h"
+#include "forms/language.h"
 #include "clone/inifile.h"
 
 namespace {
@@ -117,7 +119,7 @@ bool WinApp::RegisterMainClass() {
 }
 
 bool WinApp::CreateMainWindow() {
-  main_ = CreateWindowExW(0, kMainClass, WidenLatin1(pszMainWindowTitle).c_str(),
+  main_ = CreateWindowExW(0, kMainClass, WidenText(pszMainWindowTitle).c_str(),
                           WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN, CW_USEDEFAULT, 0, 0, 0,
                           nullptr, nullptr, instance_, this);
   if (!main_) return false;
@@ -135,6 +137,7 @@ FormView* WinApp::CreateMainForm(Form& events) {
   if (!main_) return nullptr;
   form_ = CreateDialogParamW(instance_, L"DLGMAIN", main_, MainFormProc, reinterpret_cast<LPARAM>(&formView_));
   if (!form_) return nullptr;
+  TranslateDialogTexts(form_);
   formView_ = std::make_unique<WinFormView>(form_, false);
   formView_->notify = [&events](int id, Notice notice) { events.OnNotify(id, notice); };
   formView_->timer = [&events](int id) { events.OnTimer(id); };
@@ -169,6 +172,12 @@ void WinApp::FitMainWindowToForm() {
 }
 
 void WinApp::ShowMainWindow() {
+  // The form has filled its lists: a translated entry that does not fit
+  // widens its list, and the window follows the form.
+  if (form_ && LanguageInUse() != "en") {
+    FitFormTexts(form_);
+    FitMainWindowToForm();
+  }
   ShowWindow(form_, SW_SHOW);
   STARTUPINFOW si{};
   si.cb = sizeof(si);

@@ -8,13 +8,14 @@
 #include "hoststd/win_folders.h"
 #include "hostwin/win_lazy.h"
 #include "hostwin/win_text.h"
+#include "radio/catalog.h"
 
 bool WinApp::ChooseFile(const FileDialogSpec& request, FileChoice& choice, bool save, HWND owner) {
   std::wstring filter;
   for (const FileFilter& f : request.filters) {
-    filter += WidenLatin1(f.text);
+    filter += WidenText(Tr(f.text));
     filter += L'\0';
-    filter += WidenLatin1(f.pattern);
+    filter += WidenText(f.pattern);
     filter += L'\0';
   }
   filter += L'\0';
@@ -26,8 +27,8 @@ bool WinApp::ChooseFile(const FileDialogSpec& request, FileChoice& choice, bool 
     start = HostFallbackDataDir();
   }
   const std::wstring startW = WidenPath(start);
-  const std::wstring title = WidenLatin1(request.title);
-  const std::wstring ext = WidenLatin1(request.defaultExt);
+  const std::wstring title = WidenText(Tr(request.title));
+  const std::wstring ext = WidenText(request.defaultExt);
 
   OPENFILENAMEW ofn{};
   ofn.lStructSize = sizeof(ofn);

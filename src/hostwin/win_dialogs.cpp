@@ -1,4 +1,5 @@
 #include "hostwin/win_dialogs.h"
+#include "radio/catalog.h"
 
 #include <iterator>
 #include <string>
@@ -16,6 +17,7 @@
 #include "forms/dlg_review_write.h"
 #include "clone/wire.h"
 #include "hostwin/win_text.h"
+#include "hostwin/win_translate.h"
 
 namespace {
 
@@ -59,23 +61,23 @@ struct AccNameRow {
 std::vector<AccNameRow> BuildAccNames() {
   using K = DialogKind;
   std::vector<AccNameRow> rows = {
-      {K::EditMemory, IDC_EM_RXMODE, "Receive Mode"},
-      {K::EditMemory, IDC_EM_TONEMODE, "Tone Squelch Mode"},
-      {K::EditMemory, IDC_EM_SHIFT, "TX Shift"},
-      {K::EditMemory, IDC_EM_STEP, "Step Size"},
-      {K::EditMemory, IDC_EM_ALPHA, "Alpha Display"},
-      {K::EditMemory, IDC_EM_COMMENT, "Comment"},
-      {K::EditMemory, IDC_EM_PAGING, "Paging Mode"},
-      {K::MergeMem, DlgMergeMem::IDC_MERGE_AVAILABLE, "Available memories"},
-      {K::MergeMem, DlgMergeMem::IDC_MERGE_SELECTED, "Selected memories"},
+      {K::EditMemory, IDC_EM_RXMODE, Tr("Receive Mode")},
+      {K::EditMemory, IDC_EM_TONEMODE, Tr("Tone Squelch Mode")},
+      {K::EditMemory, IDC_EM_SHIFT, Tr("TX Shift")},
+      {K::EditMemory, IDC_EM_STEP, Tr("Step Size")},
+      {K::EditMemory, IDC_EM_ALPHA, Tr("Alpha Display")},
+      {K::EditMemory, IDC_EM_COMMENT, Tr("Comment")},
+      {K::EditMemory, IDC_EM_PAGING, Tr("Paging Mode")},
+      {K::MergeMem, DlgMergeMem::IDC_MERGE_AVAILABLE, Tr("Available memories")},
+      {K::MergeMem, DlgMergeMem::IDC_MERGE_SELECTED, Tr("Selected memories")},
       {K::PageOptions, IDC_PAGE_CWACTIVE, kPageCwActiveLabel},
   };
   for (int n = 1; n <= CODE_ROWS; ++n) {
-    rows.push_back({K::PageCodes, IDC_CODE_ROW1 + n - 1, "Page Code " + std::to_string(n)});
-    rows.push_back({K::PageCodes, IDC_DECODE_ROW1 + n - 1, "Decode " + std::to_string(n)});
+    rows.push_back({K::PageCodes, IDC_CODE_ROW1 + n - 1, Tr("Page Code ") + std::to_string(n)});
+    rows.push_back({K::PageCodes, IDC_DECODE_ROW1 + n - 1, Tr("Decode ") + std::to_string(n)});
   }
   for (int n = 1; n <= 9; ++n) {
-    rows.push_back({K::AutoDial, n == 9 ? IDC_DIAL_NUMBER9 : IDC_DIAL_NUMBER1 + n - 1, "Number " + std::to_string(n)});
+    rows.push_back({K::AutoDial, n == 9 ? IDC_DIAL_NUMBER9 : IDC_DIAL_NUMBER1 + n - 1, Tr("Number ") + std::to_string(n)});
   }
   return rows;
 }
@@ -87,14 +89,14 @@ const std::vector<AccNameRow>& AccNames() {
 
 // The progress bar, for screen readers: a progress bar named "Progress"
 // whose value is the percentage shown.
-constexpr const wchar_t* kBarName = L"Progress";
+constexpr const char* kBarName = N_("Progress");
 
 void NameControls(HWND dialog, DialogKind kind, WinAnnotations& annotations) {
   for (const AccNameRow& row : AccNames()) {
     if (row.kind != kind) continue;
     HWND c = GetDlgItem(dialog, row.id);
     if (!c) continue;
-    const std::wstring name = WidenLatin1(row.name);
+    const std::wstring name = WidenText(row.name);
     annotations.SetText(c, CHILDID_SELF, WinAccProp::Name, name);
     // A combo box's edit field is a window of its own.
     COMBOBOXINFO info{};
@@ -248,6 +250,7 @@ INT_PTR CALLBACK FormDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     st = reinterpret_cast<DialogState*>(lParam);
     SetWindowLongPtrW(hwnd, DWLP_USER, lParam);
     st->hwnd = hwnd;
+    TranslateDialogTexts(hwnd);
     NoteLayout(*st);
     AddKeys(*st);
     st->view = std::make_unique<WinFormView>(hwnd, st->modal);
@@ -261,7 +264,7 @@ INT_PTR CALLBACK FormDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     v.help = services->help;
     v.runner = [services](HWND owner, Form& f, DialogKind kind) { return RunWinDialog(*services, owner, f, kind); };
     // The channel editor names the channel or record it edits in its title.
-    if (auto* editor = dynamic_cast<DlgEditMemory*>(form)) SetWindowTextW(hwnd, WidenLatin1(editor->Title()).c_str());
+    if (auto* editor = dynamic_cast<DlgEditMemory*>(form)) SetWindowTextW(hwnd, WidenText(editor->Title()).c_str());
     CenterWinPopup(hwnd, GetWindow(hwnd, GW_OWNER));
     st->transfer = dynamic_cast<CloneDialog*>(st->form);
     if (st->transfer) {
@@ -272,11 +275,12 @@ INT_PTR CALLBACK FormDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     // The review's channel lines are columns: they line up in a fixed-pitch font.
     if (st->kind == DialogKind::ReviewWrite) UseFixedPitchFont(GetDlgItem(hwnd, DlgReviewWrite::IDC_CHANGES));
     if (HWND bar = GetDlgItem(hwnd, IDC_PCBAR); bar && st->transfer) {
-      v.Annotations().SetText(bar, CHILDID_SELF, WinAccProp::Name, kBarName);
+      v.Annotations().SetText(bar, CHILDID_SELF, WinAccProp::Name, WidenText(Tr(kBarName)).c_str());
       v.Annotations().SetRole(bar, CHILDID_SELF, ROLE_SYSTEM_PROGRESSBAR);
       v.Annotations().SetText(bar, CHILDID_SELF, WinAccProp::Value, L"0%");
     }
     const bool focused = form->OnInit(v);
+    FitFormTexts(hwnd);
     return focused ? FALSE : TRUE;
   }
   if (!st || !st->view) return FALSE;
@@ -309,7 +313,7 @@ INT_PTR CALLBACK FormDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
       // Screen readers read the bar's text, as they read a standard
       // progress bar's value.
       const PcBar& bar = st->transfer->Bar();
-      const std::wstring text = WidenLatin1(bar.IsOpen() ? bar.Text() : std::string("0%"));
+      const std::wstring text = WidenText(bar.IsOpen() ? bar.Text() : std::string("0%"));
       wchar_t now[16] = {};
       GetWindowTextW(item->hwndItem, now, 15);
       if (text != now) {

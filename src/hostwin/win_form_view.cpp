@@ -1,5 +1,7 @@
 #include "hostwin/win_form_view.h"
 
+#include "radio/catalog.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -95,8 +97,10 @@ MsgAnswer ShowWinMessage(HWND owner, const std::string& text, const std::string&
   }
   // A box with no window of the program to own it stays in front of it.
   if (!owner || !IsWindowVisible(owner)) flags |= MB_TASKMODAL | MB_SETFOREGROUND;
-  const std::wstring wtext = WidenLatin1(text);
-  const std::wstring wcaption = WidenLatin1(caption.empty() ? DefaultCaption : caption);
+  // A message of a fixed text is translated here; one with a name or a
+  // number in it was built from translated pieces by the code that shows it.
+  const std::wstring wtext = WidenText(Tr(text));
+  const std::wstring wcaption = WidenText(Tr(caption.empty() ? std::string(DefaultCaption) : caption));
   switch (MessageBoxW(owner, wtext.c_str(), wcaption.c_str(), flags)) {
     case IDYES: return MsgAnswer::Yes;
     case IDNO: return MsgAnswer::No;
@@ -152,7 +156,7 @@ std::string WinFormView::GetText(int id) {
   HWND c = Control(id);
   if (ControlKindOf(c) == WinControlKind::DropList) return GetListItem(id, GetListSel(id));
   if (ControlKindOf(c) == WinControlKind::ListBox) return GetListItem(id, GetListSel(id));
-  return c ? NarrowLatin1(WindowText(c)) : std::string();
+  return c ? NarrowText(WindowText(c)) : std::string();
 }
 
 void WinFormView::SetText(int id, const std::string& text) {
@@ -161,7 +165,7 @@ void WinFormView::SetText(int id, const std::string& text) {
   Quiet q(quiet_);
   // The limit holds for typing only (EM_SETLIMITTEXT): the program's own
   // text is shown whole.
-  SetWindowTextW(c, WidenLatin1(text).c_str());
+  SetWindowTextW(c, WidenText(text).c_str());
 }
 
 void WinFormView::SetTextLimit(int id, int chars) {
@@ -232,7 +236,7 @@ void WinFormView::InsertAt(int id, int index, const std::string& text) {
   const int count = GetListCount(id);
   if (index < 0 || index > count) index = count;
   // The controls move a selection with its line as lines go in and out.
-  const std::wstring w = WidenLatin1(text);
+  const std::wstring w = WidenText(text);
   const LPARAM p = reinterpret_cast<LPARAM>(w.c_str());
   SendMessageW(c, IsCombo(k) ? CB_INSERTSTRING : LB_INSERTSTRING, static_cast<WPARAM>(index), p);
   if (auto it = descriptions_.find(id); it != descriptions_.end() && static_cast<std::size_t>(index) < it->second.size()) {
@@ -259,7 +263,7 @@ void WinFormView::SetListItemDescription(int id, int index, const std::string& t
   std::vector<std::wstring>& lines = descriptions_[id];
   if (lines.size() < static_cast<std::size_t>(GetListCount(id))) lines.resize(static_cast<std::size_t>(GetListCount(id)));
   std::wstring& line = lines[static_cast<std::size_t>(index)];
-  line = WidenLatin1(text);
+  line = WidenText(text);
   if (line.empty()) {
     annotations_.Clear(c, index + 1);
   } else {
@@ -307,7 +311,7 @@ std::string WinFormView::GetListItem(int id, int index) {
   const LRESULT got = SendMessageW(c, combo ? CB_GETLBTEXT : LB_GETTEXT, static_cast<WPARAM>(index),
                                    reinterpret_cast<LPARAM>(w.data()));
   w.resize(got > 0 ? static_cast<size_t>(got) : 0);
-  return NarrowLatin1(w);
+  return NarrowText(w);
 }
 
 int WinFormView::GetListSel(int id) {

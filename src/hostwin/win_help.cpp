@@ -4,6 +4,7 @@
 #include <shellapi.h>
 
 #include "hostwin/win_text.h"
+#include "radio/catalog.h"
 
 std::wstring HelpFileUrl(const std::wstring& path, const std::string& anchor) {
   std::wstring url = L"file:///";
@@ -18,7 +19,7 @@ std::wstring HelpFileUrl(const std::wstring& path, const std::string& anchor) {
       url += c;
     }
   }
-  if (!anchor.empty()) url += L"#" + WidenLatin1(anchor);
+  if (!anchor.empty()) url += L"#" + WidenText(anchor);
   return url;
 }
 // ---------------------------------------------------------------- help
@@ -54,7 +55,7 @@ void WinApp::OpenHelpAnchor(const std::string& helpFile, const std::string& anch
     opened = reinterpret_cast<INT_PTR>(ShellExecuteW(Owner(), L"open", url.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
   }
   if (opened <= 32) {
-    ShowMessage("No web browser could be started to show the help file:\n" + NarrowPath(path), MsgBoxErrCaption,
+    ShowMessage(Tr("No web browser could be started to show the help file:\n") + NarrowPath(path), MsgBoxErrCaption,
                 MsgIcon::Error, MsgButtons::Ok);
   }
 }

@@ -13,6 +13,9 @@
 #include "hostwin/win_app.h"
 #include "hostwin/win_options.h"
 #include "hostwin/win_text.h"
+#include "radio/catalog.h"
+#include "forms/language.h"
+#include "hoststd/win_language.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   INITCOMMONCONTROLSEX icc{};
@@ -21,14 +24,15 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   InitCommonControlsEx(&icc);
 
   const WinOptions options = ParseWinOptions(WinCommandLineWords());
+  std::unique_ptr<FileProfile> profile =
+      options.profilePath.empty() ? std::make_unique<FileProfile>() : std::make_unique<FileProfile>(options.profilePath);
+  StartLanguage(*profile, WindowsUiLanguage(), WindowsModuleFile());
   if (!options.notice.empty()) {
-    const std::wstring text = WidenLatin1(options.notice);
+    const std::wstring text = WidenText(Tr(options.notice));
     MessageBoxW(nullptr, text.c_str(), L"Quorlin", MB_OK | (options.exit ? 0 : MB_ICONINFORMATION));
     if (options.exit) return 0;
   }
 
-  std::unique_ptr<FileProfile> profile =
-      options.profilePath.empty() ? std::make_unique<FileProfile>() : std::make_unique<FileProfile>(options.profilePath);
   WinAppOptions app;
   app.args = options.args;
   app.portOverride = options.portOverride;

@@ -1,4 +1,5 @@
 #include "hostwin/win_app.h"
+#include "radio/catalog.h"
 
 #include "forms/menu.h"
 #include "hostwin/win_text.h"
@@ -14,12 +15,12 @@ void AppendEntries(HMENU menu, const std::vector<MenuEntry>& entries) {
       case MenuEntry::Submenu: {
         HMENU sub = CreatePopupMenu();
         AppendEntries(sub, e.children);
-        AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(sub), WidenLatin1(e.text).c_str());
+        AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(sub), WidenText(Tr(e.text)).c_str());
         break;
       }
       case MenuEntry::Item:
         AppendMenuW(menu, MF_STRING | (e.built ? 0 : MF_GRAYED), static_cast<UINT_PTR>(e.id),
-                    WidenLatin1(e.text).c_str());
+                    WidenText(Tr(e.text)).c_str());
         break;
     }
   }
@@ -73,7 +74,7 @@ void ShowMenuKeys(HMENU bar) {
     if (!menu) continue;
     std::wstring text = ItemText(menu, id);
     if (text.find(L'\t') != std::wstring::npos) continue;
-    SetItemText(menu, id, text + L"\t" + WidenLatin1(a.keys));
+    SetItemText(menu, id, text + L"\t" + WidenText(a.keys));
   }
 }
 bool AcceleratorOf(const char* keys, int command, ACCEL& out) {
@@ -133,12 +134,12 @@ void ShowUndoItems(HMENU bar, const std::string& undoText, bool canUndo, const s
     // "&Undo Channel list changes\tCtrl+Z": the mnemonic on the first
     // letter, an ampersand of the name shown as it stands.
     std::wstring text = L"&";
-    for (wchar_t c : WidenLatin1(*state.first)) {
+    for (wchar_t c : WidenText(*state.first)) {
       if (c == L'&') text += L'&';
       text += c;
     }
     const std::string key = MenuKeyText(id);
-    if (!key.empty()) text += L"\t" + WidenLatin1(key);
+    if (!key.empty()) text += L"\t" + WidenText(key);
     SetItemText(menu, static_cast<UINT>(id), text);
     EnableMenuItem(menu, static_cast<UINT>(id), MF_BYCOMMAND | (state.second ? MF_ENABLED : MF_GRAYED));
   }
@@ -171,7 +172,7 @@ HMENU BuildMainMenu() {
   for (const MenuDef& def : MainMenu()) {
     HMENU menu = CreatePopupMenu();
     AppendEntries(menu, def.entries);
-    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(menu), WidenLatin1(def.title).c_str());
+    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(menu), WidenText(Tr(def.title)).c_str());
   }
   return bar;
 }

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "radio/catalog.h"
+
 inline constexpr const char* kWinUsage =
-    "Usage: quorlin [OPTION]... [FILE]\n"
+    N_("Usage: quorlin [OPTION]... [FILE]\n"
     "The desktop programmer for the Yaesu FT-50.  FILE is a radio data file (.rdf)\n"
     "to open at start; a name with a folder but no extension gets \".rdf\".\n"
     "\n"
@@ -17,11 +19,11 @@ inline constexpr const char* kWinUsage =
     "  --help           show this text and exit\n"
     "\n"
     "Only one copy runs at a time: a second start hands its file to the running\n"
-    "one and brings it to the front.";
+    "one and brings it to the front.");
 
 inline constexpr const char* kWinNoSimulator =
-    "The simulated radio (--sim) runs on Linux only: it needs a pseudo-terminal,\n"
-    "which Windows does not have.  Quorlin starts with the serial port instead.";
+    N_("The simulated radio (--sim) runs on Linux only: it needs a pseudo-terminal,\n"
+    "which Windows does not have.  Quorlin starts with the serial port instead.");
 
 struct WinOptions {
   std::vector<std::string> args;  // every word, for the command-line file

@@ -92,7 +92,7 @@ void WinPrinter::EndPage() {
 
 void WinPrinter::DrawLine(int x, int y, const std::string& text) {
   if (!inJob_) return;
-  const std::wstring w = WidenLatin1(text);
+  const std::wstring w = WidenText(text);
   // Tabs in a line move to the next stop of eight characters.
   TabbedTextOutW(dc_, x, y, w.c_str(), static_cast<int>(w.size()), 0, nullptr, x);
 }

@@ -1,4 +1,5 @@
 #include "radio/backups.h"
+#include "radio/catalog.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -118,7 +119,7 @@ BackupResult SaveBackup(const FT50DATAFILE& doc, const std::string& folder, std:
   const fs::path dir = FsPath(folder);
   r.path = folder;
   if (folder.empty()) {
-    r.error = "No folder for backups is known.";
+    r.error = Tr("No folder for backups is known.");
     return r;
   }
   std::error_code ec;
@@ -143,7 +144,7 @@ BackupResult SaveBackup(const FT50DATAFILE& doc, const std::string& folder, std:
     }
   }
   if (!r.ok) {
-    r.error = "Too many backups in the same second.";
+    r.error = Tr("Too many backups in the same second.");
     return r;
   }
   const std::vector<std::string> all = ListBackups(folder);
@@ -156,5 +157,5 @@ BackupResult SaveBackup(const FT50DATAFILE& doc, const std::string& folder, std:
 }
 
 std::string BackupFailureText(const BackupResult& r) {
-  return "The data was read, but its backup could not be saved:\n" + r.path + "\n" + r.error;
+  return Tr("The data was read, but its backup could not be saved:\n") + r.path + "\n" + r.error;
 }

@@ -8,6 +8,8 @@
 // ApplyChannelsCsv then stores the accepted rows into a document.
 #pragma once
 
+#include "radio/catalog.h"
+
 #include <array>
 #include <functional>
 #include <istream>
@@ -83,26 +85,26 @@ struct CsvReport {
 enum class CsvSource { File, Clipboard };
 
 // Messages for a refused file, and for refused clipboard text.
-inline constexpr const char* kMsgCsvEmpty = "The file is empty.";
-inline constexpr const char* kMsgCsvNoColumns = "The first line of the file does not name the columns Location and Frequency.";
-inline constexpr const char* kMsgCsvUnreadable = "The file cannot be read: %s.";
-inline constexpr const char* kMsgCsvClipEmpty = "The clipboard text is empty.";
+inline constexpr const char* kMsgCsvEmpty = N_("The file is empty.");
+inline constexpr const char* kMsgCsvNoColumns = N_("The first line of the file does not name the columns Location and Frequency.");
+inline constexpr const char* kMsgCsvUnreadable = N_("The file cannot be read: %s.");
+inline constexpr const char* kMsgCsvClipEmpty = N_("The clipboard text is empty.");
 inline constexpr const char* kMsgCsvClipNoColumns =
-    "The first line of the clipboard text names no Frequency column, and is not a row of channels in the "
-    "program's own order (Location, Name, Frequency, ...).";
-inline constexpr const char* kMsgCsvClipUnreadable = "The clipboard text cannot be read: %s.";
+    N_("The first line of the clipboard text names no Frequency column, and is not a row of channels in the "
+    "program's own order (Location, Name, Frequency, ...).");
+inline constexpr const char* kMsgCsvClipUnreadable = N_("The clipboard text cannot be read: %s.");
 // Notices about the whole text.
-inline constexpr const char* kMsgCsvNotUtf8 = "The file is not UTF-8: it was read as Windows-1252.";
-inline constexpr const char* kMsgCsvClipNotUtf8 = "The clipboard text is not UTF-8: it was read as Windows-1252.";
+inline constexpr const char* kMsgCsvNotUtf8 = N_("The file is not UTF-8: it was read as Windows-1252.");
+inline constexpr const char* kMsgCsvClipNotUtf8 = N_("The clipboard text is not UTF-8: it was read as Windows-1252.");
 inline constexpr const char* kMsgCsvNoHeader =
-    "No header line: the columns were read in the program's own order (Location, Name, Frequency, Duplex, "
-    "Offset, ...).";
+    N_("No header line: the columns were read in the program's own order (Location, Name, Frequency, Duplex, "
+    "Offset, ...).");
 inline constexpr const char* kMsgCsvDecimalCommaSemicolon =
-    "The columns are separated by semicolons: a comma in a number was read as the decimal point.";
+    N_("The columns are separated by semicolons: a comma in a number was read as the decimal point.");
 inline constexpr const char* kMsgCsvDecimalCommaTab =
-    "The columns are separated by tabs: a comma in a number was read as the decimal point.";
+    N_("The columns are separated by tabs: a comma in a number was read as the decimal point.");
 inline constexpr const char* kMsgCsvChannel1 =
-    "Channel 1 must stay in use, and this import would leave it empty. Nothing was imported.";
+    N_("Channel 1 must stay in use, and this import would leave it empty. Nothing was imported.");
 
 // UTF-8 text (the file's, and reports that quote it) as the 8-bit text of
 // the program's screens: characters beyond Latin-1 become "?".

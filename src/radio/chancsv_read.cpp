@@ -10,6 +10,7 @@
 #include "radio/decimal.h"
 #include "radio/memchan.h"
 #include "radio/utf16buf.h"
+#include "radio/catalog.h"
 
 using namespace chancsv;
 
@@ -79,7 +80,7 @@ CsvImport ReadText(std::istream& in, int channels, const CsvPlacement& placement
   std::vector<std::string> fields;
   auto unreadable = [&](const CsvReader& reader) {
     char buf[512];
-    std::snprintf(buf, sizeof buf, texts.unreadable, reader.error().c_str());
+    std::snprintf(buf, sizeof buf, Tr(texts.unreadable), reader.error().c_str());
     result = CsvImport{};
     result.refusal = buf;
     return result;
@@ -103,8 +104,8 @@ CsvImport ReadText(std::istream& in, int channels, const CsvPlacement& placement
     }
     return r;
   };
-  auto notice = [&](std::string text) {
-    result.notices.push_back(std::move(text));
+  auto notice = [&](const char* text) {
+    result.notices.push_back(Tr(text));
     if (report.onNotice) report.onNotice(result.notices.back());
   };
 
@@ -121,7 +122,7 @@ CsvImport ReadText(std::istream& in, int channels, const CsvPlacement& placement
   } while (r == CsvReader::Result::Record && blank());
   if (r == CsvReader::Result::Error) return unreadable(reader);
   if (r == CsvReader::Result::End) {
-    result.refusal = texts.empty;
+    result.refusal = Tr(texts.empty);
     return result;
   }
   std::array<int, kCsvColumns.size()> where;
@@ -138,7 +139,7 @@ CsvImport ReadText(std::istream& in, int channels, const CsvPlacement& placement
   }
   const bool byLocation = placement.first <= 0;
   if ((byLocation && where[kLocation] < 0) || where[kFrequency] < 0) {
-    result.refusal = texts.noColumns;
+    result.refusal = Tr(texts.noColumns);
     return result;
   }
   if (!shape.utf8) notice(texts.notUtf8);
@@ -175,28 +176,28 @@ CsvImport ReadText(std::istream& in, int channels, const CsvPlacement& placement
       long long loc = named;
       const DecimalStatus ls = loc > 0 ? DecimalStatus::Ok : ParseDecimal(row[kLocation], 0, loc);
       if (ls == DecimalStatus::Empty) {
-        skip(line, location, "no Location");
+        skip(line, location, Tr("no Location"));
         continue;
       }
       if (ls != DecimalStatus::Ok && ls != DecimalStatus::TooLarge) {
-        skip(line, location, "Location is not a channel number");
+        skip(line, location, Tr("Location is not a channel number"));
         continue;
       }
       if (ls == DecimalStatus::TooLarge || loc < 1 || loc > channels) {
-        skip(line, location, "Location is outside 1 to " + std::to_string(channels));
+        skip(line, location, Tr("Location is outside 1 to ") + std::to_string(channels));
         continue;
       }
       position = static_cast<int>(loc - 1);
       if (int first = takenOnLine[static_cast<std::size_t>(position)]; first != 0) {
-        skip(line, location, "Location already given on line " + std::to_string(first));
+        skip(line, location, Tr("Location already given on line ") + std::to_string(first));
         continue;
       }
     } else {
       while (nextFree < count && !isFree(nextFree)) ++nextFree;
       if (nextFree >= count) {
-        result.stopped = "Line " + std::to_string(line) + (location.empty() ? "" : ", Location " + location) +
-                         ": no free channel is left from channel " + ChannelName(channels, placement.first) +
-                         " on; the import stops here";
+        result.stopped = Tr("Line ") + std::to_string(line) + (location.empty() ? "" : Tr(", Location ") + location) +
+                         Tr(": no free channel is left from channel ") + ChannelName(channels, placement.first) +
+                         Tr(" on; the import stops here");
         ++result.unplacedCount;
         continue;
       }
@@ -220,7 +221,7 @@ CsvImport ReadText(std::istream& in, int channels, const CsvPlacement& placement
       out.placed = true;
       ++nextFree;
     } else if (named == 0 && name != std::to_string(position + 1)) {
-      out.notes.push_back("Location " + std::to_string(position + 1) + " is the scan limit channel " + name);
+      out.notes.push_back(Tr("Location ") + std::to_string(position + 1) + Tr(" is the scan limit channel ") + name);
     }
     takenOnLine[static_cast<std::size_t>(position)] = line;
     if (report.onRow) report.onRow(out);

@@ -1,6 +1,7 @@
 // The report of an import: the lines for left-out rows and notes, the
 // summary, and the message of a refused file.
 #include "radio/chancsv.h"
+#include "radio/catalog.h"
 #include "radio/chancsv_columns.h"
 
 #include <algorithm>
@@ -11,22 +12,22 @@
 using namespace chancsv;
 
 std::string CsvSkipLine(const CsvSkippedRow& row) {
-  if (row.location.empty()) return "Line " + std::to_string(row.line) + ": left out: " + row.reason;
-  return "Line " + std::to_string(row.line) + ", Location " + row.location + ": left out: " + row.reason;
+  if (row.location.empty()) return Tr("Line ") + std::to_string(row.line) + Tr(": left out: ") + row.reason;
+  return Tr("Line ") + std::to_string(row.line) + Tr(", Location ") + row.location + Tr(": left out: ") + row.reason;
 }
 
 std::string CsvNoteLine(const CsvChannelRow& row, const std::string& note) {
-  if (row.location.empty()) return "Line " + std::to_string(row.line) + ": " + note;
-  return "Line " + std::to_string(row.line) + ", Location " + row.location + ": " + note;
+  if (row.location.empty()) return Tr("Line ") + std::to_string(row.line) + ": " + note;
+  return Tr("Line ") + std::to_string(row.line) + Tr(", Location ") + row.location + ": " + note;
 }
 
 std::string CsvPlacedLine(const CsvChannelRow& row, const FT50DATAFILE& doc) {
-  return CsvNoteLine(row, "to channel " + GetMemChanName(&doc, row.position + 1));
+  return CsvNoteLine(row, Tr("to channel ") + GetMemChanName(&doc, row.position + 1));
 }
 
 std::string CsvSummary(std::size_t imported, long skipped, bool dryRun) {
-  return std::string(dryRun ? "Would import " : "Imported ") + std::to_string(imported) +
-         (imported == 1 ? " channel" : " channels") + ", skipped " + std::to_string(skipped);
+  return std::string(dryRun ? Tr("Would import ") : Tr("Imported ")) + std::to_string(imported) +
+         (imported == 1 ? Tr(" channel") : Tr(" channels")) + Tr(", skipped ") + std::to_string(skipped);
 }
 
 std::vector<std::string> CsvNameCollisions(const CsvImport& import, const FT50DATAFILE& doc) {
@@ -44,7 +45,7 @@ std::vector<std::string> CsvNameCollisions(const CsvImport& import, const FT50DA
   std::vector<std::string> lines;
   for (const auto& [tag, positions] : tags) {
     if (positions.size() < 2) continue;
-    std::string line = "Name \"" + Trim(tag) + "\" stands for " + std::to_string(positions.size()) + " channels:";
+    std::string line = Tr("Name \"") + Trim(tag) + Tr("\" stands for ") + std::to_string(positions.size()) + Tr(" channels:");
     for (std::size_t k = 0; k < positions.size(); ++k) {
       line += (k == 0 ? " " : ", ") + GetMemChanName(&doc, positions[k] + 1);
     }
@@ -54,7 +55,7 @@ std::vector<std::string> CsvNameCollisions(const CsvImport& import, const FT50DA
 }
 
 std::string CsvRefusalText(const std::string& path, const std::string& refusal) {
-  return "Cannot import channels from:\n" + path + "\n" + refusal;
+  return Tr("Cannot import channels from:\n") + path + "\n" + refusal;
 }
 
 std::string CsvTextToLatin1(const std::string& text) {

@@ -11,6 +11,7 @@
 #include "radio/memchan.h"
 #include "radio/misc.h"
 #include "radio/text.h"
+#include "radio/catalog.h"
 
 using namespace chancsv;
 
@@ -77,16 +78,16 @@ std::string StoredComment(const std::string& text, std::vector<std::string>& not
       if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0) || cp == 0xFFFD) {
         char buf[16];
         std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(cp));
-        list += cp == 0xFFFD ? std::string("a byte that is not UTF-8") : std::string(buf);
+        list += cp == 0xFFFD ? std::string(Tr("a byte that is not UTF-8")) : std::string(buf);
       } else {
         AppendUtf8(list, cp);
       }
     }
-    notes.push_back("Comment: left out what the file cannot hold: " + list);
+    notes.push_back(Tr("Comment: left out what the file cannot hold: ") + list);
   }
   if (out.size() > static_cast<std::size_t>(kCommentMax)) {
     out.resize(static_cast<std::size_t>(kCommentMax));
-    notes.push_back("Comment cut to 31 characters");
+    notes.push_back(Tr("Comment cut to 31 characters"));
   }
   // Blanks that leaving characters out or the cut put at an end go too, as
   // those around the field do, so the comment exports and imports unchanged.
@@ -112,18 +113,19 @@ int DcsIndexOf(const std::string& text) {
 // A frequency column's value in a reason: "Offset 7.000 MHz", or "Offset
 // (empty)" for a column left empty.
 std::string ValueIn(const char* column, std::string_view value) {
-  return value.empty() ? std::string(column) + " (empty)" : std::string(column) + " " + Shown(value) + " MHz";
+  // The column's name stays as the file spells it.
+  return value.empty() ? std::string(column) + Tr(" (empty)") : std::string(column) + " " + Shown(value) + Tr(" MHz");
 }
 
 // Why the rules refused a row, naming the column that carries the value.
 std::string RuleReason(const RuleVerdict& v, const CsvRow& row) {
   if (v.action == RuleAction::ClearChannel || std::strcmp(v.message, kMsgRxRequired) == 0) {
-    return "Frequency " + Shown(row[kFrequency]) + " MHz is outside the radio's range, 76.000 to 999.990 MHz";
+    return Tr("Frequency ") + Shown(row[kFrequency]) + Tr(" MHz is outside the radio's range, 76.000 to 999.990 MHz");
   }
   switch (v.focus) {
-    case RuleFocus::Receive: return ValueIn("Frequency", row[kFrequency]) + ": " + v.message;
-    case RuleFocus::Shift: return ValueIn("Offset", row[kOffset]) + ": " + v.message;
-    case RuleFocus::Transmit: return ValueIn("Offset (split transmit)", row[kOffset]) + ": " + v.message;
+    case RuleFocus::Receive: return ValueIn("Frequency", row[kFrequency]) + ": " + Tr(v.message);
+    case RuleFocus::Shift: return ValueIn("Offset", row[kOffset]) + ": " + Tr(v.message);
+    case RuleFocus::Transmit: return ValueIn("Offset (split transmit)", row[kOffset]) + ": " + Tr(v.message);
   }
   return v.message;
 }
@@ -146,11 +148,11 @@ std::string TransmitReason(long rx, int shiftMode, long offset, const CsvRow& ro
   const RuleVerdict v = CheckOnOk(in);
   if (v.action == RuleAction::Pass) return {};
   const std::string why = v.action == RuleAction::ClearChannel || std::strcmp(v.message, kMsgRxRequired) == 0
-                              ? std::string("outside its range, 76.000 to 999.990 MHz")
+                              ? std::string(Tr("outside its range, 76.000 to 999.990 MHz"))
                               : std::string(v.message);
-  const std::string column = shiftMode == 3 ? "Offset (split transmit) " : "Offset ";
-  return column + Shown(row[kOffset]) + " MHz: the transmit frequency " + FormatDecimal(tx, 3) +
-         " MHz is one the radio cannot receive either: " + why;
+  const std::string column = shiftMode == 3 ? Tr("Offset (split transmit) ") : Tr("Offset ");
+  return column + Shown(row[kOffset]) + Tr(" MHz: the transmit frequency ") + FormatDecimal(tx, 3) +
+         Tr(" MHz is one the radio cannot receive either: ") + why;
 }
 
 // The shift repeaters use on the band of rx: 600 kHz on 2 m, 5 MHz on
@@ -169,17 +171,17 @@ std::string chancsv::ReadCsvRow(const CsvRow& row, int position, CsvChannelRow& 
   long rx = 0;
   switch (ReadMhz(row.Number(kFrequency), rx, true)) {
     case Freq::Ok: break;
-    case Freq::NotANumber: return "Frequency " + Quoted(row[kFrequency]) + " is not a number of MHz";
+    case Freq::NotANumber: return Tr("Frequency ") + Quoted(row[kFrequency]) + Tr(" is not a number of MHz");
     case Freq::OffRaster:
-      return "Frequency " + Shown(row[kFrequency]) +
-             " MHz cannot be stored: the radio holds whole kHz and the half kHz of the 12.5 kHz raster";
+      return Tr("Frequency ") + Shown(row[kFrequency]) +
+             Tr(" MHz cannot be stored: the radio holds whole kHz and the half kHz of the 12.5 kHz raster");
   }
 
   const Word* duplex = FindWord(kDuplexWords, row[kDuplex]);
-  if (duplex == nullptr) return "Duplex " + Quoted(row[kDuplex]) + " is not one the FT-50 has";
+  if (duplex == nullptr) return Tr("Duplex ") + Quoted(row[kDuplex]) + Tr(" is not one the FT-50 has");
   if (duplex->code == kDuplexOff) {
-    return "Duplex \"off\" (receive only): the FT-50 cannot inhibit transmit, and the channel must not "
-           "become transmit-enabled";
+    return Tr("Duplex \"off\" (receive only): the FT-50 cannot inhibit transmit, and the channel must not "
+           "become transmit-enabled");
   }
   const bool split = duplex->code == 3;
   long offset = 0;
@@ -188,30 +190,30 @@ std::string chancsv::ReadCsvRow(const CsvRow& row, int position, CsvChannelRow& 
     offset = UsualShiftKhz(rx);
     char buf[16];
     FormatFreq(offset, buf);
-    out.notes.push_back("Duplex " + row[kDuplex] + " with no Offset: stored with the band's usual shift, " + buf +
+    out.notes.push_back(Tr("Duplex ") + row[kDuplex] + Tr(" with no Offset: stored with the band's usual shift, ") + buf +
                         " MHz");
   } else if (!row[kOffset].empty()) {
     switch (ReadMhz(row.Number(kOffset), offset, split)) {
       case Freq::Ok: break;
-      case Freq::NotANumber: return "Offset " + Quoted(row[kOffset]) + " is not a number of MHz";
+      case Freq::NotANumber: return Tr("Offset ") + Quoted(row[kOffset]) + Tr(" is not a number of MHz");
       case Freq::OffRaster:
         if (split) {
-          return "Offset (split transmit) " + Shown(row[kOffset]) + " MHz: " + kMsgTxRaster;
+          return Tr("Offset (split transmit) ") + Shown(row[kOffset]) + " MHz: " + kMsgTxRaster;
         }
-        return "Offset " + Shown(row[kOffset]) + " MHz: " + kMsgShiftRaster;
+        return Tr("Offset ") + Shown(row[kOffset]) + Tr(" MHz: ") + kMsgShiftRaster;
     }
   }
 
-  if (!split && offset < 0) return "Offset " + Shown(row[kOffset]) + " MHz is a negative offset: use Duplex -";
+  if (!split && offset < 0) return Tr("Offset ") + Shown(row[kOffset]) + Tr(" MHz is a negative offset: use Duplex -");
 
   const Word* tone = FindWord(kToneWords, row[kTone]);
-  if (tone == nullptr) return "Tone mode " + Quoted(row[kTone]) + " is not one the FT-50 has";
+  if (tone == nullptr) return Tr("Tone mode ") + Quoted(row[kTone]) + Tr(" is not one the FT-50 has");
   int ctcss = -1;
   if (tone->code == 1 || tone->code == 2) {
     const Col col = tone->code == 1 ? kRTone : kCTone;
     ctcss = CtcssIndexOf(row.Number(col));
     if (ctcss < 0) {
-      return std::string(kCsvColumns[col]) + " " + Quoted(row[col]) + " is not a CTCSS tone of the FT-50";
+      return std::string(kCsvColumns[col]) + " " + Quoted(row[col]) + Tr(" is not a CTCSS tone of the FT-50");
     }
   } else {
     // The tone the channel keeps for later, when the file gives one.
@@ -221,10 +223,10 @@ std::string chancsv::ReadCsvRow(const CsvRow& row, int position, CsvChannelRow& 
   }
   int dcs = DcsIndexOf(row[kDtcsCode]);
   if (tone->code == 3) {
-    if (dcs < 0) return "DtcsCode " + Quoted(row[kDtcsCode]) + " is not a DCS code of the FT-50";
+    if (dcs < 0) return Tr("DtcsCode ") + Quoted(row[kDtcsCode]) + Tr(" is not a DCS code of the FT-50");
     const std::string polarity = row[kDtcsPolarity];
     if (!polarity.empty() && !SameWord(polarity, "NN")) {
-      return "DtcsPolarity " + Quoted(polarity) + ": the FT-50 has only normal polarity (NN)";
+      return Tr("DtcsPolarity ") + Quoted(polarity) + Tr(": the FT-50 has only normal polarity (NN)");
     }
   }
   if (dcs < 0) dcs = 0;
@@ -233,10 +235,10 @@ std::string chancsv::ReadCsvRow(const CsvRow& row, int position, CsvChannelRow& 
   // out: the frequency is still worth having, in narrow FM.
   const Word* mode = FindWord(kModeWords, row[kMode]);
   if (mode == nullptr) {
-    out.notes.push_back("Mode " + Quoted(row[kMode]) + " is not one the FT-50 receives; FM used");
+    out.notes.push_back(Tr("Mode ") + Quoted(row[kMode]) + Tr(" is not one the FT-50 receives; FM used"));
     mode = FindWord(kModeWords, "FM");
   } else if (SameWord(row[kMode], "NFM")) {
-    out.notes.push_back("Mode \"NFM\" stored as FM: the FT-50 has one FM width");
+    out.notes.push_back(Tr("Mode \"NFM\" stored as FM: the FT-50 has one FM width"));
   }
 
   // The channel editor's checks on OK, on the values its boxes would hold.
@@ -286,14 +288,14 @@ std::string chancsv::ReadCsvRow(const CsvRow& row, int position, CsvChannelRow& 
   if (!stepText.empty() && stepKnown) {
     const StepVerdict sv = StepCheck(sixMHzPlus, StepList::Standard, step);
     if (sv.message != nullptr) {
-      out.notes.push_back("TStep " + StepName(step) + ": " + sv.message + "; " + StepName(sv.entry) + " used");
+      out.notes.push_back(Tr("TStep ") + StepName(step) + ": " + sv.message + "; " + StepName(sv.entry) + Tr(" used"));
       step = sv.entry;
     }
   } else {
     const int corrected = StepCorrection(sixMHzPlus, StepList::Standard, step);
     if (corrected >= 0) step = corrected;
     if (!stepKnown) {
-      out.notes.push_back("TStep " + Quoted(stepText) + " is not a step of the FT-50; " + StepName(step) + " used");
+      out.notes.push_back(Tr("TStep ") + Quoted(stepText) + Tr(" is not a step of the FT-50; ") + StepName(step) + Tr(" used"));
     }
   }
   f.step = step;
@@ -304,7 +306,7 @@ std::string chancsv::ReadCsvRow(const CsvRow& row, int position, CsvChannelRow& 
   if (SameWord(power, "High")) {
     power.clear();
   } else if (SameWord(power, "Low")) {
-    out.notes.push_back("Power " + Quoted(row[kPower]) + " taken as " + kLowPowerOut[0]);
+    out.notes.push_back(Tr("Power ") + Quoted(row[kPower]) + Tr(" taken as ") + kLowPowerOut[0]);
     power = "0.1";
   } else if (!power.empty() && (power.back() == 'W' || power.back() == 'w')) {
     power = Trim(power.substr(0, power.size() - 1));
@@ -315,7 +317,7 @@ std::string chancsv::ReadCsvRow(const CsvRow& row, int position, CsvChannelRow& 
     if (ps == DecimalStatus::TooLarge && power.front() != '-') {
       milliwatts = 5000;
     } else if (ps != DecimalStatus::Ok || milliwatts < 0) {
-      out.notes.push_back("Power " + Quoted(row[kPower]) + " is not a number of watts; " + kHighPowerOut + " used");
+      out.notes.push_back(Tr("Power ") + Quoted(row[kPower]) + Tr(" is not a number of watts; ") + kHighPowerOut + Tr(" used"));
       milliwatts = 5000;
     }
   }
@@ -327,11 +329,11 @@ std::string chancsv::ReadCsvRow(const CsvRow& row, int position, CsvChannelRow& 
     const std::string stored = StoredName(name);
     if (stored.find_first_not_of(' ') == std::string::npos) {
       // A tag of blanks would show nothing where the frequency could be.
-      out.notes.push_back("Name " + Quoted(name) + " has no character the FT-50 can show; the channel shows its frequency");
+      out.notes.push_back(Tr("Name ") + Quoted(name) + Tr(" has no character the FT-50 can show; the channel shows its frequency"));
     } else {
       f.alpha = stored;
       f.showAlpha = 1;
-      if (f.alpha != name) out.notes.push_back("Name " + Quoted(name) + " stored as \"" + f.alpha + "\"");
+      if (f.alpha != name) out.notes.push_back(Tr("Name ") + Quoted(name) + Tr(" stored as \"") + f.alpha + "\"");
     }
   }
   f.skip = SameWord(row[kSkip], "S") ? 1 : 0;

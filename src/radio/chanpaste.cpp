@@ -6,6 +6,8 @@
 #include "radio/chantext.h"
 #include "radio/memchan.h"
 #include "radio/memlist.h"
+#include "radio/catalog.h"
+#include "radio/utf8text.h"
 
 namespace {
 
@@ -20,13 +22,13 @@ std::vector<int> InUse(const FT50DATAFILE& doc, const std::vector<int>& position
 }  // namespace
 
 std::string MemChanHeldText(const FT50DATAFILE& doc, int i) {
-  if (!GetMemChanUsedBit(&doc, i)) return "not in use";
+  if (!GetMemChanUsedBit(&doc, i)) return Tr("not in use");
   // The list's spoken line without its leading "channel N, ".
   std::string text = GetMemListDescription(&doc, i);
   const std::size_t comma = text.find(", ");
   text = comma == std::string::npos ? text : text.substr(comma + 2);
   const std::string comment(doc.comments[i], strnlen(doc.comments[i], DOC_COMMENT_SIZE));
-  if (!comment.empty()) text += ", comment \"" + comment + "\"";
+  if (!comment.empty()) text += Tr(", comment \"") + Latin1ToUtf8(comment) + "\"";
   return text;
 }
 
@@ -41,7 +43,7 @@ PastePlan PlanExactPaste(const FT50DATAFILE& doc, const std::vector<ClipChannel>
     }
     PutClipChannel(&plan.result, to, c);
     plan.written.push_back(to);
-    plan.rows.push_back("Channel " + GetMemChanName(&doc, c.source + 1) + " to channel " +
+    plan.rows.push_back(Tr("Channel ") + GetMemChanName(&doc, c.source + 1) + Tr(" to channel ") +
                         GetMemChanName(&doc, to + 1) + ": " + MemChanHeldText(plan.result, to));
   }
   plan.replaced = InUse(doc, plan.written);
@@ -62,7 +64,7 @@ PastePlan PlanCsvPaste(const FT50DATAFILE& doc, const CsvImport& import, std::ve
 std::vector<std::string> PasteReplacedLines(const FT50DATAFILE& doc, const PastePlan& plan) {
   std::vector<std::string> lines;
   for (int i : plan.replaced) {
-    lines.push_back("Replaces channel " + GetMemChanName(&doc, i + 1) + ": " + MemChanHeldText(doc, i));
+    lines.push_back(Tr("Replaces channel ") + GetMemChanName(&doc, i + 1) + ": " + MemChanHeldText(doc, i));
   }
   return lines;
 }
@@ -70,12 +72,12 @@ std::vector<std::string> PasteReplacedLines(const FT50DATAFILE& doc, const Paste
 std::string PasteRanOutLine(const FT50DATAFILE& doc, const PastePlan& plan, bool exact) {
   if (plan.leftOut == 0) return {};
   const int n = GetNumMemChans(&doc);
-  std::string line = "No channel is left after " + GetMemChanName(&doc, n) + ": ";
-  line += plan.written.empty() ? "nothing pasted"
-                               : (plan.written.size() == 1 ? "channel " : "channels ") +
-                                     MemChanNamesText(doc, plan.written) + " pasted into, " +
-                                     std::to_string(plan.replaced.size()) + " of them in use replaced";
-  line += "; " + std::to_string(plan.leftOut) + (exact ? " channel" : " row") + (plan.leftOut == 1 ? "" : "s") +
-          " left out";
+  std::string line = Tr("No channel is left after ") + GetMemChanName(&doc, n) + ": ";
+  line += plan.written.empty() ? Tr("nothing pasted")
+                               : (plan.written.size() == 1 ? Tr("channel ") : Tr("channels ")) +
+                                     MemChanNamesText(doc, plan.written) + Tr(" pasted into, ") +
+                                     std::to_string(plan.replaced.size()) + Tr(" of them in use replaced");
+  line += "; " + std::to_string(plan.leftOut) + (exact ? Tr(" channel") : Tr(" row")) + (plan.leftOut == 1 ? "" : "s") +
+          Tr(" left out");
   return line;
 }

@@ -9,22 +9,24 @@
 // gets the focus afterwards and whether the receive box is emptied.
 #pragma once
 
+#include "radio/catalog.h"
+
 #include <string>
 
 #include "editrecs.h"
 
-inline constexpr const char* kMsgRxLimitedToVfoBand = "Receive frequency is limited to VFO band";
-inline constexpr const char* kMsgRxRequired = "A valid receive frequency is required";
-inline constexpr const char* kMsgRx200To300 = "Receive frequencies between 200MHz and 300MHz are not allowed.";
+inline constexpr const char* kMsgRxLimitedToVfoBand = N_("Receive frequency is limited to VFO band");
+inline constexpr const char* kMsgRxRequired = N_("A valid receive frequency is required");
+inline constexpr const char* kMsgRx200To300 = N_("Receive frequencies between 200MHz and 300MHz are not allowed.");
 inline constexpr const char* kMsgRxRaster590 =
-    "Receive frequencies above 590MHz must be multiples of 10kHz or 12.5kHz.";
-inline constexpr const char* kMsgRxCellular = "Frequencies between 824 - 849MHZ and 869 - 894MHz are not valid";
-inline constexpr const char* kMsgShiftTooLarge = "TX Shift must 990 MHz or less";
-inline constexpr const char* kMsgShiftRaster = "TX Shift must be a multiple of 50 kHz";
-inline constexpr const char* kMsgTxRequired = "A valid transmit frequency is required";
-inline constexpr const char* kMsgTxRaster = "Transmit frequency not valid";
-inline constexpr const char* kMsgStep5Above590 = "5KHz steps are not valid above 590MHz";
-inline constexpr const char* kMsgStep15Above590 = "15KHz steps are not valid above 590MHz";
+    N_("Receive frequencies above 590MHz must be multiples of 10kHz or 12.5kHz.");
+inline constexpr const char* kMsgRxCellular = N_("Frequencies between 824 - 849MHZ and 869 - 894MHz are not valid");
+inline constexpr const char* kMsgShiftTooLarge = N_("TX Shift must 990 MHz or less");
+inline constexpr const char* kMsgShiftRaster = N_("TX Shift must be a multiple of 50 kHz");
+inline constexpr const char* kMsgTxRequired = N_("A valid transmit frequency is required");
+inline constexpr const char* kMsgTxRaster = N_("Transmit frequency not valid");
+inline constexpr const char* kMsgStep5Above590 = N_("5KHz steps are not valid above 590MHz");
+inline constexpr const char* kMsgStep15Above590 = N_("15KHz steps are not valid above 590MHz");
 
 // Where the keyboard focus goes after a refusal.
 enum class RuleFocus { Receive, Transmit, Shift };

@@ -1,4 +1,5 @@
 #include "radio/csvreader.h"
+#include "radio/catalog.h"
 
 int CsvReader::Get() {
   int ch;
@@ -41,8 +42,8 @@ CsvReader::Result CsvReader::Next(std::vector<std::string>& fields) {
   std::size_t bytes = 0;
   auto tooLong = [&] {
     if (++bytes <= maxRecord_) return false;
-    error_ = "the record that begins on line " + std::to_string(recordLine_) + " is longer than " +
-             std::to_string(maxRecord_) + " bytes";
+    error_ = Tr("the record that begins on line ") + std::to_string(recordLine_) + Tr(" is longer than ") +
+             std::to_string(maxRecord_) + Tr(" bytes");
     failed_ = true;
     fields.clear();
     return true;
@@ -55,7 +56,7 @@ CsvReader::Result CsvReader::Next(std::vector<std::string>& fields) {
       for (;;) {
         ch = Get();
         if (ch < 0) {
-          error_ = "the quote opened on line " + std::to_string(quoteLine) + " is never closed";
+          error_ = Tr("the quote opened on line ") + std::to_string(quoteLine) + Tr(" is never closed");
           failed_ = true;
           fields.clear();
           return Result::Error;
@@ -66,8 +67,8 @@ CsvReader::Result CsvReader::Next(std::vector<std::string>& fields) {
           ch = Get();
           if (ch != '"') {  // the closing quote
             if (lineEnd && !lineEndsInQuotes_) {
-              error_ = "the quote opened on line " + std::to_string(quoteLine) + " is closed only on line " +
-                       std::to_string(quoteEnd) + ", and a field cannot hold a line break";
+              error_ = Tr("the quote opened on line ") + std::to_string(quoteLine) + Tr(" is closed only on line ") +
+                       std::to_string(quoteEnd) + Tr(", and a field cannot hold a line break");
               failed_ = true;
               fields.clear();
               return Result::Error;

@@ -1,4 +1,6 @@
 #include "radio/datafile.h"
+#include "radio/catalog.h"
+#include "radio/utf8text.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -69,23 +71,24 @@ struct LoaderTexts {
 
 constexpr LoaderTexts kRdfTexts = {
     DOC_MAGIC_RDF,
-    "Not a radio data file:\n%s",
-    "Radio data file for different radio:\n%s",
-    "Radio data file has invalid header",
-    "Radio data file has invalid format",
+    N_("Not a radio data file:\n%s"),
+    N_("Radio data file for different radio:\n%s"),
+    N_("Radio data file has invalid header"),
+    N_("Radio data file has invalid format"),
 };
 constexpr LoaderTexts kTplTexts = {
     DOC_MAGIC_TPL,
-    "Not a template file:\n%s",
-    "Template file for different radio:\n%s",
-    "Template file has invalid header",
-    "Template file has invalid format",
+    N_("Not a template file:\n%s"),
+    N_("Template file for different radio:\n%s"),
+    N_("Template file has invalid header"),
+    N_("Template file has invalid format"),
 };
 
 const LoaderTexts& TextsOf(DataFileKind kind) { return kind == DataFileKind::Tpl ? kTplTexts : kRdfTexts; }
 
+// The translated text with arg in place of its "%s".
 std::string WithArg(const char* fmt, const std::string& arg) {
-  std::string out = fmt;
+  std::string out = Tr(fmt);
   const auto at = out.find("%s");
   if (at != std::string::npos) out.replace(at, 2, arg);
   return out;
@@ -202,7 +205,7 @@ std::string DataFileResultText(DataFileKind kind, const DataFileResult& result, 
     case DataFileStatus::Ok: break;
     case DataFileStatus::CannotOpen: return WithArg("Cannot open file:\n%s", path);
     case DataFileStatus::NotThisKind: return WithArg(t.notThisKind, path);
-    case DataFileStatus::OtherRadio: return WithArg(t.otherRadio, result.radioName);
+    case DataFileStatus::OtherRadio: return WithArg(t.otherRadio, Latin1ToUtf8(result.radioName));
     case DataFileStatus::BadHeader: return t.badHeader;
     case DataFileStatus::BadFormat: return t.badFormat;
   }

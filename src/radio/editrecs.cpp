@@ -1,4 +1,5 @@
 #include "radio/editrecs.h"
+#include "radio/catalog.h"
 
 #include <array>
 #include <cstdio>
@@ -9,16 +10,16 @@
 namespace {
 
 constexpr std::array<EditRecordDef, 10> kVfoRecords{{
-    {-1, 1934, "Edit VFO A 144", 76000, 199995, true, StepList::Standard},
-    {-3, 1966, "Edit VFO A 300", 300000, 399995, false, StepList::Standard},
-    {-4, 1982, "Edit VFO A 430", 400000, 540000, true, StepList::Standard},
-    {-5, 1998, "Edit VFO A 800", 590000, 999990, false, StepList::Band800},
-    {-6, 2014, "Edit VFO B 144", 76000, 199995, true, StepList::Standard},
-    {-8, 2046, "Edit VFO B 300", 300000, 399995, false, StepList::Standard},
-    {-9, 2062, "Edit VFO B 430", 400000, 540000, true, StepList::Standard},
-    {-10, 2078, "Edit VFO B 800", 590000, 999990, false, StepList::Band800},
-    {-11, 10, "Edit VHF Home Channel", MINFREQHZ, MAXFREQHZ, true, StepList::Standard},
-    {-12, 26, "Edit UHF Home Channel", MINFREQHZ, MAXFREQHZ, true, StepList::Standard},
+    {-1, 1934, N_("Edit VFO A 144"), 76000, 199995, true, StepList::Standard},
+    {-3, 1966, N_("Edit VFO A 300"), 300000, 399995, false, StepList::Standard},
+    {-4, 1982, N_("Edit VFO A 430"), 400000, 540000, true, StepList::Standard},
+    {-5, 1998, N_("Edit VFO A 800"), 590000, 999990, false, StepList::Band800},
+    {-6, 2014, N_("Edit VFO B 144"), 76000, 199995, true, StepList::Standard},
+    {-8, 2046, N_("Edit VFO B 300"), 300000, 399995, false, StepList::Standard},
+    {-9, 2062, N_("Edit VFO B 430"), 400000, 540000, true, StepList::Standard},
+    {-10, 2078, N_("Edit VFO B 800"), 590000, 999990, false, StepList::Band800},
+    {-11, 10, N_("Edit VHF Home Channel"), MINFREQHZ, MAXFREQHZ, true, StepList::Standard},
+    {-12, 26, N_("Edit UHF Home Channel"), MINFREQHZ, MAXFREQHZ, true, StepList::Standard},
 }};
 
 // Every offset is a whole record inside the image, and on a record boundary
@@ -66,11 +67,11 @@ EditTarget FindEditTarget(FT50DATAFILE* doc, int selector) {
   if (t.record == nullptr) return t;
   if (selector >= 0) {
     t.memoryChannel = true;
-    t.title = "Edit Memory Channel " + GetMemChanName(doc, selector + 1);
+    t.title = Tr("Edit Memory Channel ") + GetMemChanName(doc, selector + 1);
     return t;
   }
   const EditRecordDef* def = FindVfoRecordDef(selector);
-  t.title = def->title;
+  t.title = Tr(def->title);
   t.minFreqHz = def->minFreqHz;
   t.maxFreqHz = def->maxFreqHz;
   t.hasShift = def->hasShift;

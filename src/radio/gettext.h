@@ -7,6 +7,8 @@
 // ends the build with no block.
 #pragma once
 
+#include "radio/catalog.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -21,7 +23,7 @@ constexpr std::size_t DOC_TEXT_MAX_LINE = 2496;
 constexpr std::size_t DOC_TEXT_SHRINK_SLACK = 100;    // spare bytes worth giving back
 constexpr std::size_t DOC_TEXT_FORMAT_BUFFER = 260;
 constexpr unsigned DOC_TEXT_END = 0xFFFF;
-inline constexpr const char* kMsgDocTextOutOfMemory = "Out of memory";
+inline constexpr const char* kMsgDocTextOutOfMemory = N_("Out of memory");
 
 // Builds one block.  The memory functions can be replaced to test what
 // happens when memory runs out.

@@ -4,6 +4,8 @@
 // answer by script.
 #pragma once
 
+#include "radio/catalog.h"
+
 #include <string>
 
 enum class MsgIcon { None, Error, Question, Information };
@@ -14,9 +16,9 @@ enum class MsgAnswer { Ok, Yes, No, Cancel, Retry };
 // message names another caption.
 inline constexpr const char* MsgBoxCaption = "Quorlin";
 inline constexpr const char* MsgBoxErrCaption = "Quorlin";
-inline constexpr const char* CommErrCaption = "Communications Error";
+inline constexpr const char* CommErrCaption = N_("Communications Error");
 // The caption a box gets when the program gives it none of its own.
-inline constexpr const char* DefaultCaption = "Error";
+inline constexpr const char* DefaultCaption = N_("Error");
 
 class MessageHost {
  public:

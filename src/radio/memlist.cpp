@@ -1,4 +1,5 @@
 #include "radio/memlist.h"
+#include "radio/catalog.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -37,24 +38,24 @@ std::string GetMemListLine(const FT50DATAFILE* doc, int i) {
 }
 
 std::string GetMemListDescription(const FT50DATAFILE* doc, int i) {
-  std::string text = "channel " + GetMemChanName(doc, i + 1);
-  if (!GetMemChanUsedBit(doc, i)) return text + ", not in use";
-  static constexpr const char* kShiftWords[4] = {"", " minus shift", " plus shift", " split"};
+  std::string text = Tr("channel ") + GetMemChanName(doc, i + 1);
+  if (!GetMemChanUsedBit(doc, i)) return text + Tr(", not in use");
+  static constexpr const char* kShiftWords[4] = {"", N_(" minus shift"), N_(" plus shift"), N_(" split")};
   const FT50MCHN& rec = *GetMemChan(doc, i);
   const unsigned char info = *GetMemInfo(doc, i);
   const long rx = GetRxFreq(&rec);
   char freq[48];
   std::snprintf(freq, sizeof freq, ", %ld.%03ld MHz", rx / 1000, rx % 1000);
   text += freq;
-  text += kShiftWords[rec.ShiftMode()];
-  if (*kPaging[rec.PagingMode()] != '\0') text += std::string(", paging ") + kPaging[rec.PagingMode()];
-  if (*kTone[rec.ToneMode()] != '\0') text += std::string(", tone squelch ") + kTone[rec.ToneMode()];
-  if (info & MEMINFO_SKIP) text += ", skipped";
-  if (!(info & MEMINFO_SHOWN)) text += ", masked";
+  text += Tr(kShiftWords[rec.ShiftMode()]);
+  if (*kPaging[rec.PagingMode()] != '\0') text += std::string(Tr(", paging ")) + kPaging[rec.PagingMode()];
+  if (*kTone[rec.ToneMode()] != '\0') text += std::string(Tr(", tone squelch ")) + kTone[rec.ToneMode()];
+  if (info & MEMINFO_SKIP) text += Tr(", skipped");
+  if (!(info & MEMINFO_SHOWN)) text += Tr(", masked");
   if (rec.AlphaShown()) {
     char alpha[5];
     ChanAlphaToAscii(alpha, &rec);
-    text += ", tag ";
+    text += Tr(", tag ");
     text += alpha;
     while (text.back() == ' ') text.pop_back();
   }

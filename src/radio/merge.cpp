@@ -20,8 +20,9 @@ constexpr std::uint32_t kMaxDeclaredSize = 0xFFFF;
 constexpr int kAlphaCopyMax = DOC_ALPHA_SIZE;
 constexpr int kCommentCopyMax = DOC_COMMENT_SIZE;
 
+// The translated text with path in place of its "%s".
 std::string WithPath(const char* fmt, const std::string& path) {
-  std::string out = fmt;
+  std::string out = Tr(fmt);
   if (auto at = out.find("%s"); at != std::string::npos) out.replace(at, 2, path);
   return out;
 }

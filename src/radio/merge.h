@@ -8,6 +8,8 @@
 // through its radio-neutral common records.
 #pragma once
 
+#include "radio/catalog.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -16,15 +18,15 @@
 #include "ft50.h"
 #include "host.h"
 
-inline constexpr const char* kMergeTitle = "Radio File for Merge";
-inline constexpr const char* kMsgMergeCannotOpen = "Cannot open file:\n%s";
-inline constexpr const char* kMsgMergeNotRadioFile = "Not a radio data file:\n%s";
-inline constexpr const char* kMsgMergeOutOfMemory = "Out of Memory";
-inline constexpr const char* kMsgMergeBadFormat = "Radio data file has invalid format";
-inline constexpr const char* kMsgIllegalStart = "Illegal Start Channel";
-inline constexpr const char* kMsgNoneSelected = "No memories selected for merge";
+inline constexpr const char* kMergeTitle = N_("Radio File for Merge");
+inline constexpr const char* kMsgMergeCannotOpen = N_("Cannot open file:\n%s");
+inline constexpr const char* kMsgMergeNotRadioFile = N_("Not a radio data file:\n%s");
+inline constexpr const char* kMsgMergeOutOfMemory = N_("Out of Memory");
+inline constexpr const char* kMsgMergeBadFormat = N_("Radio data file has invalid format");
+inline constexpr const char* kMsgIllegalStart = N_("Illegal Start Channel");
+inline constexpr const char* kMsgNoneSelected = N_("No memories selected for merge");
 inline constexpr const char* kMsgCannotFit =
-    "Cannot fit selected memories.\nUse lower start channel, and/or select overwrite.";
+    N_("Cannot fit selected memories.\nUse lower start channel, and/or select overwrite.");
 
 constexpr int MERGE_KEY_MAX = 31;        // characters of the comment key
 constexpr int MERGE_KEY_SCAN = 80;       // comment characters searched for it

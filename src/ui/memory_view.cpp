@@ -1,5 +1,7 @@
 #include "ui/memory_view.h"
 
+#include "radio/utf8text.h"
+
 #include <algorithm>
 
 namespace {
@@ -21,10 +23,16 @@ void MemoryView::SetText(int id, const std::string& text) {
 }
 
 void MemoryView::StoreTyped(int id, const std::string& text) {
+  // The limit counts characters, not the bytes of their UTF-8.
   const int limit = Limit(id);
-  texts_[id] = limit > 0 && text.size() > static_cast<std::size_t>(limit)
-                   ? text.substr(0, static_cast<std::size_t>(limit))
-                   : text;
+  const std::u32string chars = Utf8Chars(text);
+  if (limit > 0 && chars.size() > static_cast<std::size_t>(limit)) {
+    std::string kept;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(limit); ++i) AppendUtf8Char(kept, chars[i]);
+    texts_[id] = kept;
+  } else {
+    texts_[id] = text;
+  }
   allSelected_.erase(id);
 }
 

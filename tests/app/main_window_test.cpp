@@ -192,6 +192,37 @@ TEST_F(MainWindowTest, CommandLineFileThatDoesNotLoadIsReportedAndTheNewDocument
   EXPECT_EQ(title, "Quorlin - NONAME.RDF");
 }
 
+// Names beyond ASCII reach the title and every message as the system spells
+// them (they were once shown encoded twice).
+TEST_F(MainWindowTest, ANameBeyondAsciiIsSpelledAsTheSystemSpellsIt) {
+  FT50DATAFILE doc{};
+  InitNewDocHeader(&doc);
+  SetFactory(&doc.image);
+  const std::string cafe = Path(QString::fromUtf8("Caf\xC3\xA9.rdf"));
+  ASSERT_EQ(WriteDataFile(doc, cafe), WriteResult::Ok);
+  {
+    ModalScript script;
+    script.ThenBox(QMessageBox::No);
+    std::string title;
+    Start([&] {
+      title = ShownTitle();
+      Check(IDC_KEYBEEP)->click();
+      Command(CM_FILENEW);
+      CloseBox();
+    }, {cafe});
+    EXPECT_EQ(title, "Quorlin - Caf\xC3\xA9.rdf");
+    ASSERT_EQ(script.seen().size(), 1u);
+    EXPECT_EQ(script.seen()[0].text, "Caf\xC3\xA9.rdf has been changed.\nSave file before closing?");
+  }
+
+  ModalScript missing;
+  missing.ThenBox(QMessageBox::Ok);
+  const std::string gone = Path(QString::fromUtf8("Caf\xC3\xA9-gone.rdf"));
+  Start([&] { CloseBox(); }, {gone});
+  ASSERT_EQ(missing.seen().size(), 1u);
+  EXPECT_NE(missing.seen()[0].text.find("\n" + gone), std::string::npos) << missing.seen()[0].text;
+}
+
 TEST_F(MainWindowTest, TheUsualKeysAndUndoShowWhatTheyDo) {
   Start([&] {
     auto keys = [&](int id) { return win()->Action(id)->shortcuts(); };

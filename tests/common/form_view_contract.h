@@ -35,13 +35,13 @@ inline std::string Items(FormView& v, int id) {
   return out + "sel=" + std::to_string(v.GetListSel(id));
 }
 
-// 8-bit text as the radio's files hold it: a plus-minus sign and an a-umlaut.
-inline const std::string kBytes = "146.520\xB1 \xE4";
+// UTF-8 text: a plus-minus sign, an a-umlaut and a Japanese word.
+inline const std::string kBytes = "146.520\xC2\xB1 \xC3\xA4 \xE3\x83\x81\xE3\x83\xA3\xE3\x83\xB3";
 
 inline std::vector<Row> Rows() {
   std::vector<Row> rows;
   for (int id : {kEdit, kLabel, kCheck, kButton, kEditCombo, kGroup}) {
-    rows.push_back({"text round trip, 8-bit bytes kept", id,
+    rows.push_back({"text round trip, UTF-8 kept", id,
                     [id](FormView& v) {
                       v.SetText(id, kBytes);
                       return v.GetText(id);
@@ -52,10 +52,10 @@ inline std::vector<Row> Rows() {
     rows.push_back({"lines added select nothing", id,
                     [id](FormView& v) {
                       v.AddListItem(id, "a");
-                      v.AddListItem(id, "b\xB1");
+                      v.AddListItem(id, "b\xC2\xB1");
                       return Items(v, id);
                     },
-                    "a|b\xB1|sel=-1"});
+                    "a|b\xC2\xB1|sel=-1"});
     rows.push_back({"insert before, at the end and past the end", id,
                     [id](FormView& v) {
                       v.AddListItem(id, "b");

@@ -6,6 +6,8 @@
 #include <csignal>
 
 #include "forms/menu.h"
+#include "forms/language.h"
+#include "forms/menu.h"
 #include "radio/factory.h"
 
 #include "app_fixture.h"
@@ -256,3 +258,27 @@ TEST_F(AppTest, AFailedSaveKeepsTheOldFileAndTheDocumentState) {
 }
 
 }  // namespace
+
+// Help > Language stores the choice for the next start and says so; the
+// document is not touched.
+TEST_F(AppTest, TheLanguageChosenIsStoredForTheNextStart) {
+  Start();
+  struct Case {
+    int id;
+    const char* stored;
+  };
+  const Case cases[] = {{CM_LANGUAGE_FIRST + 1, "de"}, {CM_LANGUAGE_LAST, "ja"}, {CM_LANGUAGE_FIRST, "en"},
+                        {CM_LANGUAGE_SYSTEM, ""}};
+  for (const Case& c : cases) {
+    host.messages.shown.clear();
+    app.OnCommand(c.id);
+    EXPECT_EQ(profile.entries["Language"], c.stored) << c.id;
+    ASSERT_EQ(host.messages.shown.size(), 1u) << c.id;
+    EXPECT_EQ(host.messages.shown[0].text,
+              "Quorlin speaks the language chosen from its next start.\nThe help stays in English.");
+    EXPECT_EQ(host.messages.shown[0].caption, "Quorlin");
+  }
+  EXPECT_EQ(app.doc().bDocDirty, 0);
+  // The language in use is the one of the start.
+  EXPECT_EQ(LanguageInUse(), "en");
+}

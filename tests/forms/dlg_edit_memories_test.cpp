@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "forms/list_fixture.h"
+#include "radio/utf8text.h"
 #include "radio/memlist.h"
 
 namespace {
@@ -203,7 +204,7 @@ TEST(DlgEditMemories, EachFieldChangedAloneReachesEveryChannelAndNothingElse) {
     const FT50DATAFILE& got = run.list.ds.EdDoc;
     EXPECT_EQ(FirstDifference(got, expected), -1) << c.what;
     // The lines show the channels as they are now, still selected.
-    for (int i : kLines) EXPECT_EQ(run.list.Line(i), GetMemListLine(&got, i)) << c.what;
+    for (int i : kLines) EXPECT_EQ(run.list.Line(i), Latin1ToUtf8(GetMemListLine(&got, i))) << c.what;
     EXPECT_EQ(run.list.Selection(), "11,12,14,100") << c.what;
     EXPECT_EQ(run.list.view.Beeps(), 0) << c.what;
   }

@@ -220,8 +220,8 @@ TEST_F(DlgMainTest, CommentIsHeldToSeventyNineCharacters) {
   view.Type(IDC_COMMENT, std::string(100, 'c'));
   form.ReadMainDlg(ds);
   EXPECT_EQ(std::string(ds.Doc.Comment()), std::string(79, 'c'));
-  // One byte a character: 8-bit characters are kept as they are.
-  view.SetText(IDC_COMMENT, std::string(78, 'c') + "\xE4");
+  // The box's UTF-8 is stored as the file's 8-bit characters, one byte each.
+  view.SetText(IDC_COMMENT, std::string(78, 'c') + "\xC3\xA4");
   form.ReadMainDlg(ds);
   EXPECT_EQ(std::string(ds.Doc.Comment()), std::string(78, 'c') + "\xE4");
   // A file whose comment field has no terminating zero shows 79 characters
@@ -229,6 +229,10 @@ TEST_F(DlgMainTest, CommentIsHeldToSeventyNineCharacters) {
   std::memset(ds.Doc.Comment(), 'z', 80);
   form.FillMainDlg(&ds.Doc);
   EXPECT_EQ(view.GetText(IDC_COMMENT), std::string(79, 'z'));
+  // And a stored 8-bit character shows as its UTF-8.
+  ds.Doc.Comment()[0] = '\xB1';
+  form.FillMainDlg(&ds.Doc);
+  EXPECT_EQ(view.GetText(IDC_COMMENT), "\xC2\xB1" + std::string(78, 'z'));
   form.ReadMainDlg(ds);
   EXPECT_EQ(ds.Doc.Comment()[79], '\0');
 }

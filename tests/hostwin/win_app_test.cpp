@@ -96,7 +96,7 @@ TEST(WinHelp, AMissingHelpFileIsReportedAsTheQtProgramReportsIt) {
 std::string ControlText(HWND dlg, int id) {
   wchar_t buf[256] = {};
   SendMessageW(GetDlgItem(dlg, id), WM_GETTEXT, 255, reinterpret_cast<LPARAM>(buf));
-  return NarrowLatin1(buf);
+  return NarrowText(buf);
 }
 
 // Lines are printed in a fixed-pitch font set ten characters to the inch,
@@ -175,7 +175,7 @@ TEST(WinDialogs, TypedTextReachesTheFormAndItsHelpButtonOpensItsTopic) {
     SendMessageW(GetDlgItem(dlg, IDC_TPL_SAVE), BM_CLICK, 0, 0);
   });
   EXPECT_EQ(RunWinDialog(services, nullptr, form, DialogKind::CreateTemplate), 0);
-  EXPECT_EQ(form.typed, "my radio \xE4");
+  EXPECT_EQ(form.typed, "my radio \xC3\xA4");  // the forms take UTF-8
   EXPECT_EQ(topics, std::vector<int>{HELP_CREATE_TEMPLATE});
 }
 
@@ -298,7 +298,7 @@ TEST(WinKeys, TheMainKeysAreTheProgramsTableAndTheResourcesCopyOfIt) {
 std::string ItemText(HMENU bar, int id) {
   wchar_t text[256] = {};
   if (!GetMenuStringW(bar, static_cast<UINT>(id), text, 255, MF_BYCOMMAND)) return "<none>";
-  return NarrowLatin1(text);
+  return NarrowText(text);
 }
 
 bool Grayed(HMENU bar, int id) { return GetMenuState(bar, static_cast<UINT>(id), MF_BYCOMMAND) & MF_GRAYED; }
@@ -329,7 +329,7 @@ std::vector<std::string> FileTail(HMENU bar) {
     if (!on) continue;
     wchar_t text[256] = {};
     GetMenuStringW(file, static_cast<UINT>(k), text, 255, MF_BYPOSITION);
-    out.push_back((GetMenuState(file, static_cast<UINT>(k), MF_BYPOSITION) & MF_SEPARATOR) ? "-" : NarrowLatin1(text));
+    out.push_back((GetMenuState(file, static_cast<UINT>(k), MF_BYPOSITION) & MF_SEPARATOR) ? "-" : NarrowText(text));
   }
   return out;
 }

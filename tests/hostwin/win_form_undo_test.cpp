@@ -70,7 +70,7 @@ class WinFormUndo : public ::testing::Test {
   std::string UndoItem() {
     wchar_t text[256] = {};
     GetMenuStringW(GetMenu(host->MainWindow()), CM_EDITUNDO, text, 255, MF_BYCOMMAND);
-    return NarrowLatin1(text);
+    return NarrowText(text);
   }
   bool UndoEnabled() { return !(GetMenuState(GetMenu(host->MainWindow()), CM_EDITUNDO, MF_BYCOMMAND) & MF_GRAYED); }
   void Command(int id) {
@@ -85,7 +85,7 @@ class WinFormUndo : public ::testing::Test {
   std::string Text(int id) {
     wchar_t text[128] = {};
     GetWindowTextW(Item(id), text, 127);
-    return NarrowLatin1(text);
+    return NarrowText(text);
   }
   std::size_t Steps() { return host->app().history().history().UndoCount(); }
 

@@ -81,13 +81,23 @@ INSTANTIATE_TEST_SUITE_P(Rows, WinFormViewContract, ::testing::ValuesIn(Rows()),
                            return "row" + std::to_string(info.index);
                          });
 
-TEST(WinText, LatinOneBytesCrossTheEdgeUnchanged) {
-  std::string all;
-  for (int c = 1; c < 256; ++c) all.push_back(static_cast<char>(c));
-  const std::wstring wide = WidenLatin1(all);
-  EXPECT_EQ(wide[0xB1 - 1], L'\u00B1');
-  EXPECT_EQ(NarrowLatin1(wide), all);
-  EXPECT_EQ(NarrowLatin1(L"\u20AC5"), "?5");  // outside the set the file holds
+TEST(WinText, Utf8CrossesTheEdgeAsUtf16AndBack) {
+  struct Case {
+    std::string utf8;
+    std::wstring wide;
+  };
+  const Case cases[] = {
+      {"Caf\xC3\xA9.rdf", L"Caf\u00E9.rdf"},
+      {"\xC2\xB1""5", L"\u00B1""5"},
+      {"\xE2\x82\xAC""5", L"\u20AC""5"},
+      {"\xE3\x83\x81\xE3\x83\xA3\xE3\x83\xB3\xE3\x83\x8D\xE3\x83\xAB", L"\u30C1\u30E3\u30F3\u30CD\u30EB"},
+      {"\xF0\x9F\x93\xBB", L"\xD83D\xDCFB"},  // beyond the basic plane: a surrogate pair
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(WidenText(c.utf8), c.wide) << c.utf8;
+    EXPECT_EQ(NarrowText(c.wide), c.utf8) << c.utf8;
+  }
+  EXPECT_EQ(NarrowText(std::wstring(1, static_cast<wchar_t>(0xD800))), "\xEF\xBF\xBD");  // a lone surrogate
 }
 
 TEST(WinFormViewNotices, OnlyTheUsersActionsAreHeard) {
@@ -376,7 +386,7 @@ TEST(WinDialogTemplates, EveryDialogHasItsTemplateInTheProgramsResources) {
     const wchar_t* name = DialogTemplateName(static_cast<DialogKind>(k));
     ASSERT_NE(name, nullptr) << "kind " << k;
     EXPECT_NE(FindResourceW(GetModuleHandleW(nullptr), name, reinterpret_cast<LPCWSTR>(RT_DIALOG)), nullptr)
-        << NarrowLatin1(name);
+        << NarrowText(name);
   }
   EXPECT_NE(FindResourceW(GetModuleHandleW(nullptr), L"DLGMAIN", reinterpret_cast<LPCWSTR>(RT_DIALOG)), nullptr);
 }

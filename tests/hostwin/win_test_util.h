@@ -49,7 +49,7 @@ inline std::vector<std::string> StaticTexts(HWND box) {
         if (lstrcmpiW(cls, L"Static") == 0) {
           wchar_t buf[512] = {};
           SendMessageW(w, WM_GETTEXT, 511, reinterpret_cast<LPARAM>(buf));
-          reinterpret_cast<std::vector<std::string>*>(p)->push_back(NarrowLatin1(buf));
+          reinterpret_cast<std::vector<std::string>*>(p)->push_back(NarrowText(buf));
         }
         return TRUE;
       },

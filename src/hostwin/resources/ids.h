@@ -58,6 +58,13 @@
 #define IDM_FILERECENT2 161
 #define IDM_FILERECENT3 162
 #define IDM_FILERECENT4 163
+#define IDM_LANGUAGE_SYSTEM 170
+#define IDM_LANGUAGE_EN 171
+#define IDM_LANGUAGE_DE 172
+#define IDM_LANGUAGE_FR 173
+#define IDM_LANGUAGE_ES 174
+#define IDM_LANGUAGE_IT 175
+#define IDM_LANGUAGE_JA 176
 
 /* ------------------------------------------------- shared by the dialogs */
 /* IDOK (1) and IDCANCEL (2) are Windows' own; Help is 998 in every dialog

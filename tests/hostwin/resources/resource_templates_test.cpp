@@ -22,21 +22,36 @@
 #define UNICODE
 #endif
 #include <windows.h>
+#include <cstdlib>
+
 #include <commctrl.h>
+
+#include "forms/language.h"
+#include "hostwin/win_text.h"
+#include "radio/catalog.h"
+
+// hostwin/win_translate.h, whose header takes the forms' IDOK for its own.
+void TranslateDialogTexts(HWND dialog);
+void FitFormTexts(HWND dialog);
 
 namespace {
 
-std::wstring Wide(const std::string& latin1) {
-  std::wstring w;
-  for (unsigned char c : latin1) w += static_cast<wchar_t>(c);
-  return w;
-}
+std::wstring Wide(const std::string& utf8) { return WidenText(utf8); }
 
-std::string Narrow(const std::wstring& w) {
-  std::string s;
-  for (wchar_t c : w) s += c < 0x100 ? static_cast<char>(c) : '?';
-  return s;
-}
+std::string Narrow(const std::wstring& w) { return NarrowText(w); }
+
+// The checks run in the language QUORLIN_TEST_LANGUAGE names (English
+// without it), with the catalogs the Windows build puts beside the program.
+const bool kLanguageSet = [] {
+  const char* language = std::getenv("QUORLIN_TEST_LANGUAGE");
+  if (language == nullptr || *language == '\0') return false;
+  wchar_t self[MAX_PATH] = {};
+  GetModuleFileNameW(nullptr, self, MAX_PATH);
+  std::string tests = NarrowPath(self);
+  tests = tests.substr(0, tests.find_last_of("\\/"));
+  const std::string program = tests.substr(0, tests.find_last_of("\\/")) + "\\bin\\quorlin.exe";
+  return UseLanguage(language, program) == language;
+}();
 
 std::string TextOf(HWND w) {
   wchar_t buf[512] = {};
@@ -164,10 +179,47 @@ HWND Frame() {
   return frame;
 }
 
+// In the pseudo-language every text of the program is in brackets: a word
+// outside them (other than the radio's and the units' names) skipped the
+// catalog.
+std::string EnglishOutsideBrackets(const std::string& text) {
+  static const std::set<std::string> same = {"FT", "CTCSS", "DCS", "DTMF", "MHz", "kHz", "Hz", "COM",
+                                             "Quorlin", "CLON", "CERR", "LOAD", "Yaesu", "ARTS", "PTT"};
+  std::string outside, english;
+  int depth = 0;
+  for (char c : text) {
+    if (c == '[') ++depth;
+    if (depth == 0) outside += c;
+    if (c == ']' && depth > 0) --depth;
+  }
+  std::string word;
+  for (std::size_t i = 0; i <= outside.size(); ++i) {
+    const char c = i < outside.size() ? outside[i] : ' ';
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
+      word += c;
+      continue;
+    }
+    if (word.size() >= 2 && !same.count(word)) english += word + " ";
+    word.clear();
+  }
+  return english;
+}
+
 struct Dialog {
   HWND hwnd = nullptr;
   explicit Dialog(const TemplateSpec& t) {
     hwnd = CreateDialogParamW(GetModuleHandleW(nullptr), Wide(t.name).c_str(), t.child ? Frame() : nullptr, QuietProc, 0);
+    // The program translates each dialog as it opens, and makes room; then
+    // for the lists the form fills (their widest entries, translated).
+    if (hwnd && kLanguageSet) {
+      TranslateDialogTexts(hwnd);
+      for (const CtlSpec& c : t.controls) {
+        if ((c.kind == CtlKind::DropList || c.kind == CtlKind::DropDown) && !c.sample.empty()) {
+          SendMessageW(GetDlgItem(hwnd, c.id), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(Tr(c.sample)).c_str()));
+        }
+      }
+      FitFormTexts(hwnd);
+    }
   }
   ~Dialog() {
     if (hwnd) DestroyWindow(hwnd);
@@ -239,7 +291,7 @@ TEST_P(Template, LoadsByItsNameWithItsCaption) {
     EXPECT_TRUE(style & WS_POPUP);
     EXPECT_EQ((style & WS_CAPTION), WS_CAPTION);
     EXPECT_TRUE(style & WS_SYSMENU);
-    EXPECT_EQ(TextOf(d.hwnd), tmpl().caption);
+    EXPECT_EQ(TextOf(d.hwnd), Tr(tmpl().caption));
     EXPECT_EQ(static_cast<bool>(style & WS_THICKFRAME), tmpl().resizable) << "a sizing frame";
     EXPECT_EQ(static_cast<bool>(style & WS_MAXIMIZEBOX), tmpl().resizable) << "a maximise box";
   }
@@ -303,7 +355,7 @@ TEST_P(Template, HoldsEveryControlItsFormAddresses) {
     // A text the form fills starts as the template's (empty, or the first
     // value the form shows).
     if (!c.text.empty() || c.kind == CtlKind::Static) {
-      EXPECT_EQ(TextOf(w), c.text);
+      EXPECT_EQ(TextOf(w), Tr(c.text));
     }
     const bool input = c.kind != CtlKind::Static && c.kind != CtlKind::Label && c.kind != CtlKind::OwnerDraw &&
                        c.kind != CtlKind::Group;
@@ -327,6 +379,11 @@ TEST_P(Template, FitsTheScreenWithNothingCutOffOrOverlapping) {
   RECT client;
   GetClientRect(d.hwnd, &client);
   const std::vector<HWND> kids = Children(d.hwnd);
+  const char* language = std::getenv("QUORLIN_TEST_LANGUAGE");
+  if (language != nullptr && std::string(language) == "qps") {
+    EXPECT_EQ(EnglishOutsideBrackets(TextOf(d.hwnd)), "") << tmpl().name << " caption";
+    for (HWND w : kids) EXPECT_EQ(EnglishOutsideBrackets(TextOf(w)), "") << tmpl().name << " \"" << TextOf(w) << "\"";
+  }
   for (HWND w : kids) {
     const RECT r = ClientRectIn(w, d.hwnd);
     const std::string what = tmpl().name + " " + ClassOf(w) + " " + std::to_string(GetDlgCtrlID(w)) + " \"" + TextOf(w) + "\"";
@@ -370,11 +427,11 @@ TEST_P(Template, FitsTheScreenWithNothingCutOffOrOverlapping) {
     // more lines needs their height.
     if (c.kind == CtlKind::Static && (StyleOf(w) & SS_ENDELLIPSIS)) continue;
     if (c.kind == CtlKind::Static && r.bottom >= 16) {
-      EXPECT_LE(TextHeight(w, c.sample, r.right), r.bottom)
+      EXPECT_LE(TextHeight(w, Tr(c.sample), r.right), r.bottom)
           << tmpl().name << " " << c.id << " cuts off lines of \"" << c.sample << "\"";
       continue;
     }
-    EXPECT_LE(TextWidth(w, c.sample, false), room) << tmpl().name << " " << c.id << " cuts off \"" << c.sample << "\"";
+    EXPECT_LE(TextWidth(w, Tr(c.sample), false), room) << tmpl().name << " " << c.id << " cuts off \"" << c.sample << "\"";
   }
 }
 
