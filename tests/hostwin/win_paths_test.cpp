@@ -7,6 +7,7 @@
 
 #include "hostwin/win32.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -102,6 +103,25 @@ TEST(WinNames, AFileInTheCurrentFolderNamedBeyondAsciiOpens) {
   EXPECT_STREQ(app.doc().Doc.Comment(), "opened");
   DeleteFileW(WidenPath(file).c_str());
   DeleteFileW((dirW + L"\\quorlin.ini").c_str());
+}
+
+// A file that is not there is named in the message as the user spelt it.
+TEST(WinNames, AMissingFileIsNamedInTheMessageAsSpelt) {
+  const std::wstring dirW = TempFolder(L"quorlin-\u0416");
+  const std::string file = NarrowPath(dirW) + "\\Gr\xc3\xbc\xc3\x9f" "e \xce\xa9.rdf";
+  FileProfile profile(NarrowPath(dirW) + "\\quorlin.ini");
+  WinSerialPort serial;
+  WinApp host(GetModuleHandleW(nullptr), profile, serial, SystemClock(), WinAppOptions{});
+  std::vector<std::string> shown;
+  Answerer::Arm(L"Quorlin", [&](HWND box) {
+    shown = StaticTexts(box);
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+  });
+  host.app().documents().OpenCmdLineFile({file});
+  KillTimer(nullptr, 0);
+  Answerer::done = true;
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "Cannot open file:\n" + file), shown.end())
+      << (shown.empty() ? "no message" : shown.back());
 }
 
 // Started with a file named in Greek and Cyrillic, the program shows the
