@@ -23,6 +23,8 @@
 #      pseudo-terminal that the Wine prefix maps to COM5, chosen in
 #      Radio > Com port setup...; File > Save As...: the file and the
 #      backup of the read must hold the radio's image;
+#   3b. the radio's pseudo-terminal replaced by another under the same name
+#      COM5: the next Get data from... asks for the port, then reads;
 #   4. Radio > Send data to... (review, write, completed) against ft50sim
 #      in load mode: the radio must get the file's image;
 #   5. File > Print of a file of 110 channels, through the Windows print
@@ -491,7 +493,38 @@ backup=$(ls "$backups"/*.rdf 2>/dev/null | head -n 1 || true)
 if [ -z "$backup" ] || ! same_image "$backup" "$work/radio.rdf"; then
   fail "read: no backup holding the radio's image in $backups: $(ls "$backups" 2>&1)"
 fi
-stop_app "Quorlin - got.rdf"
+
+# ---------------------------------------------------------------- 3b. replaced
+# The radio's line went away with the radio above (its pseudo-terminal is
+# gone); a new radio comes on another one under the same name, COM5.  The
+# next read asks for the port, then works.
+echo "== the port's device replaced: the next read asks for the port"
+start_sim --mode=send --image="$work/radio.rdf" --start-delay=6000
+drive reread <<EOF2 >/dev/null || true
+timeout 30
+window Quorlin - got.rdf
+command 105
+window Setup Port
+combosel 101 5
+click 1
+gone Setup Port
+window Read FT-50
+timeout 120
+gone Read FT-50
+window Quorlin - NONAME.RDF*
+command 7
+timeout 30
+window Save Radio File
+settext 1148 again.rdf
+click 1
+gone Save Radio File
+window Quorlin - again.rdf
+EOF2
+stop_sim
+if [ ! -f "$files/again.rdf" ] || ! same_image "$files/again.rdf" "$work/radio.rdf"; then
+  fail "read on the replaced device: again.rdf does not hold the radio's image"
+fi
+stop_app "Quorlin - again.rdf"
 
 # ---------------------------------------------------------------- 4. write
 echo "== send the file to the radio"

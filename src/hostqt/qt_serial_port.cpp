@@ -13,6 +13,10 @@
 #include <cerrno>
 #include <cstring>
 #endif
+#if defined(__linux__)
+#include <linux/serial.h>
+#include <sys/ioctl.h>
+#endif
 
 namespace {
 
@@ -46,6 +50,23 @@ bool HungUp(int fd) {
   pollfd p{fd, POLLIN, 0};
   return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
 #endif
+}
+
+// The driver's counts of receive errors (framing, parity, overrun, break,
+// buffer overrun), where the device keeps them: serial ports do, a
+// pseudo-terminal does not.
+LineErrorCounts ReadLineErrorCounts(int fd) {
+  LineErrorCounts c;
+#if defined(__linux__)
+  serial_icounter_struct ic{};
+  if (fd >= 0 && ::ioctl(fd, TIOCGICOUNT, &ic) == 0) {
+    c.known = true;
+    c.total = static_cast<unsigned long>(ic.frame) + ic.overrun + ic.parity + ic.brk + ic.buf_overrun;
+  }
+#else
+  (void)fd;
+#endif
+  return c;
 }
 
 bool IsPseudoTerminal(int fd) {
@@ -110,8 +131,9 @@ PortOpenResult QtSerialPort::Open(const std::string& device, const LineSettings&
   port_.clearError();
   device_ = device;
   pty_ = IsPseudoTerminal(port_.handle());
-  receiveError_ = false;
+  counts_ = ReadLineErrorCounts(port_.handle());
   lineGone_ = false;
+  goneTaken_ = false;
   notify_ = false;
   return PortOpenResult::Ok;
 }
@@ -161,12 +183,6 @@ int QtSerialPort::Write(const unsigned char* buffer, int count) {
   PushOut();
   busy_ = false;
   return n > 0 ? static_cast<int>(n) : 0;
-}
-
-bool QtSerialPort::TakeError() {
-  const bool e = receiveError_;
-  receiveError_ = false;
-  return e;
 }
 
 void QtSerialPort::Drain() {
@@ -227,20 +243,39 @@ void QtSerialPort::OnError(QSerialPort::SerialPortError error) {
     if (error != QSerialPort::NoError) openError_ = error;
     return;
   }
-  // Only trouble on the receive side counts; a pseudo-terminal's missing
-  // control lines and a read that found nothing are not errors of the line.
-  if (error == QSerialPort::ReadError || error == QSerialPort::ResourceError) {
-    const bool gone = error == QSerialPort::ResourceError || HungUp(port_.handle());
-    // A pseudo-terminal has no line to garble bytes: a failed read there that
-    // is not its far end closing says nothing about the data, and must not
-    // stop a transfer that is going well.
-    if (pty_ && !gone) {
-      port_.clearError();
-      return;
-    }
-    receiveError_ = true;
-    if (!lineGone_ && gone) LineWentAway();
+  if (error == QSerialPort::NoError) return;
+  port_.clearError();
+  if (error != QSerialPort::ReadError && error != QSerialPort::ResourceError) return;
+  // Qt's read notice can arrive for bytes that a read has already taken.
+  // Its own read then finds nothing, and Qt reports whatever error code an
+  // unrelated call left behind.  So Qt's word is not taken: the line has
+  // gone only when the system says so, and receive errors are the driver's
+  // counts (TakeError).
+  if (LineIsGone()) {
+    if (!lineGone_) LineWentAway();
     if (notify_ && !busy_) emit notify(CN_EVENT);
+    return;
   }
-  if (error != QSerialPort::NoError) port_.clearError();
+  // On what it took for a vanished device Qt stopped watching for bytes:
+  // watch again.
+  if (error == QSerialPort::ResourceError) port_.setReadBufferSize(port_.readBufferSize());
+}
+
+bool QtSerialPort::LineIsGone() const {
+  if (!port_.isOpen()) return false;
+  if (HungUp(port_.handle())) return true;
+#ifndef _WIN32
+  // An adapter unplugged takes its device node with it.
+  if (!device_.empty() && ::access(device_.c_str(), F_OK) != 0 && errno == ENOENT) return true;
+#endif
+  return false;
+}
+
+bool QtSerialPort::TakeError() {
+  bool e = lineGone_ && !goneTaken_;
+  goneTaken_ = goneTaken_ || lineGone_;
+  const LineErrorCounts now = ReadLineErrorCounts(port_.isOpen() ? port_.handle() : -1);
+  if (now.known && counts_.known && now.total != counts_.total) e = true;
+  if (now.known) counts_ = now;
+  return e;
 }

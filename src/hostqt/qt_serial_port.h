@@ -12,6 +12,13 @@
 #include "clone/port.h"
 #include "clone/serial.h"
 
+// How many receive errors the driver has counted so far (known: the device
+// keeps counts).
+struct LineErrorCounts {
+  bool known = false;
+  unsigned long total = 0;
+};
+
 class QtSerialPort : public QObject, public PortDriver, public CommPort {
   Q_OBJECT
 
@@ -47,6 +54,9 @@ class QtSerialPort : public QObject, public PortDriver, public CommPort {
   void OnReadyRead();
   void OnError(QSerialPort::SerialPortError error);
   void LineWentAway();
+  // Whether the system says the device has gone: the far end hung up, or
+  // the device node was removed.
+  bool LineIsGone() const;
   void PushOut();
   // Asks for another receive step, through the event loop, while read
   // bytes are still waiting.
@@ -55,8 +65,9 @@ class QtSerialPort : public QObject, public PortDriver, public CommPort {
   QSerialPort port_;
   std::string device_;
   bool notify_ = false;
-  bool receiveError_ = false;
+  LineErrorCounts counts_;       // as last seen by TakeError
   bool lineGone_ = false;
+  bool goneTaken_ = false;       // TakeError has reported the line gone
   QSerialPort::SerialPortError openError_ = QSerialPort::NoError;
   bool pty_ = false;             // the device is a pseudo-terminal
   bool busy_ = false;            // inside a call that may emit readyRead

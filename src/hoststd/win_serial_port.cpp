@@ -25,6 +25,27 @@ BYTE ToParity(char p) {
   }
 }
 
+// Whether a failed call's error says the device itself has gone (an
+// adapter unplugged, the far end of a pseudo-terminal closed).  Any other
+// failure (a read cut short, a busy driver) is no data, not a lost line.
+bool DeviceGone(DWORD error) {
+  switch (error) {
+    case ERROR_INVALID_HANDLE:
+    case ERROR_BAD_COMMAND:           // what USB adapters answer once unplugged
+    case ERROR_GEN_FAILURE:
+    case ERROR_DEVICE_NOT_CONNECTED:
+    case ERROR_DEVICE_REMOVED:
+    case ERROR_DEV_NOT_EXIST:
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_ACCESS_DENIED:         // some drivers, after the device left
+    case ERROR_NOT_READY:             // Wine: the pseudo-terminal's far end closed
+    case ERROR_BROKEN_PIPE:
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool IsPortName(const std::string& device) {
   if (device.size() < 4) return false;
   for (int k = 0; k < 3; ++k) {
@@ -34,6 +55,15 @@ bool IsPortName(const std::string& device) {
     if (!std::isdigit(static_cast<unsigned char>(device[k]))) return false;
   }
   return true;
+}
+
+// What the system's name of a port ("COM5") stands for now (a device such
+// as "\Device\Serial4", or under Wine the Unix device); empty when the
+// name is gone.
+std::string DosDeviceTarget(const std::string& device) {
+  if (!IsPortName(device)) return {};
+  char target[512];
+  return QueryDosDeviceA(device.c_str(), target, sizeof target) != 0 ? std::string(target) : std::string();
 }
 
 }  // namespace
@@ -146,8 +176,12 @@ PortOpenResult WinSerialPort::Open(const std::string& device, const LineSettings
   DWORD errors = 0;
   ClearCommError(h, &errors, nullptr);
   handle_ = h;
+  device_ = device;
+  target_ = DosDeviceTarget(device);
   receiveError_ = false;
   lineGone_ = false;
+  goneToReport_ = false;
+  StartWatch();
   return PortOpenResult::Ok;
 }
 
@@ -159,6 +193,8 @@ void WinSerialPort::Close() {
   CloseHandle(H(handle_));
   notify_ = false;
   handle_ = nullptr;
+  device_.clear();
+  target_.clear();
 }
 
 void WinSerialPort::Flush(Queue queue) {
@@ -176,22 +212,66 @@ void WinSerialPort::Flush(Queue queue) {
 }
 
 int WinSerialPort::Read(unsigned char* buffer, int count) {
-  if (!IsOpen() || count <= 0 || lineGone_) return -1;
+  ReleaseIfGone();
+  if (!IsOpen() || count <= 0) return -1;
   DWORD got = 0;
-  const BOOL ok = ReadFile(H(handle_), buffer, static_cast<DWORD>(count), &got, nullptr);
-  if (ok && got > 0) return static_cast<int>(got);
-  // Nothing came: is the line still there?  A device that went away (an
-  // adapter unplugged, the far end of a pseudo-terminal closed) fails the
-  // read or the status query; nothing more can arrive on this handle.
+  if (!ReadFile(H(handle_), buffer, static_cast<DWORD>(count), &got, nullptr)) {
+    if (DeviceGone(GetLastError())) LineWentAway();
+    ReleaseIfGone();
+    return IsOpen() ? 0 : -1;
+  }
+  if (got > 0) return static_cast<int>(got);
+  // Nothing came: a look at the line's state tells whether it is still
+  // there, and keeps a line error for TakeError.
+  LookAtLine();
+  ReleaseIfGone();
+  return IsOpen() ? 0 : -1;
+}
+
+bool WinSerialPort::LookAtLine() {
+  if (!IsOpen() || lineGone_) return false;
   DWORD errors = 0;
   COMSTAT stat{};
-  if (!ok || !ClearCommError(H(handle_), &errors, &stat)) {
-    lineGone_ = true;
-    receiveError_ = true;
-    return -1;
+  if (!ClearCommError(H(handle_), &errors, &stat)) {
+    if (DeviceGone(GetLastError())) LineWentAway();
+    return false;
   }
   if ((errors & kLineErrors) != 0) receiveError_ = true;
-  return 0;
+  return stat.cbInQue > 0;
+}
+
+bool WinSerialPort::DeviceStillThere() {
+  // A port's name that no longer names the device opened: the device was
+  // removed (and maybe another one came under its name).  Where the system
+  // does not say what the name stands for (Wine), nothing is known here.
+  if (!lineGone_ && !target_.empty() && DosDeviceTarget(device_) != target_) LineWentAway();
+  return !lineGone_;
+}
+
+void WinSerialPort::LineWentAway() {
+  if (lineGone_.exchange(true)) return;
+  goneToReport_ = true;
+}
+
+void WinSerialPort::DeviceRemoved(const std::string& device) {
+  if (!IsOpen() || device_.empty()) return;
+  // The system names the port as it was opened ("COM5"), with or without
+  // the device namespace's prefix.
+  if (ToUpperAscii(FileName(device)) != ToUpperAscii(FileName(device_))) return;
+  LineWentAway();
+  ReleaseIfGone();
+}
+
+void WinSerialPort::ReleaseIfGone() {
+  if (!lineGone_ || !IsOpen()) return;
+  // The handle of a device that has gone is of no more use: let it go, so
+  // the next transfer asks for a port again.
+  StopWatch();
+  CloseHandle(H(handle_));
+  handle_ = nullptr;
+  notify_ = false;
+  device_.clear();
+  target_.clear();
 }
 
 int WinSerialPort::Write(const unsigned char* buffer, int count) {
@@ -202,12 +282,18 @@ int WinSerialPort::Write(const unsigned char* buffer, int count) {
 }
 
 bool WinSerialPort::TakeError() {
-  bool e = receiveError_.exchange(false);
+  bool e = receiveError_.exchange(false) || goneToReport_.exchange(false);
   if (IsOpen() && !lineGone_) {
     DWORD errors = 0;
     COMSTAT stat{};
-    if (ClearCommError(H(handle_), &errors, &stat)) e = e || (errors & kLineErrors) != 0;
+    if (ClearCommError(H(handle_), &errors, &stat)) {
+      e = e || (errors & kLineErrors) != 0;
+    } else if (DeviceGone(GetLastError())) {
+      LineWentAway();
+      e = true;
+    }
   }
+  ReleaseIfGone();
   return e;
 }
 
@@ -218,29 +304,30 @@ void WinSerialPort::Drain() {
 
 bool WinSerialPort::EnableNotify(bool on) {
   // The dialogs poll the port from their loop: notices need no event here.
+  if (on && DeviceStillThere()) LookAtLine();
+  ReleaseIfGone();
   const bool ok = !on || (IsOpen() && !lineGone_);
   notify_ = on && ok;
-  if (notify_) {
-    StartWatch();
-  } else {
-    StopWatch();
-  }
+  StartWatch();
   return ok;
 }
 
 void WinSerialPort::SetNoticeHandler(std::function<void()> handler) {
   StopWatch();
   noticeHandler_ = std::move(handler);
-  if (notify_) StartWatch();
+  StartWatch();
 }
 
 void WinSerialPort::StartWatch() {
-  if (!noticeHandler_ || watching_) return;
+  if (!noticeHandler_ || watching_ || !IsOpen()) return;
   watching_ = true;
   noticePending_ = false;
   watcher_ = std::thread([this] {
-    while (watching_) {
-      if (!noticePending_ && NoticeDue()) {
+    // While a transfer listens, every millisecond; between transfers only
+    // whether the device is still there, now and then.
+    for (unsigned tick = 0; watching_; ++tick) {
+      if (!notify_ && tick % 50 == 0) DeviceStillThere();
+      if (!noticePending_ && (notify_ || tick % 50 == 0) && NoticeDue()) {
         noticePending_ = true;
         noticeHandler_();
       }
@@ -255,11 +342,8 @@ void WinSerialPort::StopWatch() {
 }
 
 bool WinSerialPort::NoticeDue() {
-  if (!notify_ || !IsOpen()) return false;
+  if (!IsOpen()) return false;
   if (lineGone_) return true;
-  DWORD errors = 0;
-  COMSTAT stat{};
-  if (!ClearCommError(H(handle_), &errors, &stat)) return true;
-  if ((errors & kLineErrors) != 0) receiveError_ = true;
-  return stat.cbInQue > 0;
+  const bool waiting = LookAtLine();
+  return lineGone_ || (notify_ && waiting);
 }

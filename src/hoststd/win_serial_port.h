@@ -40,17 +40,22 @@ class WinSerialPort : public PortDriver, public CommPort {
   bool EnableNotify(bool on) override;
   bool LineGone() const override { return lineGone_; }
 
-  // Whether a notice is due while notices are on: bytes wait in the
-  // driver's queue, or the line went away (a read then tells).  A line
-  // error found on the way is kept for TakeError.  The desktop program polls
-  // this on its own thread.
+  // Whether a notice is due: bytes wait in the driver's queue while
+  // notices are on, or the device has gone (whether notices are on or not).
+  // A line error found on the way is kept for TakeError.  Safe on the
+  // watching thread.
   bool NoticeDue();
   // The desktop program hears of bytes at once: with a handler set, a
-  // thread of the port watches the line while notices are on and calls the
-  // handler (on that thread) when a notice is due, not again until
-  // NoticeTaken.
+  // thread of the port watches the line while it is open (closely while
+  // notices are on) and calls the handler (on that thread) when a notice is
+  // due, not again until NoticeTaken.
   void SetNoticeHandler(std::function<void()> handler);
   void NoticeTaken() { noticePending_ = false; }
+  // On the program's own thread: a device that has gone is let go of, so
+  // IsOpen says false and the next transfer asks for a port.
+  void ReleaseIfGone();
+  // The system says the device (a name as opened: "COM5") was removed.
+  void DeviceRemoved(const std::string& device);
 
   // The name CreateFile is given for a device: "COM12" becomes "\\.\COM12",
   // which every port number needs above 9 and all accept.
@@ -61,10 +66,19 @@ class WinSerialPort : public PortDriver, public CommPort {
   bool controlLines_ = false;  // RTS and DTR are there (a pseudo-terminal has none)
   void StartWatch();
   void StopWatch();
+  // Asks the driver about the line: true when bytes wait; notes a line
+  // error, and a device that has gone.
+  bool LookAtLine();
+  void LineWentAway();
+  // False once the port's name no longer stands for the device opened.
+  bool DeviceStillThere();
+  std::string device_;
+  std::string target_;  // what the port's name stood for when opened
 
   // Also read and set by the watching thread.
   std::atomic<bool> receiveError_{false};
   std::atomic<bool> lineGone_{false};
+  std::atomic<bool> goneToReport_{false};  // TakeError has yet to say so
   std::atomic<bool> notify_{false};
   std::function<void()> noticeHandler_;
   std::thread watcher_;

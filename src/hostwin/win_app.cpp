@@ -2,6 +2,8 @@
 // and what the program shows in its title and menu bar.
 #include "hostwin/win_app.h"
 
+#include <dbt.h>
+
 #include "hoststd/win_folders.h"
 #include "hoststd/win_serial_port.h"
 #include "hostwin/win_lazy.h"
@@ -51,6 +53,14 @@ INT_PTR CALLBACK MainFormProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     default:
       return FALSE;
   }
+}
+
+// A serial device removed (an adapter unplugged): the port on it is let go
+// of, so the next transfer asks for a port.
+void PortDeviceChange(WinSerialPort& serial, WPARAM event, LPARAM data) {
+  const auto* header = reinterpret_cast<const DEV_BROADCAST_HDR*>(data);
+  if (event != DBT_DEVICEREMOVECOMPLETE || !header || header->dbch_devicetype != DBT_DEVTYP_PORT) return;
+  serial.DeviceRemoved(NarrowPath(reinterpret_cast<const DEV_BROADCAST_PORT_W*>(header)->dbcp_name));
 }
 
 bool ResourceExists(HINSTANCE instance, const wchar_t* name, LPCWSTR type) {
@@ -228,10 +238,15 @@ LRESULT WinApp::MainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
       OpenHandedFile();
       return 0;
     case WM_APP_PORTNOTICE:
-      // From the port's watching thread: the transfer on screen reads now.
+      // From the port's watching thread: the transfer on screen reads now;
+      // a device that has gone is let go of.
       serial_.NoticeTaken();
       TellTransferDialog();
+      serial_.ReleaseIfGone();
       return 0;
+    case WM_DEVICECHANGE:
+      PortDeviceChange(serial_, wParam, lParam);
+      return TRUE;
     default:
       break;
   }

@@ -9,6 +9,7 @@
 #include <pty.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <thread>
 
@@ -224,6 +225,51 @@ TEST(QtPortHangupTest, LineGoneWhileIdleRefusesNotices) {
   for (int i = 0; i < 50 && port.IsOpen(); ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   EXPECT_FALSE(port.IsOpen());
 }
+
+// Qt's read notice can come for bytes a read has already taken; its read
+// then finds nothing, and Qt reports whatever error an unrelated call left
+// behind ("Resource temporarily unavailable" from the display connection,
+// say).  The line is still there: no error, no hang-up, and notices keep
+// coming.
+class QtPortStaleErrorTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(QtPortStaleErrorTest, ANoticeForBytesAlreadyTakenIsNoError) {
+  EnsureApp();
+  int master = -1, slave = -1;
+  ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+  QtSerialPort port;
+  ASSERT_EQ(port.Open(::ttyname(slave), ParseLineSettings(CLONE_LINE_SETTINGS)), PortOpenResult::Ok);
+  ::close(slave);
+  ASSERT_TRUE(port.EnableNotify(true));
+  QSignalSpy spy(&port, &QtSerialPort::notify);
+  unsigned char got[8];
+  for (int round = 0; round < 3; ++round) {
+    ASSERT_EQ(::write(master, "12345", 5), 5);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // A receive step that runs before the port's own notice in the same
+    // turn of the event loop, then a call that fails with the error.
+    QMetaObject::invokeMethod(
+        &port,
+        [&] {
+          while (port.Read(got, sizeof got) > 0) {
+          }
+          errno = GetParam();
+        },
+        Qt::QueuedConnection);
+    for (int k = 0; k < 3; ++k) QCoreApplication::processEvents();
+    EXPECT_TRUE(port.IsOpen()) << round;
+    EXPECT_FALSE(port.LineGone()) << round;
+    EXPECT_FALSE(port.TakeError()) << round;
+  }
+  // Bytes that come later are still announced without anyone asking.
+  spy.clear();
+  ASSERT_EQ(::write(master, "6", 1), 1);
+  EXPECT_TRUE(spy.wait(1000));
+  EXPECT_EQ(port.Read(got, sizeof got), 1);
+  ::close(master);
+}
+
+INSTANTIATE_TEST_SUITE_P(LeftOverErrors, QtPortStaleErrorTest, ::testing::Values(EAGAIN, EIO, ENOENT, EBADF));
 
 TEST_F(QtPortTest, CloneReadAndWriteRunWithoutAnEventLoop) {
   FastClock clock;
