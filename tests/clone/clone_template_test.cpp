@@ -22,6 +22,12 @@ TEST(TemplateName, TypedNameIsCutToEightCharactersThenAtDotAndBlank) {
       {"my radio.x", "my.tpl"},       {"longradio1", "longradi.tpl"}, {"", ".tpl"},
       {"Template", "Template.tpl"},   {"ab.cd ef", "ab.tpl"},         {"abcdefgh.tpl", "abcdefgh.tpl"},
       {"abcdefg x", "abcdefg.tpl"},   {" lead", ".tpl"},              {"12345678 9.x", "12345678.tpl"},
+      // Letters of several bytes count as one character each and are not
+      // cut in two.
+      {"\xD0\xA0\xD0\xB0\xD0\xB4\xD0\xB8\xD0\xBE\xD1\x81\xD1\x82\xD0\xB0\xD0\xBD\xD1\x86\xD0\xB8\xD1\x8F",
+       "\xD0\xA0\xD0\xB0\xD0\xB4\xD0\xB8\xD0\xBE\xD1\x81\xD1\x82\xD0\xB0.tpl"},
+      {"a\xCE\xA9\xCE\xA9\xCE\xA9\xCE\xA9\xCE\xA9\xCE\xA9\xCE\xA9\xCE\xA9",
+       "a\xCE\xA9\xCE\xA9\xCE\xA9\xCE\xA9\xCE\xA9\xCE\xA9\xCE\xA9.tpl"},
   };
   for (const auto& [typed, file] : cases) EXPECT_EQ(TemplateFileName(typed), file) << '"' << typed << '"';
   EXPECT_EQ(TemplatePath("/data", "my radio.x"), "/data/my.tpl");
@@ -33,6 +39,10 @@ TEST(TemplateItem, ShowsTheFileNameOrTheLastThirtyCharacters) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"/home/ham/radio/my.tpl", "my.tpl"}, {forty, forty.substr(10)}, {thirty, thirty}, {"", ""},
       {"/x/", ""}};
+  // Thirty characters, not bytes, of a name in Greek letters.
+  std::string omegas;
+  for (int k = 0; k < 40; ++k) omegas += "\xCE\xA9";
+  EXPECT_EQ(TemplateItemText(omegas), omegas.substr(20));
   for (const auto& [path, shown] : cases) EXPECT_EQ(TemplateItemText(path), shown) << path;
 }
 

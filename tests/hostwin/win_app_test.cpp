@@ -32,6 +32,7 @@
 #include "clone/clock.h"
 #include "radio/datafile.h"
 #include "forms/dlg_main.h"
+#include "win_test_util.h"
 
 namespace {
 
@@ -69,47 +70,6 @@ TEST(WinHelp, ThePageIsAddressedAsAFileUrlAtItsTopic) {
   EXPECT_EQ(HelpFileUrl(L"C:\\Program Files\\Quorlin\\quorlin.html", "ctx-102"),
             L"file:///C:/Program%20Files/Quorlin/quorlin.html#ctx-102");
   EXPECT_EQ(HelpFileUrl(L"Z:\\a#b\\100%\\q.html", ""), L"file:///Z:/a%23b/100%25/q.html");
-}
-
-// Finds the program's dialog with the caption given and acts on it once it
-// is on screen, from a timer of the test's own thread (the dialog's loop
-// runs the timer).
-struct Answerer {
-  static inline std::wstring caption;
-  static inline std::function<void(HWND)> act;
-  static inline bool done = false;
-  static void CALLBACK Tick(HWND, UINT, UINT_PTR id, DWORD) {
-    HWND dlg = FindWindowW(nullptr, caption.c_str());
-    if (!dlg || done) return;
-    done = true;
-    KillTimer(nullptr, id);
-    act(dlg);
-  }
-  static void Arm(const wchar_t* text, std::function<void(HWND)> what) {
-    caption = text;
-    act = std::move(what);
-    done = false;
-    SetTimer(nullptr, 0, 50, Tick);
-  }
-};
-
-// The texts of a message box's static controls, its message among them.
-std::vector<std::string> StaticTexts(HWND box) {
-  std::vector<std::string> texts;
-  EnumChildWindows(
-      box,
-      [](HWND w, LPARAM p) -> BOOL {
-        wchar_t cls[16] = {};
-        GetClassNameW(w, cls, 15);
-        if (lstrcmpiW(cls, L"Static") == 0) {
-          wchar_t buf[512] = {};
-          SendMessageW(w, WM_GETTEXT, 511, reinterpret_cast<LPARAM>(buf));
-          reinterpret_cast<std::vector<std::string>*>(p)->push_back(NarrowText(buf));
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&texts));
-  return texts;
 }
 
 // A help file that is not there is reported in the Qt program's words.
@@ -390,58 +350,6 @@ TEST(WinMenu, FileShowsTheFilesOpenedLastAndNothingWithoutThem) {
   DestroyMenu(bar);
 }
 
-// Lets the thread's messages through, a quit message (the main window's
-// end) taken out of the way of the tests after.
-void PumpMessages() {
-  MSG msg;
-  for (int round = 0; round < 20; ++round) {
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      if (msg.message == WM_QUIT) continue;
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-    }
-    Sleep(10);
-  }
-}
-
-// A file named on the command line relative to the current folder, both
-// with letters beyond ASCII (as Explorer and a command prompt in such a
-// folder hand them over): it opens, under its own name.
-TEST(WinCommandLine, AFileInTheCurrentFolderNamedBeyondAsciiOpens) {
-  wchar_t temp[MAX_PATH] = {};
-  GetTempPathW(MAX_PATH, temp);
-  const std::string dir = NarrowPath(temp) + "quorlin-Mes donn\xe9" "es";
-  CreateDirectoryW(WidenPath(dir).c_str(), nullptr);
-  const std::string name = "Caf\xe9 \x96 Relais.rdf";
-  const std::string file = dir + "\\" + name;
-  FT50DATAFILE doc{};
-  InitNewDocHeader(&doc);
-  std::strcpy(doc.Comment(), "opened");
-  ASSERT_EQ(WriteDataFile(doc, file), WriteResult::Ok);
-  FileProfile profile(dir + "\\quorlin.ini");
-  wchar_t before[MAX_PATH] = {};
-  GetCurrentDirectoryW(MAX_PATH, before);
-  SetCurrentDirectoryW(WidenPath(dir).c_str());
-  WinSerialPort serial;
-  WinApp host(GetModuleHandleW(nullptr), profile, serial, SystemClock(), WinAppOptions{});
-  QuorlinApp& app = host.app();
-  std::vector<std::string> shown;
-  Answerer::Arm(L"Quorlin", [&](HWND box) {
-    shown = StaticTexts(box);
-    PostMessageW(box, WM_COMMAND, IDOK, 0);
-  });
-  app.documents().OpenCmdLineFile({name});
-  KillTimer(nullptr, 0);
-  Answerer::done = true;
-  SetCurrentDirectoryW(before);
-  EXPECT_TRUE(shown.empty()) << shown.back();
-  EXPECT_EQ(app.doc().pszDocPath, file);
-  EXPECT_EQ(app.doc().pszDocName, name);
-  EXPECT_STREQ(app.doc().Doc.Comment(), "opened");
-  DeleteFileW(WidenPath(file).c_str());
-  DeleteFileW(WidenPath(dir + "\\quorlin.ini").c_str());
-}
-
 // A second start hands its file over to the running copy: the file opened
 // starts a new undo history, so Undo cannot put the earlier document's
 // state into it.
@@ -536,4 +444,3 @@ TEST(WinFirstStart, TheCalibrationWaitsForTheWindowAndIsStored) {
 }
 
 }  // namespace
-
