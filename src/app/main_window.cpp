@@ -117,7 +117,9 @@ MainForm* MainWindow::CreateForm() {
   form_ = new MainForm(this);
   setCentralWidget(form_);
   // The window is exactly as large as the form and its menu bar, and keeps
-  // that size.
+  // that size; never narrower than the menu bar, so no menu hides behind
+  // its extension button where the menus' titles are longer than the form.
+  form_->setMinimumWidth(menuBar()->sizeHint().width());
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   adjustSize();
   setFixedSize(sizeHint());

@@ -10,11 +10,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QSet>
 
 #include "app/dialog_table.h"
 #include "app/main_form.h"
+#include "app/main_window.h"
 #include "app/qt_form_dialog.h"
 #include "every_dialog.h"
 #include "forms/language.h"
@@ -114,6 +116,27 @@ TEST_F(PseudoLanguageTest, TheSettingsFormIsTranslatedAndFits) {
   form.show();
   QApplication::processEvents();
   EXPECT_EQ(Faults(&form).join(u'\n').toStdString(), "");
+}
+
+// The window is as wide as its menu bar: no menu hides behind the bar's
+// extension button in any language, however long the titles grow (the
+// pseudo-language has the longest texts, Japanese the narrowest form).
+TEST_F(PseudoLanguageTest, EveryMenuOfTheMenuBarIsShownInEveryLanguage) {
+  const std::string program = std::string(QUORLIN_TEST_BIN) + "/quorlin";
+  for (const char* language : {"qps", "de", "fr", "es", "it", "ja"}) {
+    if (UseLanguage(language, program) != language) continue;  // no catalog built
+    MainWindow window;
+    window.CreateForm();
+    window.show();
+    QApplication::processEvents();
+    QMenuBar* bar = window.menuBar();
+    ASSERT_FALSE(bar->actions().isEmpty());
+    for (QAction* a : bar->actions()) {
+      const QRect r = bar->actionGeometry(a);
+      EXPECT_TRUE(r.isValid() && r.right() < bar->width()) << language << ": " << a->text().toStdString()
+                                                           << " is not shown";
+    }
+  }
 }
 
 }  // namespace
