@@ -459,13 +459,14 @@ profile
 rm -rf "$backups"
 start_app
 main="Quorlin - NONAME.RDF"
-drive read <<EOF2 >/dev/null || true
+drive read <<EOF2 >"$work/read.lines" || true
 timeout 60
 window $main
 timeout 30
 command 107
 window Setup Port
 combosel 101 5
+text 101
 click 1
 gone Setup Port
 window $main
@@ -483,6 +484,8 @@ gone Save Radio File
 window Quorlin - got.rdf
 EOF2
 stop_sim
+# The port list says which ports are there: COM5 is there.
+grep -qx 'COM5  (present)' "$work/read.lines" || fail "read: the port list does not say that COM5 is there: $(cat "$work/read.lines")"
 grep -q '^Com=5' "$appdata/Quorlin/quorlin.ini" || fail "read: the port chosen is not in the profile: $(cat "$appdata/Quorlin/quorlin.ini")"
 if [ ! -f "$files/got.rdf" ] || ! same_image "$files/got.rdf" "$work/radio.rdf"; then
   fail "read: got.rdf does not hold the radio's image"

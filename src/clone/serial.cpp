@@ -62,12 +62,15 @@ PortList BuildPortList(const std::vector<PortInfo>& present, int chosenPort, con
   PortList list;
   list.label[0] = "None";
 #ifdef _WIN32
-  (void)present;
+  // Item n is COMn, there or not; the ports there say what they are.
   (void)chosenDevice;
   (void)chosenPort;
   for (int n = 1; n < PORT_ITEMS; ++n) {
     list.device[n] = PortNumberName(n);
     list.label[n] = PortNumberName(n);
+    const auto it = std::find_if(present.begin(), present.end(),
+                                 [&](const PortInfo& p) { return p.device == list.device[n]; });
+    if (it != present.end()) list.label[n] += "  " + (it->description.empty() ? Tr("(present)") : it->description);
   }
 #else
   const bool keepChosen = chosenPort >= 1 && chosenPort < PORT_ITEMS && !chosenDevice.empty();
