@@ -14,7 +14,7 @@ xdotool windowactivate --sync "$main"
 shot "$main" main-window.png
 # Keypad beep changed by its mnemonic: the title marks the change; Ctrl+Z
 # takes it back.
-xdotool key alt+y
+xdotool key "alt+$(mnemonic "Ke&ypad beep")"
 changed=$(window "Quorlin - NONAME.RDF\\*")
 shot "$changed" main-window-changed.png
 xdotool key ctrl+z
@@ -105,6 +105,6 @@ xdotool key Escape
 # Help > Contents.
 xdotool windowactivate --sync "$main"
 menu "&Help" "&Contents"
-help=$(window "Quorlin Help")
+help=$(window "$(T 'Quorlin Help')")
 shot "$help" help-window.png
 echo "Screenshots written to $here"

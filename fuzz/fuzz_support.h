@@ -5,6 +5,7 @@
 // build with any compiler for the replay tests.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -159,3 +160,52 @@ class FuzzMessages : public MessageHost {
   FuzzPort& port_;
   std::set<std::string> known_;
 };
+
+// The records of a transfer target's input, one a pass of the headless
+// loop: a control byte whose bits 0-5 count the bytes that follow and
+// arrive together, and, with bit 7, a pause of as many silent passes as the
+// byte after the record says.  Once the input is used up, idlePassesAtEnd
+// silent passes go by and the transfer is stopped.
+class FuzzRecords {
+ public:
+  FuzzRecords(FuzzInput& in, FuzzPort& port, int idlePassesAtEnd)
+      : in_(in), port_(port), idlePassesAtEnd_(idlePassesAtEnd) {}
+  std::atomic<bool> stop{false};
+
+  // The control byte of the record that arrived in this pass, its bytes
+  // queued on the port; -1 for a silent pass.
+  int Next() {
+    if (pauseLeft_ > 0) {
+      --pauseLeft_;
+      return -1;
+    }
+    if (in_.Empty()) {
+      if (++idlePasses_ >= idlePassesAtEnd_) stop = true;
+      return -1;
+    }
+    const std::uint8_t control = in_.Byte();
+    for (std::uint8_t b : in_.Take(control & 0x3F)) port_.rx.push_back(b);
+    return control;
+  }
+  // Reads the pause of a record with bit 7, once the target has done what
+  // bit 6 asks (which may take input bytes of its own).
+  void Pause(int control) {
+    if (control & 0x80) pauseLeft_ = in_.Byte();
+  }
+  // Whether the input ran out and the transfer was stopped while waiting.
+  bool StoppedAtEnd() const { return stop.load(); }
+
+ private:
+  FuzzInput& in_;
+  FuzzPort& port_;
+  int idlePassesAtEnd_;
+  int pauseLeft_ = 0;
+  int idlePasses_ = 0;
+};
+
+// With QUORLIN_FUZZ_TRACE, how a transfer target's run ended.
+inline void FuzzTraceEnd(int result, bool stoppedAtEnd, long total, const FuzzMessages& messages) {
+  if (FuzzTrace())
+    std::fprintf(stderr, "  result %d, %s, total %ld, %d messages, last \"%s\"\n", result,
+                 stoppedAtEnd ? "closed while waiting" : "ended", total, messages.shown, messages.last.c_str());
+}

@@ -35,6 +35,7 @@
 #      quorlin-cli print of the same file on the same paper, so no line is
 #      cut off at the right.  Says "SKIPPED:" for this step where the print
 #      system cannot be set up, or another printer is the default.
+#   6. names no ANSI code page spells (scripts/test-windows-gui-names.sh).
 # Needs the Windows cross build (build-win/) and the Linux programs
 # ft50sim and quorlin-cli (build/bin/); builds what is missing.  Says
 # "SKIPPED:" and exits 0 where Wine or Xvfb cannot run.  QUORLIN_WIN_BIN
@@ -662,6 +663,10 @@ EOF2
   fi
   stop_app "$main"
 fi
+
+# ---------------------------------------------------------------- 6. names
+# shellcheck source=scripts/test-windows-gui-names.sh
+. scripts/test-windows-gui-names.sh
 
 if [ "$failures" -ne 0 ]; then
   echo "Windows desktop program under Wine: $failures failed." >&2

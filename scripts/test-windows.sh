@@ -228,6 +228,16 @@ for side in linux windows; do
   same_image "$work/read/$side/files/got.rdf" "$work/radio.rdf" || fail "read ($side): the image is not the radio's"
 done
 
+# A file named with letters no ANSI code page spells, read from the radio
+# and made new: the same names on both sides.
+run_case names "--mode=send --image=$work/radio.rdf --start-delay=300" read --port=@PORT@ "Grüße Ω Привет.rdf"
+expect_rc names 0
+expect names err "Saved Grüße Ω Привет.rdf"
+same_image "$work/names/windows/files/Grüße Ω Привет.rdf" "$work/radio.rdf" || fail "names: the image is not the radio's"
+run_case names-new "" new "Omega-Ω.rdf"
+expect_rc names-new 0
+[ -f "$work/names-new/windows/files/Omega-Ω.rdf" ] || fail "names-new: no Omega-Ω.rdf: $(ls "$work/names-new/windows/files")"
+
 for fault in wrong-checksum:Cksum\ Error bad-echo=2:Acknowledge\ Error hangup=5:Bad\ Receive\ Data; do
   name=read-${fault%%[=:]*}
   run_case "$name" "--mode=send --${fault%%:*} --start-delay=300" read --port=@PORT@ keep.rdf

@@ -13,6 +13,7 @@ jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
 normal() {
+  scripts/check-structure
   scripts/build.sh
   ctest --test-dir build --output-on-failure -j "$jobs"
 }

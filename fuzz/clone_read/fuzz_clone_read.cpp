@@ -9,7 +9,6 @@
 // success or a message, or still be waiting for the first block; it never
 // reads or writes outside its image, whose heap block is exactly its size.
 
-#include <atomic>
 #include <cstring>
 #include <memory>
 
@@ -73,35 +72,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   HeadlessObserver view(messages);
 
   constexpr unsigned kPassMs = 50;
-  constexpr int kIdlePassesAtEnd = 30000 / kPassMs;  // 30 s of silence after the input
-  std::atomic<bool> stop{false};
-  int pauseLeft = 0;
-  int idlePasses = 0;
-  bool closedByUs = false;
+  FuzzRecords records(in, port, 30000 / kPassMs);  // 30 s of silence after the input
   int stateAtClose = 0;
   HeadlessOptions options;
   options.pollMs = kPassMs;
-  options.stop = &stop;
+  options.stop = &records.stop;
   options.eachPass = [&] {
     FUZZ_CHECK(dlg.State() >= 0 && dlg.State() <= CloneReader::kStateChecksum);
     FUZZ_CHECK(dlg.Total() >= 0 && dlg.Total() <= CLONE_STREAM_SIZE);
     FUZZ_CHECK(dlg.Bar().Done() <= CLONE_STREAM_SIZE);
-    if (pauseLeft > 0) {
-      --pauseLeft;
-      return;
-    }
-    if (in.Empty()) {
-      if (++idlePasses >= kIdlePassesAtEnd) {
-        closedByUs = true;
-        stateAtClose = dlg.State();
-        stop = true;
-      }
-      return;
-    }
-    const std::uint8_t control = in.Byte();
-    for (std::uint8_t b : in.Take(control & 0x3F)) port.rx.push_back(b);
+    const int control = records.Next();
+    if (records.StoppedAtEnd()) stateAtClose = dlg.State();
+    if (control < 0) return;
     if (control & 0x40) port.error = true;
-    if (control & 0x80) pauseLeft = in.Byte();
+    records.Pause(control);
   };
 
   const int result = RunHeadless(dlg, view, clock, options);
@@ -109,9 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The computer only ever sends acknowledgements.
   for (std::uint8_t b : port.written) FUZZ_CHECK(b == CLONE_ACK);
-  if (FuzzTrace())
-    std::fprintf(stderr, "  result %d, %s, total %ld, %d messages, last \"%s\"\n", result,
-                 closedByUs ? "closed while waiting" : "ended", dlg.Total(), messages.shown, messages.last.c_str());
+  const bool closedByUs = records.StoppedAtEnd();
+  FuzzTraceEnd(result, closedByUs, dlg.Total(), messages);
   FUZZ_CHECK(dlg.Ended());
   if (closedByUs) {
     // Still waiting after 30 s of silence: only the wait for the first block

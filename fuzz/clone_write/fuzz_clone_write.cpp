@@ -15,7 +15,6 @@
 // after the last OK, and nothing is read outside the image, whose heap
 // block is exactly its size.
 
-#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -121,11 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   HeadlessObserver view(messages);
 
   constexpr unsigned kPassMs = 50;
-  constexpr int kIdlePassesAtEnd = 30000 / kPassMs;
-  std::atomic<bool> stop{false};
-  int pauseLeft = 0;
-  int idlePasses = 0;
-  bool closedByUs = false;
+  FuzzRecords records(in, port, 30000 / kPassMs);
   int stateAtClose = 0;
   std::size_t sentAtOk = 0;  // bytes written before the last OK that started a transfer
   auto pressOk = [&] {
@@ -141,37 +136,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   };
   HeadlessOptions options;
   options.pollMs = kPassMs;
-  options.stop = &stop;
+  options.stop = &records.stop;
   options.afterOpen = pressOk;
   options.eachPass = [&] {
     FUZZ_CHECK(dlg.State() >= CloneWriter::kIdle && dlg.State() <= CloneWriter::kAck);
     FUZZ_CHECK(dlg.BlockIndex() >= 0 && dlg.BlockIndex() < CLONE_NUM_BLOCKS);
     FUZZ_CHECK(dlg.Total() >= 0 && dlg.Total() <= CLONE_STREAM_SIZE);
-    if (pauseLeft > 0) {
-      --pauseLeft;
-      return;
-    }
-    if (in.Empty()) {
-      if (++idlePasses >= kIdlePassesAtEnd) {
-        closedByUs = true;
-        stateAtClose = dlg.State();
-        stop = true;
-      }
-      return;
-    }
-    const std::uint8_t control = in.Byte();
-    for (std::uint8_t b : in.Take(control & 0x3F)) port.rx.push_back(b);
+    const int control = records.Next();
+    if (records.StoppedAtEnd()) stateAtClose = dlg.State();
+    if (control < 0) return;
     if (control & 0x40) pressOk();
     if (dlg.Ended()) return;
-    if (control & 0x80) pauseLeft = in.Byte();
+    records.Pause(control);
   };
 
   const int result = RunHeadless(dlg, view, clock, options);
   dlg.Bar().PcBarClose();
 
-  if (FuzzTrace())
-    std::fprintf(stderr, "  result %d, %s, total %ld, %d messages, last \"%s\"\n", result,
-                 closedByUs ? "closed while waiting" : "ended", dlg.Total(), messages.shown, messages.last.c_str());
+  const bool closedByUs = records.StoppedAtEnd();
+  FuzzTraceEnd(result, closedByUs, dlg.Total(), messages);
   FUZZ_CHECK(dlg.Ended());
   if (closedByUs) {
     // After 30 s without a reply an attempt has been given up.

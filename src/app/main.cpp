@@ -106,7 +106,6 @@ int main(int argc, char** argv) {
 
   QApplication qapp(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quorlin"));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/quorlin.png")));
 
   QtAppOptions options;
   std::string profilePath;
@@ -142,9 +141,16 @@ int main(int argc, char** argv) {
     QCoreApplication::installTranslator(&qtTexts);
   }
   options.loadIni = [](Profile& p, Settings& s) {
-    LoadIniFile(p, s);
+    LoadIniEntries(p, s);
     s.fallbackDataDir = HostFallbackDataDir();
     s.backupDir = HostBackupDir();
+  };
+  // What the first look at the window does not need waits until it is on
+  // screen: the window icon (a 256-pixel picture to decode and hand to the
+  // window system in several sizes) and the first start's calibration.
+  options.whenShown = [](Profile& p, Settings& s) {
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/quorlin.png")));
+    CalibrateWhenMissing(p, s);
   };
   if (simulated) {
     options.simProgram = (QCoreApplication::applicationDirPath() + QStringLiteral("/ft50sim")).toStdString();

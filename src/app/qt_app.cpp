@@ -96,6 +96,7 @@ std::string QtApp::ModuleFileName() {
 }
 
 void QtApp::LoadIniFile(Settings& settings) {
+  settings_ = &settings;
   if (options_.loadIni) options_.loadIni(profile_, settings);
 }
 
@@ -136,6 +137,11 @@ void QtApp::ShowMainWindow() {
 }
 
 void QtApp::RunMessageLoop() {
+  if (options_.whenShown && settings_) {
+    // The window is painted now, so the work does not hold up its first look.
+    if (window_) window_->repaint();
+    options_.whenShown(profile_, *settings_);
+  }
   if (options_.runLoop) {
     options_.runLoop();
   } else {

@@ -38,6 +38,10 @@ struct QtAppOptions {
   std::string moduleFile;
   // Loads the profile into the settings (the program's LoadIniFile).
   std::function<void(Profile&, Settings&)> loadIni;
+  // Runs once the main window is on screen with the document in it, before
+  // the message loop: the first start's calibration, which would otherwise
+  // keep the window from showing.
+  std::function<void(Profile&, Settings&)> whenShown;
   // Runs the message loop; empty: QApplication::exec.
   std::function<void()> runLoop;
   // The simulated radio program (--sim); empty: a real radio.
@@ -123,4 +127,6 @@ class QtApp : public QObject, public AppHost, public CloneHost {
   std::unique_ptr<QtDialogPrinter> printer_;
   std::unique_ptr<QtPrintingWindow> printing_;
   QtClipboard clipboard_;
+  // The application's settings, from the profile's loading on.
+  Settings* settings_ = nullptr;
 };

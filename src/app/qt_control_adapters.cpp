@@ -18,7 +18,6 @@
 #include <QRadioButton>
 
 #include "app/pcbar_widget.h"
-#include "app/qt_form_view.h"
 #include "app/qt_placement.h"
 #include "app/tab_stop_delegate.h"
 
@@ -57,7 +56,7 @@ class TypingLimit {
 
 class EditAdapter : public ControlAdapter {
  public:
-  EditAdapter(QLineEdit* e, QtFormView& view, int id) : ControlAdapter(e), edit_(e), limit_(e) {
+  EditAdapter(QLineEdit* e, ControlActions& view, int id) : ControlAdapter(e), edit_(e), limit_(e) {
     // Every change the program does not make itself is the user's: typing,
     // pasting, an input method, or a screen reader setting the text.
     QObject::connect(e, &QLineEdit::textChanged, e, [&view, id] { view.UserNotice(id, Notice::EditChanged); });
@@ -90,7 +89,7 @@ class LabelAdapter : public ControlAdapter {
 
 class ButtonAdapter : public ControlAdapter {
  public:
-  ButtonAdapter(QAbstractButton* b, QtFormView& view, int id) : ControlAdapter(b), button_(b) {
+  ButtonAdapter(QAbstractButton* b, ControlActions& view, int id) : ControlAdapter(b), button_(b) {
     if (qobject_cast<QPushButton*>(b)) {
       // A push button is a command.
       QObject::connect(b, &QAbstractButton::clicked, b, [&view, id] { view.UserCommand(id); });
@@ -140,7 +139,7 @@ class GroupAdapter : public ControlAdapter {
 
 class ComboAdapter : public ControlAdapter {
  public:
-  ComboAdapter(QComboBox* c, QtFormView& view, int id) : ControlAdapter(c), combo_(c) {
+  ComboAdapter(QComboBox* c, ControlActions& view, int id) : ControlAdapter(c), combo_(c) {
     QObject::connect(c, &QComboBox::activated, c, [&view, id] { view.UserNotice(id, Notice::SelChanged); });
     if (QLineEdit* e = c->lineEdit()) {
       limit_ = std::make_unique<TypingLimit>(e);
@@ -266,7 +265,7 @@ class FirstKeySelects : public QObject {
 
 class ListAdapter : public ControlAdapter {
  public:
-  ListAdapter(QListWidget* l, QtFormView& view, int id) : ControlAdapter(l), list_(l) {
+  ListAdapter(QListWidget* l, ControlActions& view, int id) : ControlAdapter(l), list_(l) {
     l->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     // A builder that lets the user select several lines sets the mode
     // before binding; every other list box selects one line.
@@ -365,7 +364,7 @@ class ListAdapter : public ControlAdapter {
 
 }  // namespace
 
-std::unique_ptr<ControlAdapter> MakeControlAdapter(QWidget* widget, QtFormView& view, int id) {
+std::unique_ptr<ControlAdapter> MakeControlAdapter(QWidget* widget, ControlActions& view, int id) {
   if (auto* e = qobject_cast<QLineEdit*>(widget)) return std::make_unique<EditAdapter>(e, view, id);
   if (auto* l = qobject_cast<QLabel*>(widget)) return std::make_unique<LabelAdapter>(l);
   if (auto* b = qobject_cast<QAbstractButton*>(widget)) return std::make_unique<ButtonAdapter>(b, view, id);

@@ -11,7 +11,18 @@
 #include <QString>
 #include <QWidget>
 
-class QtFormView;
+#include "ui/form_view.h"
+
+// Where an adapter sends the user's actions on its widget: the form's view,
+// which sits above the adapters and owns them.
+class ControlActions {
+ public:
+  virtual void UserCommand(int id) = 0;
+  virtual void UserNotice(int id, Notice notice) = 0;
+
+ protected:
+  ~ControlActions() = default;
+};
 
 class ControlAdapter {
  public:
@@ -59,4 +70,4 @@ class ControlAdapter {
 // QGroupBox, QComboBox, QListWidget, the progress bar, or any other widget
 // (enabling, focus, size and repaint only).  The user's actions on it reach
 // view as the notices of control id.
-std::unique_ptr<ControlAdapter> MakeControlAdapter(QWidget* widget, QtFormView& view, int id);
+std::unique_ptr<ControlAdapter> MakeControlAdapter(QWidget* widget, ControlActions& view, int id);

@@ -17,13 +17,12 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "app/qt_control_adapters.h"
 #include "ui/form_view.h"
 
 class QDialog;
 
-class ControlAdapter;
-
-class QtFormView : public FormView {
+class QtFormView : public FormView, public ControlActions {
  public:
   // owner: the window that owns message boxes, help and nested dialogs;
   // dialog: the modal dialog EndDialog closes (null for the main form).
@@ -97,8 +96,8 @@ class QtFormView : public FormView {
   int RunDialog(Form& form, DialogKind kind) override;
 
   // Called by the adapters for a user's action.
-  void UserCommand(int id);
-  void UserNotice(int id, Notice notice);
+  void UserCommand(int id) override;
+  void UserNotice(int id, Notice notice) override;
 
  private:
   class FocusFilter;

@@ -21,6 +21,7 @@
 #include "radio/datafile.h"
 #include "radio/memchan.h"
 #include "radio/catalog.h"
+#include "radio/pathtext.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ int RunImport(const CliCommand& self, const std::vector<std::string>& args) {
 #endif
   } else {
     if (!CliCanRead(csvPath)) return CLI_EXIT_FAILED;
-    file_in.open(csvPath, std::ios::binary);
+    file_in.open(FsPath(csvPath), std::ios::binary);
     if (!file_in.is_open()) {
       CliError(csvPath + ": " + CliReasonText(LastFileError()));
       return CLI_EXIT_FAILED;

@@ -18,6 +18,9 @@
 #include "hoststd/win_language.h"
 #endif
 #include "cli/cli.h"
+#ifdef QUORLIN_CLI_WIN32
+#include "hoststd/win_args.h"
+#endif
 
 // The commands, in the order --help lists them.
 #define CLI_COMMANDS(X) \
@@ -108,7 +111,15 @@ void StartCliLanguage() {
 
 int main(int argc, char** argv) {
   StartCliLanguage();
-  std::vector<std::string> args(argv + 1, argv + argc);
+#ifdef QUORLIN_CLI_WIN32
+  // argv holds the words in the ANSI code page, which cannot spell every
+  // file name; the system's own UTF-16 words can.
+  (void)argc;
+  (void)argv;
+  const std::vector<std::string> args = WinCommandLineWords();
+#else
+  const std::vector<std::string> args(argv + 1, argv + argc);
+#endif
   if (args.empty()) return UsageError(Tr("missing command"));
   if (IsHelpWord(args.front())) {
     PrintHelp();

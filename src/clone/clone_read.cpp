@@ -6,15 +6,12 @@
 #include "clone/timing.h"
 
 CloneReader::CloneReader(CommPort& port, MsClock& clock, FT50DATA* image)
-    : port_(port), clock_(clock), image_(image) {}
+    : CloneStreamTransfer(port, clock, image) {}
 
 void CloneReader::Open(TransferObserver& observer) {
-  Begin(observer);
-  observer.TransferSteps(kHeading, kSteps, 4);
-  bar_.PcBarInit(&observer, CLONE_STREAM_SIZE);
   std::memset(image_->bytes(), 0, FT50_IMAGE_SIZE);
   ResetCounters();
-  if (!StartCommNotify(observer, port_, bar_)) End(-1);
+  OpenStream(observer, kHeading, kSteps, 4);
 }
 
 void CloneReader::ResetCounters() {

@@ -5,11 +5,9 @@
 
 #include "radio/catalog.h"
 
-#include "clone/transfer.h"
-#include "clone/wire.h"
-#include "radio/ft50.h"
+#include "clone/stream_transfer.h"
 
-class CloneReader : public CloneTransfer {
+class CloneReader : public CloneStreamTransfer {
  public:
   static constexpr const char* kCaption = N_("Read FT-50");
   static constexpr const char* kHeading = N_("Start the FT-50 \"SEND\" mode:");
@@ -41,9 +39,6 @@ class CloneReader : public CloneTransfer {
   void Cancel() override;
   void Close() override;
 
-  int State() const { return state_; }
-  long Total() const { return total_; }
-
  private:
   void ReceiveStep();
   void ReceiveBlock();
@@ -56,17 +51,8 @@ class CloneReader : public CloneTransfer {
   void RetryOrFail(const char* text);
   void ResetCounters();
 
-  CommPort& port_;
-  MsClock& clock_;
-  FT50DATA* image_;
-
-  int state_ = 0;
-  int blockIndex_ = 0;
   int received_ = 0;
-  long total_ = 0;
-  unsigned checksum_ = 0;
   short timeout_ = kTimeoutTicks;
-  int blockCount_ = CLONE_NUM_BLOCKS;
   int checksumBytes_ = 0;  // bytes taken in state 8
   unsigned char scratch1_[16] = {};
   unsigned char scratch2_[112] = {};

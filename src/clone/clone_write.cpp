@@ -10,26 +10,24 @@
 #include "clone/comm_notify.h"
 #include "clone/timing.h"
 #include "radio/datafile.h"
+#include "radio/pathtext.h"
 #include "radio/text.h"
 
 void ApplyFT50Template(FT50DATA* image, const FT50DATA* templateImage, const std::string& templateFile) {
   for (const ImageRegion& r : FT50_RADIO_SPECIFIC_REGIONS)
     std::memcpy(image->bytes() + r.offset, templateImage->bytes() + r.offset, static_cast<std::size_t>(r.size));
   // Radios for the USA are told so by one byte of the configuration block.
-  std::string name = std::filesystem::path(templateFile).stem().string();
+  std::string name = PathText(FsPath(templateFile).stem());
   if (name.size() > 8) name.resize(8);
   if (ToUpperAscii(name) == "USA") image->bytes()[IMG_USA_FLAG] = 1;
 }
 
 CloneWriter::CloneWriter(CommPort& port, MsClock& clock, FT50DATA* image)
-    : port_(port), clock_(clock), image_(image) {}
+    : CloneStreamTransfer(port, clock, image) {}
 
 void CloneWriter::Open(TransferObserver& observer) {
-  Begin(observer);
-  observer.TransferSteps(kHeading, kSteps, 6);
-  bar_.PcBarInit(&observer, CLONE_STREAM_SIZE);
   state_ = kIdle;
-  if (!StartCommNotify(observer, port_, bar_)) End(-1);
+  OpenStream(observer, kHeading, kSteps, 6);
 }
 
 void CloneWriter::OnCommNotify(unsigned bits) {

@@ -7,9 +7,7 @@
 
 #include <string>
 
-#include "clone/transfer.h"
-#include "clone/wire.h"
-#include "radio/ft50.h"
+#include "clone/stream_transfer.h"
 
 // Copies the radio-specific regions of templateImage over image; then, when
 // the template file's name without folder and extension is "USA" in any
@@ -20,7 +18,7 @@ void ApplyFT50Template(FT50DATA* image, const FT50DATA* templateImage, const std
 constexpr unsigned SendPauseMs[CLONE_NUM_BLOCKS] = {0, 10, 10, 10, 10, 60, 20};
 constexpr int BLOCK5_PIECE = 16;  // block 5 goes out in 111 pieces of 16
 
-class CloneWriter : public CloneTransfer {
+class CloneWriter : public CloneStreamTransfer {
  public:
   static constexpr const char* kCaption = N_("Write FT-50");
   static constexpr const char* kHeading = N_("Start the FT-50 \"LOAD\" mode:");
@@ -64,27 +62,16 @@ class CloneWriter : public CloneTransfer {
   // for a block outside 0..7.
   int SendBlock(int block);
 
-  int State() const { return state_; }
   int BlockIndex() const { return blockIndex_; }
-  long Total() const { return total_; }
   const FT50DATA& Image() const { return *image_; }
 
  private:
   void ReceiveStep();
   void GiveUp(const char* text);
 
-  CommPort& port_;
-  MsClock& clock_;
-  FT50DATA* image_;
-
-  int state_ = kIdle;
-  int blockIndex_ = 0;
   int sent_ = 0;
   int echoes_ = 0;
-  long total_ = 0;
-  unsigned checksum_ = 0;
   int block5Pos_ = 0;
   short timeout_ = kTimeoutTicks;
-  int blockCount_ = CLONE_NUM_BLOCKS;
   unsigned char scratch_[30] = {};
 };

@@ -3,7 +3,6 @@
 #include <cctype>
 #include <cstdint>
 
-#include "clone/serial.h"
 #include "clone/timing.h"
 
 std::string ProfileEntry(Profile& profile, const char* entry, const std::string& def, int bufferSize) {
@@ -26,17 +25,37 @@ long ProfileNumber(const std::string& text) {
   return static_cast<long>(static_cast<std::int32_t>(value));
 }
 
-void LoadIniFile(Profile& profile, Settings& settings, const std::function<unsigned long()>& calibrate) {
+void IniLoadPort(Profile& profile, Settings& settings) {
+  const long n = ProfileNumber(ProfileEntry(profile, pszIniEntryCom, "0", COM_ENTRY_BUFFER));
+  short port = static_cast<short>(static_cast<unsigned short>(static_cast<unsigned long>(n) & 0xFFFFu));
+  if (port < 0) port = 0;
+  settings.ComPort = port;
+  settings.ComDevice = profile.Get(pszIniEntryComDevice).value_or("");
+}
+
+void LoadIniEntries(Profile& profile, Settings& settings) {
   IniLoadPort(profile, settings);
   settings.pszDataDir = ProfileEntry(profile, pszIniEntryDataDir, "", 0);
   settings.pszTemplateFile = ProfileEntry(profile, pszIniTemplateFile, "", 0);
   const std::string use = ProfileEntry(profile, pszIniUseTemplate, "X", INI_ENTRY_BUFFER);
   settings.bUseTemplate = use.empty() || use[0] != '0';
   settings.cal = ProfileNumber(ProfileEntry(profile, pszIniCalibrate, "", INI_ENTRY_BUFFER));
-  if (settings.cal == 0) {
-    settings.cal = static_cast<long>(static_cast<std::int32_t>(calibrate()));
-    profile.Set(pszIniCalibrate, std::to_string(settings.cal));
-  }
+}
+
+bool CalibrateWhenMissing(Profile& profile, Settings& settings, const std::function<unsigned long()>& calibrate) {
+  if (settings.cal != 0) return false;
+  settings.cal = static_cast<long>(static_cast<std::int32_t>(calibrate()));
+  profile.Set(pszIniCalibrate, std::to_string(settings.cal));
+  return true;
+}
+
+bool CalibrateWhenMissing(Profile& profile, Settings& settings) {
+  return CalibrateWhenMissing(profile, settings, [] { return Calibrate(); });
+}
+
+void LoadIniFile(Profile& profile, Settings& settings, const std::function<unsigned long()>& calibrate) {
+  LoadIniEntries(profile, settings);
+  CalibrateWhenMissing(profile, settings, calibrate);
 }
 
 void LoadIniFile(Profile& profile, Settings& settings) {

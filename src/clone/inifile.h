@@ -25,10 +25,23 @@ std::string ProfileEntry(Profile& profile, const char* entry, const std::string&
 // without digits gives 0.
 long ProfileNumber(const std::string& text);
 
+// Reads "Com" (default "0") as a decimal number into ComPort, negative
+// numbers becoming 0, and "ComDevice" into the chosen device.
+void IniLoadPort(Profile& profile, Settings& settings);
+
 // Reads every entry into settings, in the program's order: "Com" (and
-// "ComDevice"), "DataDir", "TemplateFile", "UseTemplate", "Calibrate".  When
-// the calibration is 0 (missing, empty, zero or not a number) calibrate runs
-// and its result is stored in settings.cal and written to "Calibrate".
+// "ComDevice"), "DataDir", "TemplateFile", "UseTemplate", "Calibrate",
+// without measuring a missing calibration.
+void LoadIniEntries(Profile& profile, Settings& settings);
+// When the calibration is 0 (missing, empty, zero or not a number) calibrate
+// runs and its result is stored in settings.cal and written to "Calibrate";
+// true when it ran.  The desktop programs call it once their window is on
+// screen, so a first start does not wait for the measurement.
+bool CalibrateWhenMissing(Profile& profile, Settings& settings, const std::function<unsigned long()>& calibrate);
+// The same with the machine's own calibration.
+bool CalibrateWhenMissing(Profile& profile, Settings& settings);
+
+// Both in turn: every entry, then the calibration when it is missing.
 void LoadIniFile(Profile& profile, Settings& settings, const std::function<unsigned long()>& calibrate);
 // The same with the machine's own calibration.
 void LoadIniFile(Profile& profile, Settings& settings);

@@ -74,7 +74,7 @@ bool LineTrace::WriteFile(const std::string& path, std::string& error) const {
   const std::string text = Text();
   const std::string temp = path + ".part";
   errno = 0;
-  std::FILE* f = std::fopen(temp.c_str(), "wb");
+  std::FILE* f = OpenPathFile(temp, "wb");
   if (!f) {
     error = SystemReasonText(std::error_code(errno != 0 ? errno : EIO, std::generic_category()));
     return false;

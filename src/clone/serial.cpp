@@ -5,7 +5,6 @@
 #include <cctype>
 #include <sstream>
 
-#include "clone/inifile.h"
 #include "clone/timing.h"
 #include "radio/text.h"
 
@@ -96,14 +95,6 @@ PortList BuildPortList(const std::vector<PortInfo>& present, int chosenPort, con
   }
 #endif
   return list;
-}
-
-void IniLoadPort(Profile& profile, Settings& settings) {
-  const long n = ProfileNumber(ProfileEntry(profile, pszIniEntryCom, "0", COM_ENTRY_BUFFER));
-  short port = static_cast<short>(static_cast<unsigned short>(static_cast<unsigned long>(n) & 0xFFFFu));
-  if (port < 0) port = 0;
-  settings.ComPort = port;
-  settings.ComDevice = profile.Get(pszIniEntryComDevice).value_or("");
 }
 
 std::string PortDevice(PortState& ps) {

@@ -95,10 +95,6 @@ struct PortState {
   PortState(Settings& s, Profile& p, PortDriver& d) : settings(s), profile(p), driver(d) {}
 };
 
-// Reads "Com" (default "0") as a decimal number into ComPort, negative
-// numbers becoming 0, and "ComDevice" into the chosen device.
-void IniLoadPort(Profile& profile, Settings& settings);
-
 // The device OpenPort would open now: the override, else the chosen device
 // of the profile, else the present port at the number ComPort ("COMn" on
 // Windows).  Empty when there is none.

@@ -34,7 +34,7 @@ void MergeAndPrint::CmMemImport() {
 
   std::error_code ec;
   std::ifstream in;
-  if (!std::filesystem::is_directory(FsPath(choice.path), ec)) in.open(choice.path, std::ios::binary);
+  if (!std::filesystem::is_directory(FsPath(choice.path), ec)) in.open(FsPath(choice.path), std::ios::binary);
   if (!in.is_open()) {
     host_.ShowMessage(Tr("Cannot open file:\n") + choice.path, MsgBoxErrCaption, MsgIcon::Error, MsgButtons::Ok);
     return;
@@ -51,7 +51,7 @@ void MergeAndPrint::CmMemImport() {
   const std::string path = choice.path;
   const int channels = GetNumMemChans(&doc.Doc);
   DlgImportChannels review(import, doc.EdDoc, [path, channels](const CsvPlacement& placement) {
-    std::ifstream again(path, std::ios::binary);
+    std::ifstream again(FsPath(path), std::ios::binary);
     CsvImport failed;
     failed.refusal = Tr("Cannot open file:\n") + path;
     if (!again.is_open()) return failed;

@@ -6,20 +6,9 @@
 
 #include <string>
 
-#include <system_error>
-
 #include "forms/clone_dialog.h"
-#include "radio/datafile.h"
+#include "clone/templates.h"
 #include "ui/form_view.h"
-
-// Saves env.doc.EdDoc as the template named typed in the data folder (the
-// fallback folder while none is set): the document path and the chosen
-// template become its path, the document is marked changed and in need of
-// a name.  A file that cannot be written is told through owner; 1 when saved.
-int SaveTemplateFile(CloneEnv& env, MessageHost& owner, const std::string& typed);
-// The same without the message: the write's result, its reason in why, and
-// the path in path.
-WriteResult WriteTemplateFile(CloneEnv& env, const std::string& typed, std::string& path, std::error_code* why);
 
 class DlgCreateTemplate : public TransferForm {
  public:

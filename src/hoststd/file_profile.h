@@ -4,8 +4,8 @@
 // an entry typed by hand reads as it stands.  The command line uses it where
 // there is no Qt (Windows).  Other sections and entries of the file are kept
 // as they are; every change is written at once, to a new file that then
-// replaces the old one.  On Windows the program's texts (the system's code
-// page) are kept in the file as UTF-8.
+// replaces the old one.  Its paths are UTF-8 in the file, as the program
+// holds them on every system.
 #pragma once
 
 #include <optional>

@@ -108,7 +108,8 @@ int WinApp::Run() { return program_->app.WinMain(options_.args); }
 std::string WinApp::ModuleFileName() { return NarrowPath(ModulePathW()); }
 
 void WinApp::LoadIniFile(Settings& settings) {
-  ::LoadIniFile(profile_, settings);
+  settings_ = &settings;
+  LoadIniEntries(profile_, settings);
   settings.fallbackDataDir = HostFallbackDataDir();
   settings.backupDir = HostBackupDir();
 }
@@ -200,6 +201,16 @@ void WinApp::ShowMainWindow() {
 }
 
 void WinApp::RunMessageLoop() {
+  // The first start's calibration waits until the window and its form are
+  // painted, so the owner does not look at an empty screen meanwhile.
+  if (settings_ && settings_->cal == 0) {
+    if (main_) RedrawWindow(main_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    if (options_.calibrate) {
+      CalibrateWhenMissing(profile_, *settings_, options_.calibrate);
+    } else {
+      CalibrateWhenMissing(profile_, *settings_);
+    }
+  }
   MSG msg;
   while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
     if (accel_ && main_ && TranslateAcceleratorW(main_, accel_, &msg)) continue;

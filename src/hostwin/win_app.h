@@ -34,6 +34,9 @@ struct WinAppOptions {
   // A fresh port driver for each port the port dialog's "Find the radio..."
   // listens on; without one the button is disabled.
   std::function<std::unique_ptr<PortDriver>()> listeningDriver;
+  // Measures the delay loop when the profile has no count; empty: the
+  // machine's own calibration.  It runs once the main window is painted.
+  std::function<unsigned long()> calibrate;
 };
 
 // The main window's class, which a second start looks for.
@@ -129,6 +132,8 @@ class WinApp : public AppHost, public CloneHost {
   // mark after it.
   std::string title_;
   bool changed_ = false;
+  // The application's settings, from the profile's loading on.
+  Settings* settings_ = nullptr;
 };
 
 // The main window's menu built from the program's menu table, for a build

@@ -16,34 +16,9 @@
 #include <vector>
 
 #include "hostwin/win_accessible.h"
+#include "hostwin/win_control_kind.h"
+#include "hostwin/win_message_box.h"
 #include "ui/form_view.h"
-
-// What a control is, as far as the forms care.
-enum class WinControlKind {
-  Missing,    // no control of that id
-  Other,      // enabling, focus, size and repaint only
-  Edit,
-  Static,
-  PushButton,
-  Check,      // a check box (automatic or not)
-  Radio,      // a radio button (automatic or not)
-  Group,      // a group box
-  OwnerDraw,  // an owner-drawn button or static (the progress bar)
-  DropList,   // a drop-down list without typing
-  EditCombo,  // a combo box with an edit field
-  ListBox,
-};
-WinControlKind ControlKindOf(HWND control);
-
-// Shows a message box owned by owner with the caption, icon and buttons
-// asked for; every box of the program goes through here.
-MsgAnswer ShowWinMessage(HWND owner, const std::string& text, const std::string& caption, MsgIcon icon,
-                         MsgButtons buttons);
-
-// Places window so its centre lies on the centre of owner's client area
-// (on the work area of the screen when there is no visible owner), never
-// off the top left.
-void CenterWinPopup(HWND window, HWND owner);
 
 // Private messages of the views.
 constexpr UINT WM_APP_FOCUSIN = WM_APP + 0x21;

@@ -37,7 +37,7 @@ void WinApp::OpenHelpAnchor(const std::string& helpFile, const std::string& anch
   html += L".html";
   if (GetFileAttributesW(html.c_str()) != INVALID_FILE_ATTRIBUTES) path = html;
   if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) {
-    ShowMessage(kMsgHelpFileUnreadable + NarrowText(path), MsgBoxErrCaption, MsgIcon::Error, MsgButtons::Ok);
+    ShowMessage(kMsgHelpFileUnreadable + NarrowPath(path), MsgBoxErrCaption, MsgIcon::Error, MsgButtons::Ok);
     return;
   }
   const std::wstring url = HelpFileUrl(path, anchor);
@@ -55,7 +55,7 @@ void WinApp::OpenHelpAnchor(const std::string& helpFile, const std::string& anch
     opened = reinterpret_cast<INT_PTR>(ShellExecuteW(Owner(), L"open", url.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
   }
   if (opened <= 32) {
-    ShowMessage(Tr("No web browser could be started to show the help file:\n") + NarrowText(path), MsgBoxErrCaption,
+    ShowMessage(Tr("No web browser could be started to show the help file:\n") + NarrowPath(path), MsgBoxErrCaption,
                 MsgIcon::Error, MsgButtons::Ok);
   }
 }

@@ -1,7 +1,6 @@
 // quorlin.exe: the desktop programmer for the FT-50 on Windows.
 #include "hostwin/win32.h"
 #include <commctrl.h>
-#include <shellapi.h>
 
 #include <memory>
 #include <string>
@@ -9,6 +8,7 @@
 
 #include "clone/clock.h"
 #include "hoststd/file_profile.h"
+#include "hoststd/win_args.h"
 #include "hoststd/win_serial_port.h"
 #include "hostwin/win_app.h"
 #include "hostwin/win_options.h"
@@ -23,13 +23,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   icc.dwICC = ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES;
   InitCommonControlsEx(&icc);
 
-  std::vector<std::string> words;
-  int argc = 0;
-  if (LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &argc)) {
-    for (int i = 1; i < argc; ++i) words.push_back(NarrowPath(argv[i]));
-    LocalFree(argv);
-  }
-  const WinOptions options = ParseWinOptions(words);
+  const WinOptions options = ParseWinOptions(WinCommandLineWords());
   std::unique_ptr<FileProfile> profile =
       options.profilePath.empty() ? std::make_unique<FileProfile>() : std::make_unique<FileProfile>(options.profilePath);
   StartLanguage(*profile, WindowsUiLanguage(), WindowsModuleFile());

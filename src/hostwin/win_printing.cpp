@@ -64,7 +64,8 @@ bool WinPrinter::ChoosePrinter(int& copies) {
 
 bool WinPrinter::StartJob(const std::string& name) {
   if (!dc_) return false;
-  const std::wstring wname = WidenText(name);
+  // The job is named by the document's file name.
+  const std::wstring wname = WidenPath(name);
   DOCINFOW info{};
   info.cbSize = sizeof(info);
   info.lpszDocName = wname.c_str();

@@ -1,7 +1,5 @@
 #include "hostwin/win_text.h"
 
-#include <filesystem>
-
 #include "hostwin/win32.h"
 #include "radio/pathtext.h"
 #include "radio/utf8text.h"
@@ -34,8 +32,9 @@ std::string NarrowText(const std::wstring& text) {
   return out;
 }
 
-// The program's paths are in the system's code page, as the radio library's
-// file functions take them.
-std::wstring WidenPath(const std::string& path) { return FsPath(path).native(); }
+std::wstring WidenPath(const std::string& path) {
+  const std::u16string u = PathUtf16(path);
+  return std::wstring(u.begin(), u.end());
+}
 
-std::string NarrowPath(const std::wstring& path) { return PathText(std::filesystem::path(path)); }
+std::string NarrowPath(const std::wstring& path) { return PathFromUtf16(std::u16string(path.begin(), path.end())); }

@@ -1,9 +1,9 @@
 // The one conversion between the program's text and the wide (UTF-16) text
 // of the Win32 functions.  The forms' texts are UTF-8 (the radio's own 8-bit
 // texts are converted by the forms where they read and write the records),
-// so nothing depends on the system's code page.  Paths are the exception:
-// the rest of the program opens files with the narrow C functions, which
-// read names in the system's code page, so paths cross in that code page.
+// so nothing depends on the system's code page.  Paths cross the same way,
+// never through the system's code page, but keep a lone half of a UTF-16
+// surrogate pair, which a Windows name may hold (radio/pathtext.h).
 #pragma once
 
 #include <string>

@@ -3,6 +3,8 @@
 // the file's UTF-8.  Private to the channel-list files.
 #pragma once
 
+#include "radio/utf8text.h"
+
 #include <cstddef>
 #include <iosfwd>
 #include <string>
@@ -32,7 +34,7 @@ std::string Trim(std::string_view s);
 // Equal without regard to the case of ASCII letters.
 bool SameWord(std::string_view a, std::string_view b);
 // UTF-8 to code points; a byte that starts no valid sequence is U+FFFD.
-std::u32string DecodeUtf8(std::string_view s);
+inline std::u32string DecodeUtf8(std::string_view s) { return Utf8CharsStrict(s); }
 void AppendUtf8(std::string& out, char32_t cp);
 // A value from the file as a report shows it: control characters as "?",
 // at most 40 characters.

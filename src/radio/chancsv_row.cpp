@@ -149,7 +149,7 @@ std::string TransmitReason(long rx, int shiftMode, long offset, const CsvRow& ro
   if (v.action == RuleAction::Pass) return {};
   const std::string why = v.action == RuleAction::ClearChannel || std::strcmp(v.message, kMsgRxRequired) == 0
                               ? std::string(Tr("outside its range, 76.000 to 999.990 MHz"))
-                              : std::string(v.message);
+                              : std::string(Tr(v.message));
   const std::string column = shiftMode == 3 ? Tr("Offset (split transmit) ") : Tr("Offset ");
   return column + Shown(row[kOffset]) + Tr(" MHz: the transmit frequency ") + FormatDecimal(tx, 3) +
          Tr(" MHz is one the radio cannot receive either: ") + why;

@@ -77,7 +77,8 @@ std::string PasteRanOutLine(const FT50DATAFILE& doc, const PastePlan& plan, bool
                                : (plan.written.size() == 1 ? Tr("channel ") : Tr("channels ")) +
                                      MemChanNamesText(doc, plan.written) + Tr(" pasted into, ") +
                                      std::to_string(plan.replaced.size()) + Tr(" of them in use replaced");
-  line += "; " + std::to_string(plan.leftOut) + (exact ? Tr(" channel") : Tr(" row")) + (plan.leftOut == 1 ? "" : "s") +
-          Tr(" left out");
+  const bool one = plan.leftOut == 1;
+  line += "; " + std::to_string(plan.leftOut) +
+          (exact ? (one ? Tr(" channel") : Tr(" channels")) : (one ? Tr(" row") : Tr(" rows"))) + Tr(" left out");
   return line;
 }

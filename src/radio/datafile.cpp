@@ -170,7 +170,7 @@ bool ReadFileBytes(const std::string& path, std::size_t maxBytes, std::vector<un
     return false;
   }
   ClearFileError();
-  std::FILE* f = std::fopen(path.c_str(), "rb");
+  std::FILE* f = OpenPathFile(path, "rb");
   if (f == nullptr) {
     if (why != nullptr) *why = LastFileError();
     return false;
@@ -274,7 +274,7 @@ bool MayWrite(const fs::path& p) {
 // written into as it is: a file renamed over it would take its place.
 WriteResult WriteInto(const void* data, std::size_t size, const fs::path& target, std::error_code& reason) {
   ClearFileError();
-  std::FILE* f = std::fopen(PathText(target).c_str(), "wb");
+  std::FILE* f = OpenPathFile(PathText(target), "wb");
   if (f == nullptr) {
     reason = LastFileError();
     return WriteResult::CannotCreate;

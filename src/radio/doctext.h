@@ -16,6 +16,6 @@ constexpr const char* DOC_TEXT_RULE =
     "--------------------------------------------------------------------------";
 constexpr const char* DOC_TEXT_HEADING = " #    Rx      Tx      CTCSS    Pg S M A/N  Comment";
 
-// docName is the file's name as the system spells it (UTF-8 on Linux, the
-// ANSI code page on Windows); the lines are in Latin-1.
+// docName is the file's name as the program holds it (UTF-8); the lines
+// are in Latin-1.
 std::vector<std::string> GetDocTextLines(const FT50DATAFILE& doc, const std::string& docName);

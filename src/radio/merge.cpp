@@ -162,7 +162,7 @@ int LoadFileForMerge(MessageHost& host, const std::string& path, MergeSource& sr
   if (!ec && std::filesystem::exists(st) && !std::filesystem::is_regular_file(st)) {
     return fail(WithPath(kMsgMergeCannotOpen, path));
   }
-  std::FILE* f = std::fopen(path.c_str(), "rb");
+  std::FILE* f = OpenPathFile(path, "rb");
   if (f == nullptr) return fail(WithPath(kMsgMergeCannotOpen, path));
   // No declared size is larger than this, so nothing beyond it is ever read.
   std::vector<unsigned char> bytes(kMaxDeclaredSize);

@@ -99,3 +99,29 @@ std::u32string Utf8Chars(std::string_view text) {
   }
   return out;
 }
+
+std::u32string Utf8CharsStrict(std::string_view s) {
+  std::u32string out;
+  for (std::size_t k = 0; k < s.size();) {
+    const auto b = static_cast<unsigned char>(s[k]);
+    int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+    char32_t cp = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
+    bool ok = len > 0 && k + static_cast<std::size_t>(len) <= s.size();
+    for (int j = 1; ok && j < len; ++j) {
+      const auto c = static_cast<unsigned char>(s[k + static_cast<std::size_t>(j)]);
+      ok = (c >> 6) == 2;
+      cp = (cp << 6) | (c & 0x3F);
+    }
+    // Overlong forms, surrogates and values past U+10FFFF are not text.
+    static constexpr char32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (ok && (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) ok = false;
+    if (!ok) {
+      out.push_back(U'\uFFFD');
+      ++k;
+    } else {
+      out.push_back(cp);
+      k += static_cast<std::size_t>(len);
+    }
+  }
+  return out;
+}

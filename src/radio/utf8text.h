@@ -20,3 +20,6 @@ std::string Utf8ToLatin1(std::string_view text);
 // Latin-1 character of its value.
 std::u32string Utf8Chars(std::string_view text);
 void AppendUtf8Char(std::string& out, char32_t c);
+// The characters of a UTF-8 text, where a byte that is no UTF-8 (and an
+// overlong form, a surrogate, a value past U+10FFFF) becomes U+FFFD.
+std::u32string Utf8CharsStrict(std::string_view s);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "clone/clone_rig.h"
+#include "forms/transfer_rig.h"
 #include "ui/dialog_kind.h"
 #include "ui/form.h"
 #include "forms/dlg_about.h"

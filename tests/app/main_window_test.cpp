@@ -27,7 +27,9 @@
 #include "app/help_window.h"
 #include "app/main_form.h"
 #include "app/main_window.h"
+#include "main_window_fixture.h"
 #include "app/qt_app.h"
+#include "clone/inifile.h"
 #include "app_test_util.h"
 #include "forms/dlg_main.h"
 #include "forms/menu.h"
@@ -37,59 +39,6 @@
 namespace {
 
 const char* const kSaveQuestionNoname = "NONAME.RDF has been changed.\nSave file before closing?";
-
-class MainWindowTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    // No hint at start-up unless a test asks for it.
-    profile.entries["TemplateFile"] = Path("radio.tpl");
-    WriteHelpFile();
-  }
-
-  std::string Path(const QString& name) const { return dir.filePath(name).toStdString(); }
-
-  void WriteHelpFile() {
-    QFile f(dir.filePath("quorlin.hlp"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("<html><body><h1 id=\"contents\">Contents</h1><p id=\"search\">Index</p>"
-            "<p id=\"howto\">How to use</p><p id=\"ctx-102\">Reading</p></body></html>");
-  }
-
-  // Starts the program; scenario runs in place of the message loop.
-  int Start(std::function<void()> scenario, std::vector<std::string> args = {}) {
-    QtAppOptions o;
-    o.args = std::move(args);
-    o.instanceKey = dir.path().toStdString();
-    o.moduleFile = Path("quorlin");
-    o.loadIni = [](Profile& p, Settings& s) {
-      s.pszTemplateFile = p.Get("TemplateFile").value_or("");
-      const std::string use = p.Get("UseTemplate").value_or("X");
-      s.bUseTemplate = use.empty() || use[0] != '0';
-      s.pszDataDir = p.Get("DataDir").value_or("");
-    };
-    o.runLoop = std::move(scenario);
-    qt = std::make_unique<QtApp>(profile, driver, SystemClock(), o);
-    return qt->Run();
-  }
-
-  MainWindow* win() { return qt->mainWindow(); }
-  QtFormView& form() { return win()->form()->view(); }
-  QCheckBox* Check(int id) { return qobject_cast<QCheckBox*>(form().Widget(id)); }
-  QComboBox* List(int id) { return qobject_cast<QComboBox*>(form().Widget(id)); }
-  void Command(int id) { win()->Action(id)->trigger(); }
-  void CloseBox() { win()->close(); }
-  // The title as the window system shows it, its changed mark put in.
-  std::string ShownTitle() {
-    QWindow* w = win()->windowHandle();
-    return w ? w->title().toStdString() : std::string("(no window)");
-  }
-
-  QTemporaryDir dir;
-  MapProfile profile;
-  NoPortDriver driver;
-  std::unique_ptr<QtApp> qt;
-};
 
 TEST_F(MainWindowTest, StartsWithNewDocumentInFixedWindowAndEndsCleanly) {
   bool ran = false;
@@ -144,6 +93,32 @@ TEST_F(MainWindowTest, StartsWithNewDocumentInFixedWindowAndEndsCleanly) {
   });
   EXPECT_TRUE(ran);
   EXPECT_EQ(rc, 0);
+}
+
+// A first start measures the delay loop only once the window shows the new
+// document, and stores the count as a later start reads it.
+TEST_F(MainWindowTest, FirstStartCalibratesAfterTheWindowIsOnScreen) {
+  bool shownFirst = false;
+  std::string titleThen;
+  int calibrations = 0;
+  whenShown = [&](Profile& p, Settings& s) {
+    shownFirst = win() != nullptr && win()->isVisible() && win()->windowHandle()->isExposed();
+    if (win() != nullptr) titleThen = ShownTitle();
+    CalibrateWhenMissing(p, s, [&] {
+      ++calibrations;
+      return 4321ul;
+    });
+  };
+  long cal = 0;
+  Start([&] {
+    cal = qt->app().settings().cal;
+    CloseBox();
+  });
+  EXPECT_TRUE(shownFirst);
+  EXPECT_EQ(titleThen, "Quorlin - NONAME.RDF");
+  EXPECT_EQ(calibrations, 1);
+  EXPECT_EQ(cal, 4321);
+  EXPECT_EQ(profile.entries["Calibrate"], "4321");
 }
 
 TEST_F(MainWindowTest, FirstRunHintAfterCommandLineFile) {
@@ -532,100 +507,6 @@ TEST_F(MainWindowTest, OpenShowsTheFileAndABadFileChangesNothing) {
   EXPECT_EQ(profile.entries["DataDir"], dir.path().toStdString());
 }
 
-TEST_F(MainWindowTest, HelpMenuAndAboutBox) {
-  ModalScript script;
-  std::string name, version;
-  bool aboutFixed = false;
-  script.Then([&](QWidget* w) {
-    aboutFixed = HasFixedSize(w);
-    for (QLabel* l : w->findChildren<QLabel*>()) {
-      if (l->text() == "Quorlin") name = "Quorlin";
-      if (l->text() == "Version 1.07") version = "Version 1.07";
-    }
-    for (QPushButton* b : w->findChildren<QPushButton*>()) {
-      if (b->text() == "OK") b->click();
-    }
-  });
-  Start([&] {
-    Command(CM_HELPCONTENTS);
-    ASSERT_NE(qt->helpWindow(), nullptr);
-    EXPECT_TRUE(qt->helpWindow()->isVisible());
-    EXPECT_TRUE(qt->helpWindow()->Loaded());
-    EXPECT_EQ(qt->helpWindow()->CurrentAnchor().toStdString(), "contents");
-    Command(CM_HELPSEARCH);
-    EXPECT_EQ(qt->helpWindow()->CurrentAnchor().toStdString(), "search");
-    Command(CM_HELPHOWTO);
-    EXPECT_EQ(qt->helpWindow()->CurrentAnchor().toStdString(), "howto");
-    Command(CM_ABOUT);
-    CloseBox();
-    // Closing the program closes its help window.
-    EXPECT_FALSE(qt->helpWindow()->isVisible());
-  });
-  ASSERT_EQ(script.seen().size(), 1u);
-  EXPECT_EQ(script.seen()[0].caption, "About Quorlin");
-  EXPECT_EQ(name, "Quorlin");
-  EXPECT_EQ(version, "Version 1.07");
-  EXPECT_TRUE(aboutFixed);
-}
-
-TEST_F(MainWindowTest, HelpWindowComesBackAndOpensEachTopicClean) {
-  std::string notFound;
-  bool statusShownWhileSaying = false, statusHiddenAfterJump = false;
-  bool restored = false, highlightLeft = true;
-  int howtoScroll = -1;
-  Start([&] {
-    Command(CM_HELPCONTENTS);
-    HelpWindow* help = qt->helpWindow();
-    ASSERT_NE(help, nullptr);
-    auto* find = help->findChild<QLineEdit*>();
-    ASSERT_NE(find, nullptr);
-    // A word that is not there is said in the status line.
-    find->setText("zzz");
-    PressKey(find, Qt::Key_Return);
-    for (QLabel* l : help->findChildren<QLabel*>()) {
-      if (l->text().contains("not found")) {
-        notFound = l->text().toStdString();
-        statusShownWhileSaying = l->isVisible();
-      }
-    }
-    // A word found stays highlighted until a topic is opened again.
-    find->setText("Reading");
-    PressKey(find, Qt::Key_Return);
-    EXPECT_TRUE(help->Browser()->textCursor().hasSelection());
-    Command(CM_HELPCONTENTS);
-    highlightLeft = help->Browser()->textCursor().hasSelection();
-    // A Help command brings back a minimised window.
-    help->showMinimized();
-    Command(CM_HELPHOWTO);
-    restored = help->isVisible() && !help->isMinimized();
-    statusHiddenAfterJump = true;
-    for (QLabel* l : help->findChildren<QLabel*>()) {
-      if (l->text().isEmpty() && l->isVisible()) statusHiddenAfterJump = false;
-    }
-    // The topic's heading stands at the top of the pane, although it is
-    // near the end of the file.
-    howtoScroll = help->Browser()->verticalScrollBar()->value();
-    CloseBox();
-  });
-  EXPECT_EQ(notFound, "\"zzz\" was not found.");
-  EXPECT_TRUE(statusShownWhileSaying);
-  EXPECT_TRUE(restored);
-  EXPECT_FALSE(highlightLeft);
-  EXPECT_TRUE(statusHiddenAfterJump);
-  EXPECT_GT(howtoScroll, 0);
-}
-
-TEST_F(MainWindowTest, MissingHelpFileIsSaidInTheHelpWindow) {
-  ASSERT_TRUE(QFile::remove(dir.filePath("quorlin.hlp")));
-  std::string shown;
-  Start([&] {
-    Command(CM_HELPCONTENTS);
-    shown = qt->helpWindow()->Browser()->toPlainText().toStdString();
-    CloseBox();
-  });
-  EXPECT_EQ(shown, "The help file could not be opened:\n" + Path("quorlin.hlp"));
-}
-
 TEST_F(MainWindowTest, SecondCopyExitsWithMinusOne) {
   int second = 0;
   bool secondMadeWindow = true;
@@ -642,23 +523,6 @@ TEST_F(MainWindowTest, SecondCopyExitsWithMinusOne) {
   });
   EXPECT_EQ(second, -1);
   EXPECT_FALSE(secondMadeWindow);
-}
-
-}  // namespace
-
-namespace {
-
-// The help file built beside the program has a topic for every context the
-// program opens.
-TEST(HelpFile, BesideTheProgramWithEveryTopic) {
-  const QString bin = qEnvironmentVariable("QUORLIN_BIN");
-  ASSERT_FALSE(bin.isEmpty());
-  QFile f(bin + "/quorlin.hlp");
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
-  const QByteArray html = f.readAll();
-  for (const char* anchor : {"contents", "search", "howto", "ctx-102", "ctx-103", "ctx-104", "ctx-114"}) {
-    EXPECT_TRUE(html.contains(QByteArray("id=\"") + anchor + "\"")) << anchor;
-  }
 }
 
 }  // namespace

@@ -231,6 +231,23 @@ TEST_F(CliCsvTest, UsageErrors) {
   }
 }
 
+// --first= takes the scan limits by name, in either letter case, and the
+// rows go to that channel and not to its neighbour.
+TEST_F(CliCsvTest, FirstTakesTheScanLimitNames) {
+  const std::string list = WriteCsv("one.csv", "Location,Frequency\n7,146.52\n");
+  const struct {
+    const char* word;
+    const char* channel;
+  } cases[] = {{"L1", "L1"}, {"U1", "U1"}, {"l3", "L3"}, {"u4", "U4"}, {"U5", "U5"}, {"100", "100"}};
+  for (const auto& c : cases) {
+    const CliRun r = Run({"import", "--dry-run", std::string("--first=") + c.word, rdf_, list});
+    EXPECT_EQ(r.exitCode, 0) << c.word << r.err;
+    EXPECT_NE(r.out.find(std::string("Line 2, Location 7: to channel ") + c.channel + "\n"), std::string::npos)
+        << c.word << "\n"
+        << r.out;
+  }
+}
+
 // A club list (invented for the test, as spreadsheets in much of Europe
 // write them: semicolons, Windows-1252) with 160 rows, Locations up to 160
 // and every sixth one repeated: placed from channel 1 on until the channels run out,

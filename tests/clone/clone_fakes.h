@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "clone/headless.h"
 #include "clone/templates.h"
 #include "clone/wire.h"
+#include "radio/datafile.h"
 #include "common/scripted_messages.h"
 #include "map_profile.h"
 
@@ -247,3 +249,25 @@ class LoadRadio {
     }
   }
 };
+
+// Writes image as a template file at path; true when it was written.
+inline bool WriteTemplate(const std::string& path, const FT50DATA& image) {
+  FT50DATAFILE file;
+  InitNewDocHeader(&file);
+  std::memcpy(file.header, DOC_MAGIC_TPL, 4);
+  file.image = image;
+  return WriteDataFile(file, path) == WriteResult::Ok;
+}
+
+// Before the template step: a data folder and a documents folder in dir,
+// and a document unchanged since it was opened from an older file.
+inline void PrepareTemplateStep(const std::filesystem::path& dir, Settings& settings, DocState& doc) {
+  std::filesystem::create_directories(dir / "data");
+  std::filesystem::create_directories(dir / "docs");
+  settings.pszDataDir = (dir / "data").string();
+  settings.fallbackDataDir = (dir / "docs").string();
+  InitNewDocHeader(&doc.EdDoc);
+  doc.bDocDirty = 0;
+  doc.bDocNeedSaveAs = 0;
+  doc.pszDocPath = "/old/path.rdf";
+}

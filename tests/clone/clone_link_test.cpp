@@ -8,7 +8,7 @@
 #include "clone/progress.h"
 #include "clone/timing.h"
 #include "clone/wire.h"
-#include "clone_rig.h"
+#include "clone_fakes.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
-// The clone read against a scripted radio: a clean stream, the closing
-// checksum in either order with the echo, every failure with its message and
-// its Retry and Cancel paths, and the waits that have (and have not) a limit.
+// The clone read's machine against a scripted radio, run headless as the
+// command line runs it: a clean stream, the closing checksum in either order
+// with the echo, every failure with its message and its Retry and Cancel
+// paths, and the waits that have (and have not) a limit.
 #include <gtest/gtest.h>
 
 #include "clone_rig.h"
@@ -13,7 +14,10 @@ class ReadTest : public ::testing::Test, public CloneRig {
   FT50DATA source = PatternImage(1);
   FT50DATA image{};
 
-  int Read() { return ReadFT50(host, env, &image); }
+  int Read() {
+    CloneReader reader(port, clock, &image);
+    return host.Read(reader);
+  }
 };
 
 TEST_F(ReadTest, CleanStreamFillsTheWholeImageAndAcknowledgesEachBlock) {
@@ -146,30 +150,31 @@ TEST_F(ReadTest, TimeoutWhileTheChecksumIsAwaitedAfterAnEchoOfAck) {
 }
 
 TEST_F(ReadTest, RadioThatNeverStartsIsWaitedForUntilCancel) {
-  MemoryView view(host.msgs);
-  DlgReadFT50 dlg(port, clock, &image);
-  dlg.OnInit(view);
-  for (int i = 0; i < 200; ++i) dlg.OnTimer(CLONE_TIMER_ID);
-  EXPECT_FALSE(view.Ended());
-  EXPECT_EQ(view.GetFocus(), IDCANCEL);
-  dlg.OnCommand(IDCANCEL);
-  EXPECT_TRUE(view.Ended());
-  EXPECT_EQ(view.Result(), -1);
+  HeadlessObserver observer(host.msgs);
+  CloneReader reader(port, clock, &image);
+  reader.Open(observer);
+  for (int i = 0; i < 200; ++i) reader.OnTimer();
+  EXPECT_FALSE(reader.Ended());
+  EXPECT_TRUE(observer.TimerRunning());
+  reader.Cancel();
+  EXPECT_TRUE(reader.Ended());
+  EXPECT_EQ(reader.Result(), -1);
   EXPECT_TRUE(host.msgs.shown.empty());
-  EXPECT_FALSE(view.TimerRunning(CLONE_TIMER_ID));
+  EXPECT_FALSE(observer.TimerRunning());
+  EXPECT_FALSE(port.notify);
 }
 
 TEST_F(ReadTest, LineErrorBeforeTheFirstBlockIsClearedSilently) {
-  MemoryView view(host.msgs);
-  DlgReadFT50 dlg(port, clock, &image);
-  dlg.OnInit(view);
+  HeadlessObserver observer(host.msgs);
+  CloneReader reader(port, clock, &image);
+  reader.Open(observer);
   port.error = true;
-  dlg.OnCommNotify(CN_RECEIVE);
+  reader.OnCommNotify(CN_RECEIVE);
   EXPECT_FALSE(port.error);
   SendRadio radio(port, StreamOf(source));
   radio.Start();
-  for (int i = 0; i < 20 && !view.Ended(); ++i) dlg.OnCommNotify(CN_RECEIVE);
-  EXPECT_EQ(view.Result(), 0);
+  for (int i = 0; i < 20 && !reader.Ended(); ++i) reader.OnCommNotify(CN_RECEIVE);
+  EXPECT_EQ(reader.Result(), 0);
   EXPECT_TRUE(host.msgs.shown.empty());
 }
 
@@ -178,40 +183,40 @@ TEST_F(ReadTest, LineErrorBeforeTheFirstBlockIsClearedSilently) {
 TEST_F(ReadTest, LineThatGoesAwayEndsTheReadEvenBeforeTheFirstBlock) {
   for (int part : {0, 5}) {  // nothing yet; half of block 0
     ScriptedPort p{clock};
-    CloneEnv e{p, clock, settings, profile, doc};
-    TestHost h{clock};
+    TransferRunner h{clock};
     h.msgs.answers = {MsgAnswer::Retry};
     bool unplugged = false;
-    h.readEachPass = [&](DlgReadFT50&, MemoryView&) {
+    h.readEachPass = [&](CloneReader&) {
       if (unplugged) return;
       unplugged = true;
       p.rx.assign(part, 0x0A);
       p.gone = true;
       p.error = true;
     };
-    EXPECT_EQ(ReadFT50(h, e, &image), 0) << part;
+    CloneReader reader(p, clock, &image);
+    EXPECT_EQ(h.Read(reader), 0) << part;
     EXPECT_EQ(h.msgs.Texts(), (std::vector<std::string>{"Bad Receive Data", "Cannot access communications port"}))
         << part;
   }
 }
 
 TEST_F(ReadTest, NoticeWithoutTheReceiveBitReadsNothing) {
-  MemoryView view(host.msgs);
-  DlgReadFT50 dlg(port, clock, &image);
-  dlg.OnInit(view);
+  HeadlessObserver observer(host.msgs);
+  CloneReader reader(port, clock, &image);
+  reader.Open(observer);
   port.rx.assign(10, 0x42);
-  dlg.OnCommNotify(CN_EVENT);
+  reader.OnCommNotify(CN_EVENT);
   EXPECT_EQ(port.rx.size(), 10u);
-  dlg.OnCommNotify(CN_RECEIVE);
+  reader.OnCommNotify(CN_RECEIVE);
   EXPECT_TRUE(port.rx.empty());
-  EXPECT_EQ(dlg.State(), DlgReadFT50::kStateEcho);
+  EXPECT_EQ(reader.State(), CloneReader::kStateEcho);
 }
 
 TEST_F(ReadTest, CancelInTheMiddleOfBlock5EndsWithoutAMessage) {
   SendRadio radio(port, StreamOf(source));
   radio.silentAfter = 1000;
-  host.readEachPass = [](DlgReadFT50& d, MemoryView&) {
-    if (d.Total() >= 1000) d.OnCommand(IDCANCEL);
+  host.readEachPass = [](CloneReader& d) {
+    if (d.Total() >= 1000) d.Cancel();
   };
   EXPECT_EQ(Read(), 0);
   EXPECT_TRUE(host.msgs.shown.empty());
@@ -238,17 +243,6 @@ TEST_F(ReadTest, RetryWhoseNoticesCannotBeRestoredFailsTheRead) {
             (std::vector<std::string>{"Acknowledge Error", "Cannot access communications port"}));
 }
 
-TEST_F(ReadTest, HelpOpensTheReadTopic) {
-  MemoryView view(host.msgs);
-  std::vector<int> topics;
-  view.onHelp = [&](int c) { topics.push_back(c); };
-  DlgReadFT50 dlg(port, clock, &image);
-  dlg.OnInit(view);
-  dlg.OnCommand(IDHELP);
-  EXPECT_EQ(topics, std::vector<int>{102});
-  EXPECT_FALSE(view.Ended());
-}
-
 }  // namespace
 
 namespace {
@@ -268,9 +262,9 @@ TEST(ReadHostileInput, DamagedStreamsNeverLeadOutsideTheStateMachine) {
     ScriptedPort port{clock};
     ScriptedMessages msgs;
     for (int i = 0; i < 1000; ++i) msgs.answers.push_back(MsgAnswer::Retry);
-    MemoryView view(msgs);
+    HeadlessObserver observer(msgs);
     FT50DATA image{};
-    DlgReadFT50 dlg(port, clock, &image);
+    CloneReader reader(port, clock, &image);
     std::uint32_t x = seed;
     auto rnd = [&x](unsigned n) {
       x = x * 1664525u + 1013904223u;
@@ -292,8 +286,8 @@ TEST(ReadHostileInput, DamagedStreamsNeverLeadOutsideTheStateMachine) {
         block = CLONE_NUM_BLOCKS + 1;
       }
     };
-    dlg.OnInit(view);
-    for (int step = 0; step < 3000 && !view.Ended(); ++step) {
+    reader.Open(observer);
+    for (int step = 0; step < 3000 && !reader.Ended(); ++step) {
       const unsigned r = rnd(100);
       if (r < 80 && block < CLONE_NUM_BLOCKS) {
         const std::size_t end = static_cast<std::size_t>(BlockOffset[block] + BlockSize[block]);
@@ -304,29 +298,29 @@ TEST(ReadHostileInput, DamagedStreamsNeverLeadOutsideTheStateMachine) {
           port.rx.push_back(m == 2 ? static_cast<unsigned char>(rnd(256)) : stream[pos]);
           ++pos;
         }
-        dlg.OnCommNotify(CN_RECEIVE);
+        reader.OnCommNotify(CN_RECEIVE);
       } else if (r < 95) {
-        dlg.OnTimer(CLONE_TIMER_ID);
+        reader.OnTimer();
       } else if (r < 97 && !clean) {
         port.error = true;
-        dlg.OnCommNotify(CN_RECEIVE | CN_EVENT);
+        reader.OnCommNotify(CN_RECEIVE | CN_EVENT);
       } else if (!clean) {
         port.rx.insert(port.rx.end(), rnd(3000), static_cast<unsigned char>(rnd(256)));
-        dlg.OnCommNotify(CN_RECEIVE);
+        reader.OnCommNotify(CN_RECEIVE);
       }
-      ASSERT_GE(dlg.State(), 0);
-      ASSERT_LE(dlg.State(), DlgReadFT50::kStateChecksum);
-      ASSERT_LE(dlg.Total(), CLONE_STREAM_SIZE);
-      maxState = std::max(maxState, dlg.State());
+      ASSERT_GE(reader.State(), 0);
+      ASSERT_LE(reader.State(), CloneReader::kStateChecksum);
+      ASSERT_LE(reader.Total(), CLONE_STREAM_SIZE);
+      maxState = std::max(maxState, reader.State());
     }
-    if (view.Ended() && view.Result() == 0 && clean) {
+    if (reader.Ended() && reader.Result() == 0 && clean) {
       ++successes;
       EXPECT_TRUE(image == source);
     }
-    if (!view.Ended()) dlg.OnCommand(IDCANCEL);
-    EXPECT_TRUE(view.Ended());
+    if (!reader.Ended()) reader.Cancel();
+    EXPECT_TRUE(reader.Ended());
   }
-  EXPECT_EQ(maxState, DlgReadFT50::kStateChecksum);
+  EXPECT_EQ(maxState, CloneReader::kStateChecksum);
   EXPECT_GT(successes, 0);
 }
 

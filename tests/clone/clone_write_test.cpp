@@ -1,6 +1,6 @@
-// The clone write against a scripted radio in load mode: the template
-// overlay, the send plan and its pauses, the closing checksum, every failure
-// with its message, and that the caller's image never changes.
+// The clone write's machine against a scripted radio in load mode, run
+// headless as the command line runs it: the template overlay, the send plan
+// and its pauses, the closing checksum, and every failure with its message.
 #include <gtest/gtest.h>
 
 #include "common/temp_dir.h"
@@ -28,16 +28,9 @@ class WriteTest : public ::testing::Test, public CloneRig {
  protected:
   void SetUp() override {
     templ = PatternImage(7);
-    FT50DATAFILE file;
-    InitNewDocHeader(&file);
-    std::memcpy(file.header, DOC_MAGIC_TPL, 4);
-    file.image = templ;
-    settings.pszTemplateFile = (dir / "radio.tpl").string();
-    ASSERT_EQ(WriteDataFile(file, settings.pszTemplateFile), WriteResult::Ok);
-    settings.bUseTemplate = 1;
-    InitNewDocHeader(&doc.EdDoc);
-    doc.EdDoc.image = PatternImage(3);
-    edited = doc.EdDoc.image;
+    templateFile = (dir / "radio.tpl").string();
+    ASSERT_TRUE(WriteTemplate(templateFile, templ));
+    edited = PatternImage(3);
   }
 
   FT50DATA Overlaid(const std::string& tplName = "radio.tpl") const {
@@ -45,25 +38,25 @@ class WriteTest : public ::testing::Test, public CloneRig {
     ApplyFT50Template(&img, &templ, (dir / tplName).string());
     return img;
   }
-  int Write() { return WriteFT50(host, env, &doc.EdDoc.image); }
+  int Write() { return host.Write(port, edited, useTemplate, templateFile); }
 
   TempDir tmp_;
   const fs::path dir = tmp_.path();
   FT50DATA templ{};
   FT50DATA edited{};
+  std::string templateFile;
+  bool useTemplate = true;
 };
 
-TEST_F(WriteTest, CleanWriteSendsTheOverlaidImageAndLeavesTheCallersImage) {
+TEST_F(WriteTest, CleanWriteSendsTheOverlaidImage) {
   LoadRadio radio(port);
   ASSERT_EQ(Write(), 1);
   EXPECT_TRUE(host.msgs.shown.empty());
   EXPECT_TRUE(radio.ChecksumOk());
   EXPECT_EQ(radio.got, StreamOf(Overlaid()));
   EXPECT_TRUE(radio.Image() == Overlaid());
-  EXPECT_TRUE(doc.EdDoc.image == edited);
-  EXPECT_EQ(host.doneRuns, 1);
-  EXPECT_EQ(host.shownTemplateItem, "radio.tpl");
-  EXPECT_TRUE(profile.writes.empty());
+  // Busy while blocks move, then not.
+  EXPECT_EQ(host.idles, (std::vector<bool>{false}));
   // The bar is full once the echo of block 6 is in, before the last answer.
   ASSERT_FALSE(host.repaintsDone.empty());
   EXPECT_EQ(host.repaintPercents.back(), 100);
@@ -111,62 +104,29 @@ TEST_F(WriteTest, SendPlanPausesBeforeEachBlockAndEndsWithTheDrainedChecksum) {
 }
 
 TEST_F(WriteTest, SendBlockRefusesBlocksOutsideThePlan) {
-  MemoryView view(host.msgs);
+  HeadlessObserver observer(host.msgs);
   FT50DATA img = edited;
-  DlgWriteFT50 dlg(env, host, &img);
-  dlg.OnInit(view);
-  EXPECT_EQ(dlg.SendBlock(-1), 0);
-  EXPECT_EQ(dlg.SendBlock(8), 0);
+  CloneWriter writer(port, clock, &img);
+  writer.Open(observer);
+  EXPECT_EQ(writer.SendBlock(-1), 0);
+  EXPECT_EQ(writer.SendBlock(8), 0);
   EXPECT_TRUE(port.Writes().empty());
-  dlg.SendBlock(4);
-  for (int i = 0; i < 111; ++i) ASSERT_EQ(dlg.SendBlock(5), 16);
-  EXPECT_EQ(dlg.SendBlock(5), 0);  // block 5 is complete: nothing past it
+  writer.SendBlock(4);
+  for (int i = 0; i < 111; ++i) ASSERT_EQ(writer.SendBlock(5), 16);
+  EXPECT_EQ(writer.SendBlock(5), 0);  // block 5 is complete: nothing past it
 }
 
 TEST_F(WriteTest, WithoutTemplateTheImageGoesOutAsEdited) {
-  settings.pszTemplateFile = (dir / "missing.tpl").string();  // must not be read
+  templateFile = (dir / "missing.tpl").string();  // must not be read
+  useTemplate = false;
   LoadRadio radio(port);
-  host.writeAfterOpen = [](DlgWriteFT50& d, MemoryView& v) {
-    v.SetCheck(IDC_USE_TEMPLATE, 0);
-    d.OnCommand(IDOK);
-  };
   ASSERT_EQ(Write(), 1);
   EXPECT_TRUE(host.msgs.shown.empty());
   EXPECT_TRUE(radio.Image() == edited);
-  EXPECT_EQ(settings.bUseTemplate, 0);
-  EXPECT_EQ(profile.writes, (std::vector<std::pair<std::string, std::string>>{{"UseTemplate", "0"}}));
 }
 
-// "UseTemplate" is written only when OK finds the box changed since opening.
-struct UseTemplateCase {
-  int atOpen;
-  int checked;
-  bool pressOk;
-  std::vector<std::pair<std::string, std::string>> writes;
-};
-
-class WriteUseTemplate : public WriteTest, public ::testing::WithParamInterface<UseTemplateCase> {};
-
-TEST_P(WriteUseTemplate, WritesOnlyAChangeConfirmedWithOk) {
-  LoadRadio radio(port);
-  settings.bUseTemplate = GetParam().atOpen;
-  host.writeAfterOpen = [&](DlgWriteFT50& d, MemoryView& v) {
-    EXPECT_EQ(v.GetCheck(IDC_USE_TEMPLATE), GetParam().atOpen);
-    v.SetCheck(IDC_USE_TEMPLATE, GetParam().checked);
-    d.OnCommand(GetParam().pressOk ? IDOK : IDCANCEL);
-  };
-  Write();
-  EXPECT_EQ(profile.writes, GetParam().writes);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, WriteUseTemplate,
-                         ::testing::Values(UseTemplateCase{1, 0, true, {{"UseTemplate", "0"}}},
-                                           UseTemplateCase{0, 1, true, {{"UseTemplate", "1"}}},
-                                           UseTemplateCase{1, 1, true, {}},
-                                           UseTemplateCase{1, 0, false, {}}));
-
-// A radio that fails the first attempt: the message, the idle dialog, and
-// a second OK that succeeds.
+// A radio that fails the first attempt: the message, the idle writer, and
+// a second start that succeeds.
 struct WriteFault {
   const char* name;
   std::function<void(LoadRadio&)> arm;
@@ -178,39 +138,41 @@ void PrintTo(const WriteFault& f, std::ostream* os) { *os << f.name; }
 
 class WriteFaults : public WriteTest, public ::testing::WithParamInterface<WriteFault> {};
 
-TEST_P(WriteFaults, GiveUpLeavesTheDialogIdleAndCancelFails) {
+TEST_P(WriteFaults, GiveUpLeavesTheWriterIdleAndCancelFails) {
   LoadRadio radio(port);
   GetParam().arm(radio);
   double idleAt = 0;
   std::uint64_t lastSend = 0;
-  host.writeEachPass = [&](DlgWriteFT50& d, MemoryView& v) {
-    if (d.State() != DlgWriteFT50::kIdle) return;
+  host.writeEachPass = [&](CloneWriter& w) {
+    if (w.State() != CloneWriter::kIdle) return;
     idleAt = clock.Ms();
     for (const auto& e : port.log)
       if (e.kind == PortEvent::Write) lastSend = e.us;
-    EXPECT_EQ(d.Total(), 0);
-    EXPECT_EQ(d.Bar().Percent(), 0);
-    for (int id : {IDC_USE_TEMPLATE, IDC_BROWSE_TEMPLATE, IDOK, IDCANCEL}) EXPECT_TRUE(v.IsEnabled(id)) << id;
-    EXPECT_TRUE(v.TimerRunning(CLONE_TIMER_ID));
-    d.OnCommand(IDCANCEL);
+    EXPECT_EQ(w.Total(), 0);
+    EXPECT_EQ(w.Bar().Percent(), 0);
+    EXPECT_EQ(host.idles, (std::vector<bool>{false, true}));
+    w.Cancel();
   };
   EXPECT_EQ(Write(), 0);
   ASSERT_EQ(host.msgs.shown.size(), 1u);
   EXPECT_EQ(host.msgs.shown[0].text, GetParam().message);
   EXPECT_EQ(host.msgs.shown[0].caption, "Communications Error");
   EXPECT_EQ(host.msgs.shown[0].buttons, MsgButtons::Ok);
-  EXPECT_EQ(host.doneRuns, 0);
-  EXPECT_TRUE(doc.EdDoc.image == edited);
   EXPECT_NEAR(idleAt - lastSend / 1000.0, GetParam().waitMs, 600);
+  EXPECT_FALSE(port.notify);
 }
 
-TEST_P(WriteFaults, SecondOkSendsAgainWithTheTemplate) {
+TEST_P(WriteFaults, SecondStartSendsAgainWithTheTemplate) {
   LoadRadio radio(port);
   GetParam().arm(radio);
-  int oks = 1;
-  host.writeEachPass = [&](DlgWriteFT50& d, MemoryView&) {
-    if (d.State() != DlgWriteFT50::kIdle) return;
-    d.OnCommand(oks++ < 2 ? IDOK : IDCANCEL);
+  int starts = 1;
+  host.writeEachPass = [&](CloneWriter& w) {
+    if (w.State() != CloneWriter::kIdle) return;
+    if (starts++ < 2) {
+      w.Start(true, templateFile);
+    } else {
+      w.Cancel();
+    }
   };
   ASSERT_EQ(Write(), 1);
   EXPECT_EQ(radio.attempts, 2);
@@ -232,9 +194,9 @@ INSTANTIATE_TEST_SUITE_P(
                    0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(WriteTest, TemplateWantedButNoneChosenKeepsTheDialogIdle) {
+TEST_F(WriteTest, TemplateWantedButNoneChosenKeepsTheWriterIdle) {
   LoadRadio radio(port);
-  settings.pszTemplateFile.clear();
+  templateFile.clear();
   EXPECT_EQ(Write(), 0);
   ASSERT_EQ(host.msgs.shown.size(), 1u);
   EXPECT_EQ(host.msgs.shown[0].text,
@@ -242,6 +204,7 @@ TEST_F(WriteTest, TemplateWantedButNoneChosenKeepsTheDialogIdle) {
   EXPECT_EQ(host.msgs.shown[0].caption, MsgBoxErrCaption);
   EXPECT_EQ(host.msgs.shown[0].icon, MsgIcon::Error);
   EXPECT_TRUE(port.Writes().empty());
+  EXPECT_TRUE(host.idles.empty());
 }
 
 TEST_F(WriteTest, UnreadableTemplateShowsTheLoadersMessageAndSendsNothing) {
@@ -252,18 +215,18 @@ TEST_F(WriteTest, UnreadableTemplateShowsTheLoadersMessageAndSendsNothing) {
     InitNewDocHeader(&notTpl);  // an .rdf file under a template's name
     ASSERT_EQ(WriteDataFile(notTpl, bad), WriteResult::Ok);
   }
-  settings.pszTemplateFile = bad;
+  templateFile = bad;
   EXPECT_EQ(Write(), 0);
   EXPECT_EQ(host.msgs.Texts(), std::vector<std::string>{"Not a template file:\n" + bad});
   EXPECT_TRUE(port.Writes().empty());
 }
 
-TEST_F(WriteTest, SecondOkWhileBlocksMoveDoesNothing) {
+TEST_F(WriteTest, SecondStartWhileBlocksMoveDoesNothing) {
   LoadRadio radio(port);
-  host.writeAfterOpen = [](DlgWriteFT50& d, MemoryView& v) {
-    d.OnCommand(IDOK);
-    for (int id : {IDC_USE_TEMPLATE, IDC_BROWSE_TEMPLATE, IDOK, IDCANCEL}) EXPECT_FALSE(v.IsEnabled(id)) << id;
-    d.OnCommand(IDOK);
+  host.writeAfterOpen = [&](CloneWriter& w) {
+    w.Start(true, templateFile);
+    EXPECT_EQ(host.idles, (std::vector<bool>{false}));
+    w.Start(true, templateFile);
   };
   ASSERT_EQ(Write(), 1);
   EXPECT_EQ(radio.attempts, 1);
@@ -285,43 +248,6 @@ TEST_F(WriteTest, GiveUpWhoseNoticesCannotBeRestoredFailsTheWrite) {
   EXPECT_EQ(Write(), 0);
   EXPECT_EQ(host.msgs.Texts(), (std::vector<std::string>{"FT-50 response was Negative Acknowledge",
                                                          "Cannot access communications port"}));
-}
-
-TEST_F(WriteTest, BrowseTemplateStoresTheChoiceAndShowsItsName) {
-  // Until a data folder is known the chooser starts in the documents folder.
-  settings.pszDataDir.clear();
-  settings.fallbackDataDir = (dir / "Documents").string();
-  host.chooserAnswer = (dir / "other.tpl").string();
-  host.writeAfterOpen = [](DlgWriteFT50& d, MemoryView& v) {
-    d.OnCommand(IDC_BROWSE_TEMPLATE);
-    EXPECT_EQ(v.GetText(IDC_TEMPLATE_NAME), "other.tpl");
-    d.OnCommand(IDHELP);
-    d.OnCommand(IDCANCEL);
-  };
-  EXPECT_EQ(Write(), 0);
-  ASSERT_EQ(host.chooserRequests.size(), 1u);
-  const FileChooserRequest& r = host.chooserRequests[0];
-  EXPECT_EQ(r.title, "Select Radio Template File");
-  EXPECT_EQ(r.filterName, "Radio Files (*.tpl)");
-  EXPECT_EQ(r.pattern, "*.tpl");
-  EXPECT_EQ(r.defaultExt, "tpl");
-  EXPECT_EQ(r.startDir, (dir / "Documents").string());
-  EXPECT_TRUE(r.mustExist);
-  EXPECT_EQ(settings.pszTemplateFile, *host.chooserAnswer);
-  EXPECT_EQ(profile.writes, (std::vector<std::pair<std::string, std::string>>{{"TemplateFile", *host.chooserAnswer}}));
-  EXPECT_EQ(host.helpContexts, std::vector<int>{103});
-}
-
-TEST_F(WriteTest, BrowseTemplateCancelledChangesNothing) {
-  const std::string before = settings.pszTemplateFile;
-  host.writeAfterOpen = [](DlgWriteFT50& d, MemoryView& v) {
-    d.OnCommand(IDC_BROWSE_TEMPLATE);
-    EXPECT_EQ(v.GetText(IDC_TEMPLATE_NAME), "radio.tpl");
-    d.OnClose();
-  };
-  EXPECT_EQ(Write(), 0);
-  EXPECT_EQ(settings.pszTemplateFile, before);
-  EXPECT_TRUE(profile.writes.empty());
 }
 
 TEST(ApplyFT50Template, CopiesExactlyTheRadioSpecificRegions) {
@@ -346,26 +272,6 @@ TEST(ApplyFT50Template, UsaTemplateSetsTheUsaByte) {
     ApplyFT50Template(&img, &tpl, path);
     EXPECT_EQ(img.bytes()[1803], usa ? 1 : 0xAA) << path;
   }
-}
-
-TEST(DlgWriteFT50Done, TellsHowToCheckTheRadio) {
-  EXPECT_STREQ(DlgWriteFT50Done::kCaption, "FT-50 Write Completed");
-  const std::vector<std::string> lines(std::begin(DlgWriteFT50Done::kLines), std::end(DlgWriteFT50Done::kLines));
-  EXPECT_EQ(lines, (std::vector<std::string>{"If the FT-50 automatically returned to normal mode",
-                                             "the download was successful.  If the display",
-                                             "shows \"CERR\" , then the FT-50 memory was not",
-                                             "changed and you should retry.", "See Help for more information."}));
-  ScriptedMessages msgs;
-  MemoryView view(msgs);
-  std::vector<int> topics;
-  view.onHelp = [&](int c) { topics.push_back(c); };
-  DlgWriteFT50Done dlg;
-  dlg.OnInit(view);
-  dlg.OnCommand(IDHELP);
-  EXPECT_FALSE(view.Ended());
-  dlg.OnCommand(IDOK);
-  EXPECT_EQ(view.Result(), 0);
-  EXPECT_EQ(topics, std::vector<int>{104});
 }
 
 }  // namespace

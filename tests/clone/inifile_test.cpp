@@ -40,6 +40,28 @@ TEST(LoadIniFileTest, FirstRunCalibratesOnceAndStoresTheCount) {
   EXPECT_EQ(profile.writes.size(), 1u);
 }
 
+// The desktop programs read the entries first and measure later: the first
+// step leaves a missing count 0 and writes nothing.
+TEST(LoadIniFileTest, EntriesFirstAndTheCalibrationOnlyWhenAsked) {
+  MapProfile profile;
+  profile.entries["DataDir"] = "/data";
+  Settings settings;
+  LoadIniEntries(profile, settings);
+  EXPECT_EQ(settings.cal, 0);
+  EXPECT_EQ(settings.pszDataDir, "/data");
+  EXPECT_TRUE(profile.writes.empty());
+  int calibrations = 0;
+  const auto measure = [&] {
+    ++calibrations;
+    return 99ul;
+  };
+  EXPECT_TRUE(CalibrateWhenMissing(profile, settings, measure));
+  EXPECT_FALSE(CalibrateWhenMissing(profile, settings, measure));
+  EXPECT_EQ(calibrations, 1);
+  EXPECT_EQ(settings.cal, 99);
+  EXPECT_EQ(profile.entries["Calibrate"], "99");
+}
+
 TEST(LoadIniFileTest, CalibrationCountThatIsNotANumberMeansMeasureAgain) {
   struct Case {
     const char* stored;

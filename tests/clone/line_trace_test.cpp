@@ -11,7 +11,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "clone_rig.h"
+#include "clone_fakes.h"
 
 namespace fs = std::filesystem;
 

@@ -50,7 +50,9 @@ TEST(PortFinder, TheFirstBlockThenQuietIsTheRadio) {
     std::uint32_t checkAt;
     int found;
   };
-  const std::uint32_t q = PortFinder::kQuietMs;
+  // The quiet time in fixed milliseconds, not the finder's own constant: a
+  // change of it moves the line between "quiet" and "not yet" here.
+  const std::uint32_t q = 150;
   const Case cases[] = {
       {"the first block, then quiet", {{0, 4}, {3, 6}}, 3 + q, 1},
       {"not quiet long enough yet", {{0, 10}}, q - 1, -1},

@@ -6,6 +6,7 @@
 
 #include <deque>
 
+#include "clone/inifile.h"
 #include "common/memory_view.h"
 #include "forms/dlg_setup_port.h"
 #include "serial_fakes.h"

@@ -145,6 +145,24 @@ TEST(DocDiffTest, PagingMemoriesAndAutodialAreNamed) {
   EXPECT_EQ(d.otherBytes, 0);
 }
 
+// The four bytes before an autodial number are not the number: changed
+// with it, they are counted with the bytes nothing names, not hidden under
+// the number's name.
+TEST(DocDiffTest, TheBytesBeforeAnAutodialNumberAreNotTheNumber) {
+  const FT50DATAFILE a = NewDoc();
+  for (int n : {1, FT50_AUTODIAL_COUNT}) {
+    for (int k = 0; k < 4; ++k) {
+      FT50DATAFILE b = a;
+      SetAutoDialDigits(&b, n, "5551234");
+      b.image.bytes()[IMG_AUTODIAL + FT50_AUTODIAL_SIZE * (n - 1) + k] ^= 0x01;
+      const DocDiff d = CompareDocs(a, b, DiffScope::Image);
+      ASSERT_EQ(d.settings.size(), 1u) << n << " " << k;
+      EXPECT_EQ(d.settings[0].label, "Autodial " + std::to_string(n));
+      EXPECT_EQ(d.otherBytes, 1) << "autodial " << n << ", byte " << k;
+    }
+  }
+}
+
 TEST(DocDiffTest, ADocumentAgainstItselfIsEmpty) {
   const FT50DATAFILE a = Before();
   for (DiffScope scope : {DiffScope::Image, DiffScope::File}) {

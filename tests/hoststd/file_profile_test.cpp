@@ -2,6 +2,7 @@
 // by the desktop program, what it writes, and that it leaves the rest of
 // the file be.
 #include "hoststd/file_profile.h"
+#include "radio/pathtext.h"
 
 #include <gtest/gtest.h>
 
@@ -40,13 +41,9 @@ class FileProfileTest : public ::testing::Test {
   fs::path dir;
 };
 
-// The file holds UTF-8, as the desktop program writes it; the program's texts are
-// UTF-8 on Linux and in the system's code page (here 1252) on Windows.
-#ifdef _WIN32
-const char* const kCafe = "caf\xe9";
-#else
+// The file holds UTF-8, as the desktop program writes it and as the program
+// holds its texts on every system.
 const char* const kCafe = "caf\xc3\xa9";
-#endif
 
 TEST_F(FileProfileTest, ReadsValuesAsTheyAreTyped) {
   struct Case {
@@ -111,21 +108,17 @@ TEST_F(FileProfileTest, ChangesOnlyItsOwnLineAndCreatesWhatIsMissing) {
 }
 
 TEST_F(FileProfileTest, IsKeptInAFolderNamedBeyondAscii) {
-  // A user named José has the profile under C:\\Users\\José: the folder name
-  // as the program holds it, in UTF-8 on Linux and in the code page on Windows.
-#ifdef _WIN32
-  const std::string user = "Jos\xe9";
-#else
-  const std::string user = "Jos\xc3\xa9";
-#endif
+  // A user named José Ωмега has the profile under C:\\Users\\José Ωмега:
+  // the folder name as the program holds it, in UTF-8.
+  const std::string user = "Jos\xc3\xa9 \xce\xa9\xd0\xbc\xd0\xb5\xd0\xb3\xd0\xb0";
   const char sep = static_cast<char>(fs::path::preferred_separator);
-  const std::string path = dir.string() + sep + user + sep + "Quorlin" + sep + "quorlin.ini";
+  const std::string path = PathText(dir) + sep + user + sep + "Quorlin" + sep + "quorlin.ini";
   FileProfile(path).Set("Com", "3");
   FileProfile(path).Set("DataDir", std::string("C:") + sep + user);
   EXPECT_EQ(FileProfile(path).Get("Com"), std::optional<std::string>("3"));
   EXPECT_EQ(FileProfile(path).Get("DataDir"), std::optional<std::string>(std::string("C:") + sep + user));
-  EXPECT_EQ(Lf(Slurp(dir / u8"Jos\u00e9" / "Quorlin" / "quorlin.ini")),
-            "[Quorlin]\nCom=3\nDataDir=C:" + std::string(1, sep) + "Jos\xc3\xa9\n");
+  EXPECT_EQ(Lf(Slurp(dir / u8"Jos\u00e9 \u03a9\u043c\u0435\u0433\u0430" / "Quorlin" / "quorlin.ini")),
+            "[Quorlin]\nCom=3\nDataDir=C:" + std::string(1, sep) + user + "\n");
 }
 
 TEST(FileProfilePath, IsTheQuorlinFileOfTheUsersSettingsFolder) {

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "forms/dlg_about.h"
-#include <oleacc.h>
 #include "forms/dlg_auto_dial.h"
 #include "forms/dlg_edit_memory.h"
 #include "forms/dlg_merge_mem.h"
@@ -33,6 +32,7 @@
 #include "clone/clock.h"
 #include "radio/datafile.h"
 #include "forms/dlg_main.h"
+#include "win_test_util.h"
 
 namespace {
 
@@ -70,47 +70,6 @@ TEST(WinHelp, ThePageIsAddressedAsAFileUrlAtItsTopic) {
   EXPECT_EQ(HelpFileUrl(L"C:\\Program Files\\Quorlin\\quorlin.html", "ctx-102"),
             L"file:///C:/Program%20Files/Quorlin/quorlin.html#ctx-102");
   EXPECT_EQ(HelpFileUrl(L"Z:\\a#b\\100%\\q.html", ""), L"file:///Z:/a%23b/100%25/q.html");
-}
-
-// Finds the program's dialog with the caption given and acts on it once it
-// is on screen, from a timer of the test's own thread (the dialog's loop
-// runs the timer).
-struct Answerer {
-  static inline std::wstring caption;
-  static inline std::function<void(HWND)> act;
-  static inline bool done = false;
-  static void CALLBACK Tick(HWND, UINT, UINT_PTR id, DWORD) {
-    HWND dlg = FindWindowW(nullptr, caption.c_str());
-    if (!dlg || done) return;
-    done = true;
-    KillTimer(nullptr, id);
-    act(dlg);
-  }
-  static void Arm(const wchar_t* text, std::function<void(HWND)> what) {
-    caption = text;
-    act = std::move(what);
-    done = false;
-    SetTimer(nullptr, 0, 50, Tick);
-  }
-};
-
-// The texts of a message box's static controls, its message among them.
-std::vector<std::string> StaticTexts(HWND box) {
-  std::vector<std::string> texts;
-  EnumChildWindows(
-      box,
-      [](HWND w, LPARAM p) -> BOOL {
-        wchar_t cls[16] = {};
-        GetClassNameW(w, cls, 15);
-        if (lstrcmpiW(cls, L"Static") == 0) {
-          wchar_t buf[512] = {};
-          SendMessageW(w, WM_GETTEXT, 511, reinterpret_cast<LPARAM>(buf));
-          reinterpret_cast<std::vector<std::string>*>(p)->push_back(NarrowText(buf));
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&texts));
-  return texts;
 }
 
 // A help file that is not there is reported in the Qt program's words.
@@ -391,143 +350,6 @@ TEST(WinMenu, FileShowsTheFilesOpenedLastAndNothingWithoutThem) {
   DestroyMenu(bar);
 }
 
-// ---------------------------------------------------------------- screen readers
-
-struct QuietForm : Form {
-  bool OnInit(FormView&) override { return false; }
-  void OnCommand(int) override {}
-  void OnClose() override {}
-};
-
-struct AccNameCase {
-  DialogKind kind;
-  int id;
-  const wchar_t* name;
-};
-
-// Boxes whose template label would name them wrongly or not at all carry
-// the names the Qt program gives them.
-TEST(WinScreenReader, BoxesTheLabelsCannotNameAreNamedForScreenReaders) {
-  const AccNameCase cases[] = {
-      {DialogKind::PageCodes, IDC_DECODE_ROW1, L"Decode 1"},
-      {DialogKind::PageCodes, IDC_DECODE_ROW1 + 5, L"Decode 6"},
-      {DialogKind::PageCodes, IDC_CODE_ROW1 + 2, L"Page Code 3"},
-      {DialogKind::EditMemory, IDC_EM_TONEMODE, L"Tone Squelch Mode"},
-      {DialogKind::EditMemory, IDC_EM_PAGING, L"Paging Mode"},
-      {DialogKind::EditMemory, IDC_EM_SHIFT, L"TX Shift"},
-      {DialogKind::MergeMem, DlgMergeMem::IDC_MERGE_AVAILABLE, L"Available memories"},
-      {DialogKind::MergeMem, DlgMergeMem::IDC_MERGE_SELECTED, L"Selected memories"},
-      {DialogKind::AutoDial, IDC_DIAL_NUMBER9, L"Number 9"},
-      {DialogKind::PageOptions, IDC_PAGE_CWACTIVE, L"CW Id Active"},
-  };
-  WinDialogServices services;
-  services.instance = GetModuleHandleW(nullptr);
-  // One dialog open at a time, each opened once (closing a window under
-  // Wine without a window manager takes a while).
-  QuietForm form;
-  WinModelessDialog dialog(services, nullptr);
-  for (const AccNameCase& c : cases) {
-    if (&c == cases || c.kind != (&c - 1)->kind) {
-      ASSERT_TRUE(dialog.Open(form, c.kind));
-    }
-    HWND control = GetDlgItem(dialog.View()->Window(), c.id);
-    ASSERT_TRUE(control) << c.id;
-    EXPECT_EQ(dialog.View()->Annotations().Asked(control, CHILDID_SELF, WinAccProp::Name), c.name);
-    COMBOBOXINFO info{};
-    info.cbSize = sizeof(info);
-    if (GetComboBoxInfo(control, &info) && info.hwndItem && info.hwndItem != control) {
-      EXPECT_EQ(dialog.View()->Annotations().Asked(info.hwndItem, CHILDID_SELF, WinAccProp::Name), c.name)
-          << "the edit field of the box";
-    }
-  }
-}
-
-// A port on which nothing arrives.
-class SilentPort : public CommPort {
- public:
-  bool IsOpen() const override { return true; }
-  void Flush(Queue) override {}
-  int Read(unsigned char*, int) override { return 0; }
-  int Write(const unsigned char*, int count) override { return count; }
-  bool TakeError() override { return false; }
-  void Drain() override {}
-  bool EnableNotify(bool) override { return true; }
-};
-
-// The owner-drawn bar is a progress bar named "Progress" whose value is the
-// percentage it shows.
-TEST(WinScreenReader, TheProgressBarTellsItsRoleAndValue) {
-  WinDialogServices services;
-  services.instance = GetModuleHandleW(nullptr);
-  SilentPort port;
-  FT50DATA image{};
-  DlgReadFT50 read(port, SystemClock(), &image);
-  WinModelessDialog dialog(services, nullptr);
-  ASSERT_TRUE(dialog.Open(read, DialogKind::ReadFT50));
-  HWND bar = GetDlgItem(dialog.View()->Window(), IDC_PCBAR);
-  ASSERT_TRUE(bar);
-  WinAnnotations& told = dialog.View()->Annotations();
-  EXPECT_EQ(told.Asked(bar, CHILDID_SELF, WinAccProp::Name), L"Progress");
-  EXPECT_EQ(told.Asked(bar, CHILDID_SELF, WinAccProp::Role), std::to_wstring(ROLE_SYSTEM_PROGRESSBAR));
-  EXPECT_EQ(told.Asked(bar, CHILDID_SELF, WinAccProp::Value), L"0%");
-  ASSERT_TRUE(read.Bar().IsOpen());
-  read.Bar().PcBarNewDone(3722 / 2);
-  RedrawWindow(bar, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-  EXPECT_EQ(told.Asked(bar, CHILDID_SELF, WinAccProp::Value), L"50%");
-}
-
-// Lets the thread's messages through, a quit message (the main window's
-// end) taken out of the way of the tests after.
-void PumpMessages() {
-  MSG msg;
-  for (int round = 0; round < 20; ++round) {
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      if (msg.message == WM_QUIT) continue;
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-    }
-    Sleep(10);
-  }
-}
-
-// A file named on the command line relative to the current folder, both
-// with letters beyond ASCII (as Explorer and a command prompt in such a
-// folder hand them over): it opens, under its own name.
-TEST(WinCommandLine, AFileInTheCurrentFolderNamedBeyondAsciiOpens) {
-  wchar_t temp[MAX_PATH] = {};
-  GetTempPathW(MAX_PATH, temp);
-  const std::string dir = NarrowPath(temp) + "quorlin-Mes donn\xe9" "es";
-  CreateDirectoryW(WidenPath(dir).c_str(), nullptr);
-  const std::string name = "Caf\xe9 \x96 Relais.rdf";
-  const std::string file = dir + "\\" + name;
-  FT50DATAFILE doc{};
-  InitNewDocHeader(&doc);
-  std::strcpy(doc.Comment(), "opened");
-  ASSERT_EQ(WriteDataFile(doc, file), WriteResult::Ok);
-  FileProfile profile(dir + "\\quorlin.ini");
-  wchar_t before[MAX_PATH] = {};
-  GetCurrentDirectoryW(MAX_PATH, before);
-  SetCurrentDirectoryW(WidenPath(dir).c_str());
-  WinSerialPort serial;
-  WinApp host(GetModuleHandleW(nullptr), profile, serial, SystemClock(), WinAppOptions{});
-  QuorlinApp& app = host.app();
-  std::vector<std::string> shown;
-  Answerer::Arm(L"Quorlin", [&](HWND box) {
-    shown = StaticTexts(box);
-    PostMessageW(box, WM_COMMAND, IDOK, 0);
-  });
-  app.documents().OpenCmdLineFile({name});
-  KillTimer(nullptr, 0);
-  Answerer::done = true;
-  SetCurrentDirectoryW(before);
-  EXPECT_TRUE(shown.empty()) << shown.back();
-  EXPECT_EQ(app.doc().pszDocPath, file);
-  EXPECT_EQ(app.doc().pszDocName, name);
-  EXPECT_STREQ(app.doc().Doc.Comment(), "opened");
-  DeleteFileW(WidenPath(file).c_str());
-  DeleteFileW(WidenPath(dir + "\\quorlin.ini").c_str());
-}
-
 // A second start hands its file over to the running copy: the file opened
 // starts a new undo history, so Undo cannot put the earlier document's
 // state into it.
@@ -579,5 +401,46 @@ TEST(WinSecondStart, TheFileHandedOverStartsANewUndoHistory) {
   DeleteFileW(WidenPath(handed).c_str());
 }
 
-}  // namespace
+// A first start measures the delay loop once the main window is painted,
+// before the message loop takes the owner's input, and stores the count.
+TEST(WinFirstStart, TheCalibrationWaitsForTheWindowAndIsStored) {
+  wchar_t temp[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, temp);
+  const std::string dir = NarrowPath(temp) + "quorlin-calibrate";
+  CreateDirectoryW(WidenPath(dir).c_str(), nullptr);
+  DeleteFileW(WidenPath(dir + "\\quorlin.ini").c_str());
+  FileProfile profile(dir + "\\quorlin.ini");
+  profile.Set("UseTemplate", "0");
+  profile.Set("Com", "0");
+  WinSerialPort serial;
+  WinAppOptions options;
+  options.instanceKey = profile.FilePath();
+  bool visibleThen = false;
+  int calibrations = 0;
+  WinApp* running = nullptr;
+  options.calibrate = [&] {
+    ++calibrations;
+    visibleThen = running != nullptr && IsWindowVisible(running->MainWindow());
+    return 4321ul;
+  };
+  // The class an earlier test's main window registered in this process.
+  UnregisterClassW(kMainClass, GetModuleHandleW(nullptr));
+  WinApp host(GetModuleHandleW(nullptr), profile, serial, SystemClock(), options);
+  running = &host;
+  QuorlinApp& app = host.app();
+  ASSERT_EQ(app.StartUp({}), 0);
+  EXPECT_EQ(calibrations, 0) << "measured before the window showed";
+  EXPECT_FALSE(profile.Get("Calibrate").has_value());
+  // A posted quit comes before any timer an earlier test left running.
+  PostThreadMessageW(GetCurrentThreadId(), WM_QUIT, 0, 0);
+  host.RunMessageLoop();
+  EXPECT_EQ(calibrations, 1);
+  EXPECT_TRUE(visibleThen);
+  EXPECT_EQ(app.settings().cal, 4321);
+  EXPECT_EQ(profile.Get("Calibrate").value_or(""), "4321");
+  app.OnMainClose();
+  PumpMessages();
+  app.ShutDown();
+}
 
+}  // namespace

@@ -10,6 +10,7 @@
 #include <random>
 
 #include "radio/backups.h"
+#include "radio/pathtext.h"
 #include "radio/datafile.h"
 #include "radio/memchan.h"
 #include "common/scripted_messages.h"
@@ -44,7 +45,7 @@ class BackupsTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(root_); }
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
-    for (const std::string& p : ListBackups(folder_)) names.push_back(fs::path(p).filename().string());
+    for (const std::string& p : ListBackups(folder_)) names.push_back(PathText(FsPath(p).filename()));
     return names;
   }
   fs::path root_;
@@ -118,16 +119,13 @@ TEST_F(BackupsTest, AFolderThatCannotBeMadeIsReportedAndLeavesNothing) {
   EXPECT_TRUE(ListBackups(folder_).empty());
 }
 
-// A user whose name has letters beyond ASCII has them in the backups folder:
-// in UTF-8 on Linux, in the Windows code page (1252) there.
+// A user whose name has letters beyond ASCII has them in the backups folder,
+// also letters no ANSI code page of Windows holds together (Latin, Greek,
+// Cyrillic), in UTF-8 as the program holds every path.
 TEST_F(BackupsTest, AFolderNamedBeyondAsciiGetsItsBackupsAndPrunesThem) {
-#ifdef _WIN32
-  const std::string user = "Jos\xe9 M\xfcller";
-#else
-  const std::string user = "Jos\xc3\xa9 M\xc3\xbcller";
-#endif
-  const fs::path folder = root_ / u8"Jos\u00e9 M\u00fcller" / "backups";
-  folder_ = root_.string() + static_cast<char>(fs::path::preferred_separator) + user +
+  const std::string user = "Jos\xc3\xa9 \xce\xa9 \xd0\x96";
+  const fs::path folder = root_ / u8"Jos\u00e9 \u03a9 \u0416" / "backups";
+  folder_ = PathText(root_) + static_cast<char>(fs::path::preferred_separator) + user +
             static_cast<char>(fs::path::preferred_separator) + "backups";
   for (int sec = 10; sec < 13; ++sec) {
     const BackupResult r = SaveBackup(doc_, folder_, At(sec), 2);

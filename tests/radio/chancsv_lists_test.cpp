@@ -58,6 +58,20 @@ TEST(RadioChanCsvLists, SeparatorAndEncodingComeFromTheFile) {
   }
 }
 
+// The bytes 0x80 to 0x9F of a Windows-1252 file are its letters, not
+// control characters: the notes name what the comment could not hold as
+// the owner typed it (the bytes the code page leaves undefined are not text).
+TEST(RadioChanCsvLists, Windows1252LettersAboveLatin1AreNamedInTheNotes) {
+  const CsvImport imp = Read("Location,Frequency,Comment\n2,146.52,\x93" "Caf\xE9\x94 \x80 \x85 \x9F \x81\n");
+  ASSERT_EQ(imp.rows.size(), 1u);
+  EXPECT_EQ(imp.rows[0].notes,
+            std::vector<std::string>{"Comment: left out what the file cannot hold: \u201C \u201D \u20AC \u2026 "
+                                     "\u0178 a byte that is not UTF-8"});
+  FT50DATAFILE doc = NewDoc();
+  ASSERT_TRUE(ApplyChannelsCsv(&doc, imp, false));
+  EXPECT_STREQ(doc.comments[1], "Caf\xE9");
+}
+
 // An unclosed quote refuses the file before a single row is reported.
 TEST(RadioChanCsvLists, AnUnclosedQuoteIsFoundBeforeAnyRow) {
   std::istringstream in("Location,Frequency\n2,146.52\n3,foo\n4,\"146.5\n5,146.6\n");

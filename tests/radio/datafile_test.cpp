@@ -7,6 +7,7 @@
 #include "common/small_disk.h"
 #include "common/temp_dir.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,7 @@
 #include "common/doc_fixture.h"
 #include "common/scripted_messages.h"
 #include "radio/doctext.h"
+#include "radio/pathtext.h"
 #ifndef _WIN32
 #include <sys/stat.h>
 #endif
@@ -34,11 +36,11 @@ class DataFileTest : public ::testing::Test {
   std::string Path(const std::string& name) const { return (dir_ / name).string(); }
 
   static void WriteBytes(const std::string& path, const Bytes& bytes) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+    std::ofstream(FsPath(path), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                 static_cast<std::streamsize>(bytes.size()));
   }
   static Bytes ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(FsPath(path), std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
   static Bytes DocBytes(const FT50DATAFILE& doc) { return Bytes(doc.bytes(), doc.bytes() + DOC_FILE_SIZE); }
@@ -387,32 +389,29 @@ TEST_F(DataFileTest, WriteReplacesAFileOnlyWhenComplete) {
 }
 
 // Folders and files named with letters beyond ASCII, as the program holds
-// their names: in UTF-8 on Linux, in the Windows code page (1252) there.
-#ifdef _WIN32
-#define SYSTEM_NAME(utf8, cp1252) cp1252
-#else
-#define SYSTEM_NAME(utf8, cp1252) utf8
-#endif
-
+// their names on every system: in UTF-8.  Letters no ANSI code page of
+// Windows spells (Greek, Cyrillic, Polish, CJK) name the file they name, and
+// a file whose name differs only there ("Omega-O.rdf" beside
+// "Omega-\u03a9.rdf") is neither written nor read.
 TEST_F(DataFileTest, NamesBeyondAsciiAreSavedAndOpenedUnderTheirOwnName) {
   struct Case {
     const char8_t* folder;
     const char8_t* file;
-    const char* folderText;
-    const char* fileText;
   };
   const Case cases[] = {
-      {u8"Donn\u00e9es", u8"Caf\u00e9 radio.rdf", SYSTEM_NAME("Donn\xc3\xa9" "es", "Donn\xe9" "es"),
-       SYSTEM_NAME("Caf\xc3\xa9 radio.rdf", "Caf\xe9 radio.rdf")},
-      {u8"F\u00fcnf Kan\u00e4le", u8"Club \u2013 Relais.rdf", SYSTEM_NAME("F\xc3\xbcnf Kan\xc3\xa4le", "F\xfcnf Kan\xe4le"),
-       SYSTEM_NAME("Club \xe2\x80\x93 Relais.rdf", "Club \x96 Relais.rdf")},
+      {u8"Donn\u00e9es", u8"Caf\u00e9 radio.rdf"},
+      {u8"F\u00fcnf Kan\u00e4le", u8"Club \u2013 Relais.rdf"},
+      {u8"\u03a9mega \u0141\u00f3d\u017a", u8"Omega-\u03a9.rdf"},
+      {u8"\u041a\u0430\u043d\u0430\u043b\u044b", u8"\u65e0\u7ebf\u7535 \u041f\u0440\u0438\u0432\u0435\u0442.rdf"},
   };
+  const char sep = static_cast<char>(fs::path::preferred_separator);
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.fileText);
+    const std::string fileText(reinterpret_cast<const char*>(c.file));
+    SCOPED_TRACE(fileText);
     const fs::path folder = dir_ / c.folder;
     ASSERT_TRUE(fs::create_directory(folder));
-    const std::string path = dir_.string() + static_cast<char>(fs::path::preferred_separator) + c.folderText +
-                             static_cast<char>(fs::path::preferred_separator) + c.fileText;
+    WriteBytes(PathText(folder / "Omega-O.rdf"), Bytes(9184, 'o'));
+    const std::string path = PathText(dir_) + sep + reinterpret_cast<const char*>(c.folder) + sep + fileText;
     const FT50DATAFILE doc = RandomDoc(11);
     ASSERT_EQ(WriteDataFile(doc, path), WriteResult::Ok);
     // Saved again over itself, and opened by the name it was saved under.
@@ -420,10 +419,14 @@ TEST_F(DataFileTest, NamesBeyondAsciiAreSavedAndOpenedUnderTheirOwnName) {
     ASSERT_EQ(WriteDataFile(other, path), WriteResult::Ok);
     std::vector<fs::path> names;
     for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename());
-    EXPECT_EQ(names, std::vector<fs::path>{fs::path(c.file)});
+    std::sort(names.begin(), names.end());
+    std::vector<fs::path> expected{fs::path(c.file), fs::path("Omega-O.rdf")};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names, expected);
     auto back = std::make_unique<FT50DATAFILE>();
     ASSERT_TRUE(ReadDataFile(DataFileKind::Rdf, path, back.get()).Ok());
     EXPECT_EQ(DocBytes(*back), DocBytes(other));
+    EXPECT_EQ(ReadBytes(PathText(folder / "Omega-O.rdf")), Bytes(9184, 'o'));
   }
 }
 

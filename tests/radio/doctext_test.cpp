@@ -55,14 +55,10 @@ TEST(RadioDocText, TheTitleSpellsTheFileNameInLatin1) {
   struct Case {
     std::string name, title;
   };
-#ifdef _WIN32
-  // The ANSI code page, Windows-1252 here.
-  const Case cases[] = {{"Caf\xE9.rdf", "Caf\xE9.rdf"}, {"a\x96" "b.rdf", "a?b.rdf"}};
-#else
   const Case cases[] = {{"Caf\xC3\xA9.rdf", "Caf\xE9.rdf"},
                         {"\xE6\x97\xA5\xE6\x9C\xAC.rdf", "??.rdf"},
+                        {"Omega-\xCE\xA9.rdf", "Omega-?.rdf"},
                         {"bad\xFF.rdf", "bad?.rdf"}};
-#endif
   for (const Case& c : cases) {
     EXPECT_EQ(GetDocTextLines(NewDoc(), c.name).front(), "Quorlin file: " + c.title) << c.name;
   }

@@ -444,10 +444,11 @@ TEST_P(Template, WorksFromTheKeyboardAndNamesItsControls) {
   // of every menu of the forms' table (File, Edit, Radio, ...).
   if (tmpl().child) {
     for (const MenuDef& menu : MainMenu()) {
-      const char* amp = std::strchr(menu.title, '&');
-      ASSERT_TRUE(amp && amp[1]) << menu.title << " has no mnemonic";
-      mnemonics[static_cast<wchar_t>(std::toupper(static_cast<unsigned char>(amp[1])))] =
-          std::string("the menu bar's ") + menu.title;
+      // As the menu bar shows it: in the language of the run.
+      const std::wstring title = Wide(Tr(menu.title));
+      const size_t amp = title.find(L'&');
+      ASSERT_TRUE(amp != std::wstring::npos && amp + 1 < title.size()) << Tr(menu.title) << " has no mnemonic";
+      mnemonics[static_cast<wchar_t>(std::towupper(title[amp + 1]))] = std::string("the menu bar's ") + Tr(menu.title);
     }
   }
   int defaults = 0;
@@ -488,69 +489,6 @@ TEST_P(Template, WorksFromTheKeyboardAndNamesItsControls) {
 INSTANTIATE_TEST_SUITE_P(AllDialogs, Template, ::testing::Range<size_t>(0, Templates().size()),
                          [](const ::testing::TestParamInfo<size_t>& p) { return Templates()[p.param].name; });
 
-// ----------------------------------------------------------------- menu
-std::string MenuText(HMENU menu, UINT pos, MENUITEMINFOW& info) {
-  wchar_t buf[128] = {};
-  info = {};
-  info.cbSize = sizeof info;
-  info.fMask = MIIM_FTYPE | MIIM_ID | MIIM_STRING | MIIM_SUBMENU | MIIM_STATE;
-  info.dwTypeData = buf;
-  info.cch = 128;
-  GetMenuItemInfoW(menu, pos, TRUE, &info);
-  return Narrow(buf);
-}
-
-void CompareMenu(HMENU menu, const std::vector<MenuEntry>& entries, const std::string& path) {
-  ASSERT_EQ(GetMenuItemCount(menu), static_cast<int>(entries.size())) << path;
-  for (size_t k = 0; k < entries.size(); ++k) {
-    const MenuEntry& e = entries[k];
-    MENUITEMINFOW info;
-    const std::string text = MenuText(menu, static_cast<UINT>(k), info);
-    const std::string where = path + " > " + (e.text ? e.text : "separator");
-    switch (e.kind) {
-      case MenuEntry::Separator:
-        EXPECT_TRUE(info.fType & MFT_SEPARATOR) << where;
-        break;
-      case MenuEntry::Submenu:
-        EXPECT_EQ(text, e.text) << where;
-        ASSERT_TRUE(info.hSubMenu) << where;
-        CompareMenu(info.hSubMenu, e.children, where);
-        break;
-      case MenuEntry::Item:
-        EXPECT_EQ(text, e.text) << where;
-        EXPECT_EQ(info.wID, static_cast<UINT>(e.id)) << where;
-        EXPECT_FALSE(info.hSubMenu) << where;
-        EXPECT_EQ(static_cast<bool>(info.fState & MFS_GRAYED), !e.built) << where;
-        break;
-    }
-  }
-}
-
-TEST(ResourceMenu, IsTheFormsMenuTable) {
-  HMENU bar = LoadMenuW(GetModuleHandleW(nullptr), L"MainMenu");
-  ASSERT_TRUE(bar);
-  const std::vector<MenuDef>& defs = MainMenu();
-  ASSERT_EQ(GetMenuItemCount(bar), static_cast<int>(defs.size()));
-  for (size_t k = 0; k < defs.size(); ++k) {
-    MENUITEMINFOW info;
-    EXPECT_EQ(MenuText(bar, static_cast<UINT>(k), info), defs[k].title);
-    EXPECT_EQ(static_cast<bool>(info.fType & MFT_RIGHTJUSTIFY), defs[k].rightAligned) << defs[k].title;
-    ASSERT_TRUE(info.hSubMenu) << defs[k].title;
-    CompareMenu(info.hSubMenu, defs[k].entries, defs[k].title);
-  }
-  DestroyMenu(bar);
-}
-
-TEST(ResourceMenu, AcceleratorsGiveMenuCommands) {
-  HACCEL accel = LoadAcceleratorsW(GetModuleHandleW(nullptr), L"MainAccel");
-  ASSERT_TRUE(accel);
-  ACCEL keys[32];
-  const int n = CopyAcceleratorTableW(accel, keys, 32);
-  ASSERT_GT(n, 0);
-  for (int k = 0; k < n; ++k) EXPECT_TRUE(IsCommandBuilt(keys[k].cmd)) << "key for command " << keys[k].cmd;
-}
-
-// ------------------------------------------------- icon, version, manifest
 TEST(ResourceFiles, IconHasTheFourSizes) {
   HMODULE self = GetModuleHandleW(nullptr);
   const wchar_t* const names[] = {MAKEINTRESOURCEW(IDI_QUORLIN), L"Quorlin", L"Ft50Icon"};
