@@ -25,6 +25,8 @@
 #      backup of the read must hold the radio's image;
 #   3b. the radio's pseudo-terminal replaced by another under the same name
 #      COM5: the next Get data from... asks for the port, then reads;
+#   3c. five reads in a row while loops that only compute keep the two
+#      processors the program and the radio run on busy: all must succeed;
 #   4. Radio > Send data to... (review, write, completed) against ft50sim
 #      in load mode: the radio must get the file's image;
 #   5. File > Print of a file of 110 channels, through the Windows print
@@ -116,8 +118,9 @@ drive() {
 
 # start_app WORDS...: quorlin.exe with WORDS on its command line, in the
 # files folder.
+# With pin set (a processor list), it runs on those processors only.
 start_app() {
-  (cd "$files" && exec timeout 600 wine "$app" "$@" >"$work/app.out" 2>&1) &
+  (cd "$files" && exec ${pin:+taskset -c "$pin"} timeout 600 wine "$app" "$@" >"$work/app.out" 2>&1) &
   apppid=$!
 }
 # stop_app TITLE: File > Exit on the main window (its title TITLE, or
@@ -457,13 +460,14 @@ profile
 rm -rf "$backups"
 start_app
 main="Quorlin - NONAME.RDF"
-drive read <<EOF2 >/dev/null || true
+drive read <<EOF2 >"$work/read.lines" || true
 timeout 60
 window $main
 timeout 30
 command 107
 window Setup Port
 combosel 101 5
+text 101
 click 1
 gone Setup Port
 window $main
@@ -481,6 +485,8 @@ gone Save Radio File
 window Quorlin - got.rdf
 EOF2
 stop_sim
+# The port list says which ports are there: COM5 is there.
+grep -qx 'COM5  (present)' "$work/read.lines" || fail "read: the port list does not say that COM5 is there: $(cat "$work/read.lines")"
 grep -q '^Com=5' "$appdata/Quorlin/quorlin.ini" || fail "read: the port chosen is not in the profile: $(cat "$appdata/Quorlin/quorlin.ini")"
 if [ ! -f "$files/got.rdf" ] || ! same_image "$files/got.rdf" "$work/radio.rdf"; then
   fail "read: got.rdf does not hold the radio's image"
@@ -521,6 +527,53 @@ if [ ! -f "$files/again.rdf" ] || ! same_image "$files/again.rdf" "$work/radio.r
   fail "read on the replaced device: again.rdf does not hold the radio's image"
 fi
 stop_app "Quorlin - again.rdf"
+
+# ---------------------------------------------------------------- 3c. busy
+# Five reads in a row on a busy machine: the program, the radio and eight
+# loops that only compute share two processors, as on the smallest
+# machines while a build runs on every core.  Every read must succeed.
+echo "== five reads in a row while the processors are busy"
+two=$(python3 -c 'import os,sys; c=sorted(os.sched_getaffinity(0)); print(",".join(map(str,c[:2])))')
+busypids=()
+for _ in 1 2 3 4 5 6 7 8; do
+  timeout 90 taskset -c "$two" sh -c 'while :; do :; done' &
+  busypids+=($!)
+done
+start_sim --mode=send --image="$work/radio.rdf" --pace --repeat --start-delay=4000
+[ -n "$simpid" ] && taskset -apc "$two" "$simpid" >/dev/null
+profile Com=5
+pin=$two start_app
+{
+  echo "timeout 60"
+  echo "window Quorlin - NONAME.RDF"
+  for k in 1 2 3 4 5; do
+    echo "command 105"
+    if [ "$k" -gt 1 ]; then
+      # Whether to save the last read: No.
+      echo "window Quorlin"
+      echo "click 7"
+    fi
+    echo "window Read FT-50"
+    echo "timeout 60"
+    echo "gone Read FT-50"
+    echo "window Quorlin - NONAME.RDF*"
+  done
+  echo "command 7"
+  echo "window Save Radio File"
+  echo "settext 1148 busy.rdf"
+  echo "click 1"
+  echo "gone Save Radio File"
+  echo "window Quorlin - busy.rdf"
+} | drive busy >/dev/null || true
+stop_sim
+for p in "${busypids[@]}"; do kill "$p" 2>/dev/null || true; done
+wait "${busypids[@]}" 2>/dev/null || true
+sent=$(grep -c '^sent' "$work/sim.out" || true)
+[ "$sent" -ge 5 ] || fail "busy: $sent of 5 reads went through: $(grep -v '^/dev' "$work/sim.out" | tr '\n' ' ')"
+if [ ! -f "$files/busy.rdf" ] || ! same_image "$files/busy.rdf" "$work/radio.rdf"; then
+  fail "busy: busy.rdf does not hold the radio's image"
+fi
+stop_app "Quorlin - busy.rdf"
 
 # ---------------------------------------------------------------- 4. write
 echo "== send the file to the radio"

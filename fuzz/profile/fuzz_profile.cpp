@@ -133,7 +133,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       FUZZ_CHECK(r == PortOpenResult::Ok && !device.empty() && driver.opened == device);
     } else {
       FUZZ_CHECK(messages.shown == shownBefore + 1);
-      FUZZ_CHECK(messages.last.rfind("COM" + std::to_string(settings.ComPort) + ": ", 0) == 0);
+      // A device that is not there is named; any other failure names the port.
+      const bool named = r == PortOpenResult::NoSuchDevice && !device.empty() &&
+                         messages.last.rfind("No such port: " + device + "\n", 0) == 0;
+      FUZZ_CHECK(named || messages.last.rfind("COM" + std::to_string(settings.ComPort) + ": ", 0) == 0);
     }
   }
   ClosePort(ps);

@@ -61,12 +61,15 @@ PortList BuildPortList(const std::vector<PortInfo>& present, int chosenPort, con
   PortList list;
   list.label[0] = "None";
 #ifdef _WIN32
-  (void)present;
+  // Item n is COMn, there or not; the ports there say what they are.
   (void)chosenDevice;
   (void)chosenPort;
   for (int n = 1; n < PORT_ITEMS; ++n) {
     list.device[n] = PortNumberName(n);
     list.label[n] = PortNumberName(n);
+    const auto it = std::find_if(present.begin(), present.end(),
+                                 [&](const PortInfo& p) { return p.device == list.device[n]; });
+    if (it != present.end()) list.label[n] += "  " + (it->description.empty() ? Tr("(present)") : it->description);
   }
 #else
   const bool keepChosen = chosenPort >= 1 && chosenPort < PORT_ITEMS && !chosenDevice.empty();
@@ -132,6 +135,13 @@ std::string PortOpenFailureText(const std::string& prefix, PortOpenResult r) {
   return text;
 }
 
+std::string MissingPortText(const std::string& device, const std::vector<PortInfo>& present) {
+  std::string text = Tr("No such port: ") + device;
+  text += present.empty() ? Tr("\nNo serial port is present.") : Tr("\nThe serial ports present:");
+  for (const PortInfo& p : present) text += "\n  " + p.device + (p.description.empty() ? "" : "  " + p.description);
+  return text;
+}
+
 int OpenPort(PortState& ps, MessageHost& owner, const std::string& settings) {
   if (ps.bPortOpen) ClosePort(ps);
   if (ps.portOverride.empty() && ps.settings.ComPort == 0) return 0;
@@ -141,6 +151,11 @@ int OpenPort(PortState& ps, MessageHost& owner, const std::string& settings) {
   if (r != PortOpenResult::Ok) {
     const std::string prefix = ps.portOverride.empty() ? PortNumberName(ps.settings.ComPort) : ps.portOverride;
     std::string text = PortOpenFailureText(prefix, r);
+#ifndef _WIN32
+    // A device that is not there (a remembered adapter unplugged, say) is
+    // named as the system names it, with the ports the system has.
+    if (r == PortOpenResult::NoSuchDevice && !device.empty()) text = MissingPortText(device, ps.driver.ListPorts());
+#endif
     const std::string why = r == PortOpenResult::Other ? ps.driver.OpenErrorText() : std::string();
     if (!why.empty()) text += "\n" + why;
     owner.ShowMessage(text, DefaultCaption, MsgIcon::None, MsgButtons::Ok);

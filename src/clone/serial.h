@@ -105,6 +105,9 @@ std::string PortDevice(PortState& ps);
 // path instead of a number.  On POSIX a permission failure adds a line on how
 // to get access.
 std::string PortOpenFailureText(const std::string& prefix, PortOpenResult r);
+// What a device that the system does not have is called: its name, then the
+// ports present.
+std::string MissingPortText(const std::string& device, const std::vector<PortInfo>& present);
 
 // Closes an open port first.  With no port chosen returns 0 silently.  On
 // failure shows the reason through owner (OK, the platform's default caption),

@@ -148,7 +148,11 @@ void QtSerialPort::Close() {
   device_.clear();
 }
 
-bool QtSerialPort::IsOpen() const { return port_.isOpen(); }
+// A device that has gone away, while no transfer was watching it, no longer
+// counts as open, so the next transfer asks for the port; a pseudo-terminal's
+// far end closed, or the device node removed, is gone even when another
+// device has come under the same name since.
+bool QtSerialPort::IsOpen() const { return port_.isOpen() && !lineGone_ && !LineIsGone(); }
 
 void QtSerialPort::Flush(Queue queue) {
   if (!port_.isOpen()) return;
@@ -272,6 +276,7 @@ bool QtSerialPort::LineIsGone() const {
 }
 
 bool QtSerialPort::TakeError() {
+  if (!lineGone_ && LineIsGone()) LineWentAway();
   bool e = lineGone_ && !goneTaken_;
   goneTaken_ = goneTaken_ || lineGone_;
   const LineErrorCounts now = ReadLineErrorCounts(port_.isOpen() ? port_.handle() : -1);

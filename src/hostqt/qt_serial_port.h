@@ -40,7 +40,7 @@ class QtSerialPort : public QObject, public PortDriver, public CommPort {
   bool TakeError() override;
   void Drain() override;
   bool EnableNotify(bool on) override;
-  bool LineGone() const override { return lineGone_; }
+  bool LineGone() const override { return lineGone_ || LineIsGone(); }
 
   // The device open now (empty while closed).
   const std::string& Device() const { return device_; }

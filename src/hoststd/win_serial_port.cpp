@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 
 #include "radio/text.h"
 
@@ -95,11 +96,47 @@ WinSerialPort::~WinSerialPort() {
 }
 
 std::vector<PortInfo> WinSerialPort::ListPorts() {
+  // The system's register of serial ports, which each port's driver fills
+  // in (its device, such as "\Device\Serial0", and the port's name); then
+  // the DOS device names, which hold ports some drivers do not register;
+  // then, for the dialog's nine ports, the port itself (Wine knows a port
+  // mapped while it runs only by opening it).
+  std::vector<std::string> found(256);
+  HKEY key = nullptr;
+  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, "HARDWARE\\DEVICEMAP\\SERIALCOMM", 0, KEY_READ, &key) == ERROR_SUCCESS) {
+    for (DWORD i = 0;; ++i) {
+      char name[256];
+      char data[64];
+      DWORD nameLen = sizeof name;
+      DWORD dataLen = sizeof data - 1;
+      DWORD type = 0;
+      const LONG r = RegEnumValueA(key, i, name, &nameLen, nullptr, &type, reinterpret_cast<BYTE*>(data), &dataLen);
+      if (r == ERROR_NO_MORE_ITEMS) break;
+      if (r != ERROR_SUCCESS || type != REG_SZ) continue;
+      data[dataLen] = '\0';
+      const std::string port(data);
+      if (!IsPortName(port)) continue;
+      const int n = std::atoi(port.c_str() + 3);
+      if (n >= 1 && n <= 255 && found[n].empty()) found[n] = name;
+    }
+    RegCloseKey(key);
+  }
   std::vector<PortInfo> out;
   char target[512];
   for (int n = 1; n <= 255; ++n) {
     const std::string name = "COM" + std::to_string(n);
-    if (QueryDosDeviceA(name.c_str(), target, sizeof target) != 0) out.push_back({name, target});
+    if (found[n].empty() && QueryDosDeviceA(name.c_str(), target, sizeof target) != 0) found[n] = target;
+    bool opened = false;
+    if (found[n].empty() && n < PORT_ITEMS) {
+      HANDLE h = CreateFileA(FileName(name).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0,
+                             nullptr);
+      const DWORD e = h == INVALID_HANDLE_VALUE ? GetLastError() : ERROR_SUCCESS;
+      if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
+      // Held by another program is there too.
+      opened = e == ERROR_SUCCESS || e == ERROR_ACCESS_DENIED || e == ERROR_SHARING_VIOLATION;
+    }
+    // A port known only by opening it has nothing more to say.
+    if (!found[n].empty() || opened) out.push_back({name, found[n]});
   }
   return out;
 }

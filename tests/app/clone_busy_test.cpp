@@ -14,6 +14,8 @@
 #include <cstring>
 #include <thread>
 
+#include <QComboBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "app/main_window.h"
@@ -224,6 +226,85 @@ TEST(CloneBusyTest, TwentyReadsInARowSucceedWhileEveryCoreIsBusy) {
   for (const SeenBox& box : script.seen()) {
     EXPECT_TRUE(box.caption == "Read FT-50" || box.caption == "Quorlin") << box.caption << ": " << box.text;
   }
+}
+
+// The radio's device goes away while the program runs, and another appears
+// under the same name (an adapter unplugged and plugged in again): the next
+// Get data from... asks for the port, and OK on the device named on the
+// command line reads from the new radio.
+TEST(CloneBusyTest, ADeviceReplacedUnderItsNameIsAskedForThenRead) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  FT50DATA image{};
+  SetFactory(&image);
+  image.bytes()[2125] = 2;
+  auto radio = std::make_unique<RadioProcess>();
+  ASSERT_TRUE(radio->Start(image));
+  const std::string link = dir.filePath("ttyRadio").toStdString();
+  ASSERT_EQ(symlink(radio->Device().c_str(), link.c_str()), 0);
+
+  MapProfile profile;
+  QtSerialPort serial;
+  QtAppOptions o;
+  o.instanceKey = dir.path().toStdString();
+  o.moduleFile = dir.filePath("quorlin").toStdString();
+  o.portOverride = link;
+  std::unique_ptr<QtApp> qt;
+
+  // The read dialog: PTT.  The save question: No.  The port dialog: OK on
+  // the item it selects.  Any other box is a failure: closed.
+  ModalScript script;
+  std::string portItem;
+  for (int k = 0; k < 8; ++k) {
+    script.Then([&](QWidget* w) {
+      if (auto* box = qobject_cast<QMessageBox*>(w)) {
+        if (box->button(QMessageBox::No)) box->button(QMessageBox::No)->click();
+        else box->reject();
+      } else if (auto* list = w->findChild<QComboBox*>(QStringLiteral("list101"))) {
+        portItem = list->currentText().toStdString();
+        for (QPushButton* b : w->findChildren<QPushButton*>()) {
+          if (b->text() == QLatin1String("OK")) b->click();
+        }
+      } else {
+        radio->Press();
+      }
+    });
+  }
+  const auto readOnce = [&] {
+    qt->mainWindow()->Action(CM_GETDATA)->trigger();
+    const DocState& ds = qt->app().doc();
+    const bool ok = ds.bDocDirty == 1 && std::memcmp(ds.Doc.image.bytes(), image.bytes(), FT50_IMAGE_SIZE) == 0;
+    qt->app().doc().bDocDirty = 0;
+    return ok;
+  };
+  bool first = false, second = false;
+  std::size_t boxesBefore = 0;
+  o.runLoop = [&] {
+    first = readOnce();
+    boxesBefore = script.seen().size();
+    // The old radio goes (its pseudo-terminal with it), a new one comes
+    // under the same name.
+    radio = std::make_unique<RadioProcess>();
+    const bool started = radio->Start(image);
+    const std::string next = link + ".new";
+    if (started && symlink(radio->Device().c_str(), next.c_str()) == 0 && rename(next.c_str(), link.c_str()) == 0) {
+      second = readOnce();
+    }
+    qt->mainWindow()->Destroy();
+  };
+  qt = std::make_unique<QtApp>(profile, serial, SystemClock(), o);
+  QObject::connect(&serial, &QtSerialPort::notify, qt.get(), [&](unsigned bits) { qt->PortNotify(bits); });
+  qt->Run();
+
+  EXPECT_TRUE(first);
+  EXPECT_TRUE(second) << "the radio: " << radio->NextNote(500);
+  std::vector<std::string> captions;
+  for (std::size_t k = boxesBefore; k < script.seen().size(); ++k) {
+    captions.push_back(script.seen()[k].caption + ": " + script.seen()[k].text);
+  }
+  ASSERT_GE(captions.size(), 2u) << (captions.empty() ? "" : captions[0]);
+  EXPECT_EQ(captions[0].substr(0, 12), "Setup Port: ") << captions[0];
+  EXPECT_NE(portItem.find(link), std::string::npos) << portItem;
 }
 
 }  // namespace

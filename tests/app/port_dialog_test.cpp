@@ -76,7 +76,9 @@ TEST_F(PortDialogTest, ListsThePortsAndComesBackAfterAFailedOpen) {
   EXPECT_EQ(items[1], "COM1  /dev/ttyUSB0  FT232R USB UART");
   EXPECT_EQ(items[2], "COM2  /dev/ttyS0");
   EXPECT_EQ(script.seen()[1].caption, "Error");
-  EXPECT_EQ(script.seen()[1].text, "COM1: Unsupported device.");
+  // The device is named as the system names it, with the ports present.
+  EXPECT_EQ(script.seen()[1].text,
+            "No such port: /dev/ttyUSB0\nThe serial ports present:\n  /dev/ttyUSB0  FT232R USB UART\n  /dev/ttyS0");
   EXPECT_EQ(script.seen()[2].caption, "Setup Port");
   // Nothing changed, so nothing was stored.
   EXPECT_EQ(profile.entries.count("Com"), 0u);

@@ -57,7 +57,9 @@ TEST_F(PortTest, OpenFailureShowsTheReasonWithThePortNumber) {
   const Case cases[] = {
       {PortOpenResult::InUse, "COM2: Device in use."},
       {PortOpenResult::AlreadyOpen, "COM2: Device already open."},
+#ifdef _WIN32
       {PortOpenResult::NoSuchDevice, "COM2: Unsupported device."},
+#endif
       // Only a failure of no described kind adds the system's words.
       {PortOpenResult::Other, "COM2: Cannot open port.\nThe parameter is incorrect."},
   };
@@ -115,11 +117,34 @@ TEST_F(PortTest, DeviceFromTheCommandLineNeedsNoNumberAndNamesItselfInMessages) 
   driver.answers["/dev/pts/9"] = PortOpenResult::NoSuchDevice;
   EXPECT_EQ(OpenPort(ps, host, CLONE_LINE_SETTINGS), 0);
   ASSERT_EQ(host.shown.size(), 1u);
+#ifdef _WIN32
   EXPECT_EQ(host.shown[0].text, "/dev/pts/9: Unsupported device.");
+#else
+  EXPECT_EQ(host.shown[0].text.rfind("No such port: /dev/pts/9\n", 0), 0u) << host.shown[0].text;
+#endif
   driver.answers.clear();
   EXPECT_EQ(OpenPort(ps, host, CLONE_LINE_SETTINGS), 1);
   EXPECT_EQ(driver.open, "/dev/pts/9");
 }
+
+#ifndef _WIN32
+// A remembered adapter that is not plugged in: the device is named as the
+// system names it, with the ports there are.
+TEST_F(PortTest, RememberedDeviceThatHasGoneIsNamedWithThePortsPresent) {
+  settings.ComPort = 1;
+  settings.ComDevice = "/dev/ttyUSB3";
+  driver.answers["/dev/ttyUSB3"] = PortOpenResult::NoSuchDevice;
+  EXPECT_EQ(OpenPort(ps, host, CLONE_LINE_SETTINGS), 0);
+  driver.present.clear();
+  EXPECT_EQ(OpenPort(ps, host, CLONE_LINE_SETTINGS), 0);
+  ASSERT_EQ(host.shown.size(), 2u);
+  EXPECT_EQ(host.shown[0].text,
+            "No such port: /dev/ttyUSB3\nThe serial ports present:\n  /dev/ttyUSB0  FT232R USB UART\n"
+            "  /dev/ttyUSB1\n  /dev/ttyS0  16550A");
+  EXPECT_EQ(host.shown[1].text, "No such port: /dev/ttyUSB3\nNo serial port is present.");
+  EXPECT_EQ(ps.bPortOpen, 0);
+}
+#endif
 
 // An adapter pulled out while the port is open: the port no longer counts as
 // open, so the next clone command asks for a port instead of failing.

@@ -71,11 +71,13 @@ TEST(WinSerialPort, ClosedPortFailsHarmlessly) {
 }
 
 TEST(WindowsPortList, ItemNIsComN) {
-  const PortList list = BuildPortList({{"COM3", "\\Device\\Serial2"}}, 0, "");
+  const PortList list = BuildPortList({{"COM3", "\\Device\\Serial2"}, {"COM5", ""}}, 0, "");
   EXPECT_EQ(list.label[0], "None");
   for (int n = 1; n < PORT_ITEMS; ++n) {
     EXPECT_EQ(list.device[n], "COM" + std::to_string(n));
-    EXPECT_EQ(list.label[n], "COM" + std::to_string(n));
+    // The port there names its device.
+    const std::string says = n == 3 ? "  \\Device\\Serial2" : n == 5 ? "  (present)" : "";
+    EXPECT_EQ(list.label[n], "COM" + std::to_string(n) + says);
   }
   Settings settings;
   MapProfile profile;
