@@ -35,7 +35,7 @@ std::string Trim(std::string_view s);
 bool SameWord(std::string_view a, std::string_view b);
 // UTF-8 to code points; a byte that starts no valid sequence is U+FFFD.
 inline std::u32string DecodeUtf8(std::string_view s) { return Utf8CharsStrict(s); }
-void AppendUtf8(std::string& out, char32_t cp);
+inline void AppendUtf8(std::string& out, char32_t cp) { AppendUtf8Char(out, cp); }
 // A value from the file as a report shows it: control characters as "?",
 // at most 40 characters.
 std::string Shown(std::string_view s);

@@ -288,6 +288,18 @@ WriteResult WriteInto(const void* data, std::size_t size, const fs::path& target
   return written && flushed && closed ? WriteResult::Ok : WriteResult::WriteError;
 }
 
+// The file a write of path goes to: saving through a symbolic link updates
+// the file it points to and keeps the link.
+fs::path WriteTarget(const std::string& path) {
+  fs::path target = FsPath(path);
+  std::error_code ec;
+  if (fs::is_symlink(target, ec)) {
+    fs::path resolved = fs::weakly_canonical(target, ec);
+    if (!ec) target = resolved;
+  }
+  return target;
+}
+
 }  // namespace
 
 WriteResult WriteFileBytes(const void* data, std::size_t size, const std::string& path, std::error_code* why) {
@@ -295,13 +307,7 @@ WriteResult WriteFileBytes(const void* data, std::size_t size, const std::string
   std::error_code& reason = why != nullptr ? *why : ignored;
   reason.clear();
   std::error_code ec;
-  fs::path target = FsPath(path);
-  // Saving through a symbolic link updates the file it points to and keeps
-  // the link.
-  if (fs::is_symlink(target, ec)) {
-    fs::path resolved = fs::weakly_canonical(target, ec);
-    if (!ec) target = resolved;
-  }
+  const fs::path target = WriteTarget(path);
   const fs::file_status st = fs::status(target, ec);
   if (!ec && fs::exists(st) && !fs::is_regular_file(st) && !fs::is_directory(st)) {
     return WriteInto(data, size, target, reason);
@@ -346,11 +352,7 @@ WriteResult CheckFileWritable(const std::string& path, std::error_code* why) {
   std::error_code& reason = why != nullptr ? *why : ignored;
   reason.clear();
   std::error_code ec;
-  fs::path target = FsPath(path);
-  if (fs::is_symlink(target, ec)) {
-    fs::path resolved = fs::weakly_canonical(target, ec);
-    if (!ec) target = resolved;
-  }
+  const fs::path target = WriteTarget(path);
   const fs::file_status st = fs::status(target, ec);
   if (fs::is_directory(st)) {
     reason = std::make_error_code(std::errc::is_a_directory);

@@ -4,24 +4,6 @@
 
 namespace {
 
-void AppendCodePoint(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out.push_back(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else if (cp < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  }
-}
-
 // The character at s[k] and its length in bytes; U+FFFD and 1 for a byte
 // that begins none (a stray continuation byte, a cut or overlong sequence,
 // a value past U+10FFFF).  A surrogate's three bytes stand for that unit.
@@ -75,11 +57,11 @@ std::string PathFromUtf16(std::u16string_view path) {
   for (std::size_t k = 0; k < path.size(); ++k) {
     const char32_t u = path[k];
     if (u >= 0xD800 && u <= 0xDBFF && k + 1 < path.size() && path[k + 1] >= 0xDC00 && path[k + 1] <= 0xDFFF) {
-      AppendCodePoint(out, 0x10000 + ((u - 0xD800) << 10) + (path[k + 1] - 0xDC00));
+      AppendUtf8Char(out, 0x10000 + ((u - 0xD800) << 10) + (path[k + 1] - 0xDC00));
       ++k;
     } else {
       // A lone half of a pair is kept as its own number.
-      AppendCodePoint(out, u);
+      AppendUtf8Char(out, u);
     }
   }
   return out;
