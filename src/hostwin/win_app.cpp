@@ -134,7 +134,13 @@ bool WinApp::CreateMainWindow() {
                           WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN, CW_USEDEFAULT, 0, 0, 0,
                           nullptr, nullptr, instance_, this);
   if (!main_) return false;
-  if (!GetMenu(main_)) SetMenu(main_, BuildMainMenu());
+  // The class's menu comes from the resources, in English.
+  if (GetMenu(main_)) {
+    TranslateMenu(GetMenu(main_));
+    DrawMenuBar(main_);
+  } else {
+    SetMenu(main_, BuildMainMenu());
+  }
   ShowMenuKeys(GetMenu(main_));
   HWND window = main_;
   serial_.SetNoticeHandler([window] { PostMessageW(window, WM_APP_PORTNOTICE, 0, 0); });

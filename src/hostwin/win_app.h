@@ -140,6 +140,10 @@ class WinApp : public AppHost, public CloneHost {
 // whose resources carry none.
 HMENU BuildMainMenu();
 
+// Every text of a menu loaded from the resources (in English) replaced by
+// its translation in the program's catalog, submenus included.
+void TranslateMenu(HMENU menu);
+
 // Each command's first key after its text in the menu bar, as menus show them.
 void ShowMenuKeys(HMENU bar);
 

@@ -167,6 +167,28 @@ void ShowRecentItems(HMENU bar, const std::vector<std::string>& menuTexts) {
   }
 }
 
+void TranslateMenu(HMENU menu) {
+  const int n = GetMenuItemCount(menu);
+  for (int k = 0; k < n; ++k) {
+    wchar_t text[256] = {};
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_FTYPE | MIIM_STRING | MIIM_SUBMENU;
+    info.dwTypeData = text;
+    info.cch = 255;
+    if (!GetMenuItemInfoW(menu, static_cast<UINT>(k), TRUE, &info)) continue;
+    if (info.hSubMenu) TranslateMenu(info.hSubMenu);
+    if ((info.fType & MFT_SEPARATOR) || text[0] == L'\0') continue;
+    const std::wstring translated = WidenText(Tr(NarrowText(text)));
+    if (translated == text) continue;
+    MENUITEMINFOW set{};
+    set.cbSize = sizeof set;
+    set.fMask = MIIM_STRING;
+    set.dwTypeData = const_cast<wchar_t*>(translated.c_str());
+    SetMenuItemInfoW(menu, static_cast<UINT>(k), TRUE, &set);
+  }
+}
+
 HMENU BuildMainMenu() {
   HMENU bar = CreateMenu();
   for (const MenuDef& def : MainMenu()) {

@@ -6,13 +6,15 @@
 #ifndef UNICODE
 #define UNICODE
 #endif
-#include <windows.h>
+#include "hostwin/win32.h"
 
 #include <string>
 #include <vector>
 
 #include "forms/menu.h"
 #include "hostwin/resources/ids.h"
+#include "radio/catalog.h"
+#include "hostwin/win_app.h"
 #include "hostwin/win_text.h"
 
 namespace {
@@ -42,12 +44,12 @@ void CompareMenu(HMENU menu, const std::vector<MenuEntry>& entries, const std::s
         EXPECT_TRUE(info.fType & MFT_SEPARATOR) << where;
         break;
       case MenuEntry::Submenu:
-        EXPECT_EQ(text, e.text) << where;
+        EXPECT_EQ(text, Tr(e.text)) << where;
         ASSERT_TRUE(info.hSubMenu) << where;
         CompareMenu(info.hSubMenu, e.children, where);
         break;
       case MenuEntry::Item:
-        EXPECT_EQ(text, e.text) << where;
+        EXPECT_EQ(text, Tr(e.text)) << where;
         EXPECT_EQ(info.wID, static_cast<UINT>(e.id)) << where;
         EXPECT_FALSE(info.hSubMenu) << where;
         EXPECT_EQ(static_cast<bool>(info.fState & MFS_GRAYED), !e.built) << where;
@@ -56,14 +58,16 @@ void CompareMenu(HMENU menu, const std::vector<MenuEntry>& entries, const std::s
   }
 }
 
+// In the language of the run, once translated as the main window does.
 TEST(ResourceMenu, IsTheFormsMenuTable) {
   HMENU bar = LoadMenuW(GetModuleHandleW(nullptr), L"MainMenu");
   ASSERT_TRUE(bar);
+  TranslateMenu(bar);
   const std::vector<MenuDef>& defs = MainMenu();
   ASSERT_EQ(GetMenuItemCount(bar), static_cast<int>(defs.size()));
   for (size_t k = 0; k < defs.size(); ++k) {
     MENUITEMINFOW info;
-    EXPECT_EQ(MenuText(bar, static_cast<UINT>(k), info), defs[k].title);
+    EXPECT_EQ(MenuText(bar, static_cast<UINT>(k), info), Tr(defs[k].title));
     EXPECT_EQ(static_cast<bool>(info.fType & MFT_RIGHTJUSTIFY), defs[k].rightAligned) << defs[k].title;
     ASSERT_TRUE(info.hSubMenu) << defs[k].title;
     CompareMenu(info.hSubMenu, defs[k].entries, defs[k].title);
