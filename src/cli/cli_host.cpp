@@ -38,11 +38,37 @@ struct Choice {
   MsgAnswer answer;
 };
 
+// The letters a prompt offers, in order: "[j]a/[n]ein" gives "jn".
+std::string OfferedKeys(const std::string& prompt) {
+  std::string keys;
+  for (std::size_t k = 0; k + 2 < prompt.size(); ++k) {
+    if (prompt[k] == '[' && prompt[k + 2] == ']' && std::islower(static_cast<unsigned char>(prompt[k + 1]))) {
+      keys.push_back(prompt[k + 1]);
+    }
+  }
+  return keys;
+}
+
 // Reads answers until one of the choices is typed; end of input picks the
-// last choice, which is always the cautious one.
-MsgAnswer Ask(std::FILE* out, std::FILE* in, const char* prompt, std::initializer_list<Choice> choices) {
+// last choice, which is always the cautious one.  The prompt is shown in
+// the language chosen, and the letters its translation offers answer as
+// well as the English ones (which scripts may type); a translation that
+// does not offer one letter for each choice is not used.
+MsgAnswer Ask(std::FILE* out, std::FILE* in, const char* englishPrompt, std::initializer_list<Choice> choices) {
+  std::string prompt = Tr(englishPrompt);
+  std::string keys = OfferedKeys(prompt);
+  const bool distinct = [&] {
+    for (std::size_t a = 0; a < keys.size(); ++a) {
+      if (keys.find(keys[a], a + 1) != std::string::npos) return false;
+    }
+    return true;
+  }();
+  if (keys.size() != choices.size() || !distinct) {
+    prompt = englishPrompt;
+    keys = OfferedKeys(prompt);
+  }
   for (;;) {
-    std::fputs(prompt, out);
+    std::fputs(prompt.c_str(), out);
     std::fputc(' ', out);
     std::fflush(out);
     std::string line;
@@ -56,6 +82,8 @@ MsgAnswer Ask(std::FILE* out, std::FILE* in, const char* prompt, std::initialize
     while (k < line.size() && std::isspace(static_cast<unsigned char>(line[k]))) ++k;
     if (k < line.size()) {
       const char key = static_cast<char>(std::tolower(static_cast<unsigned char>(line[k])));
+      const std::size_t offered = keys.find(key);
+      if (offered != std::string::npos) return std::data(choices)[offered].answer;
       for (const Choice& c : choices) {
         if (c.key == key) return c.answer;
       }
@@ -82,13 +110,19 @@ MsgAnswer CliMessageHost::ShowMessage(const std::string& text, const std::string
       return MsgAnswer::Ok;
     case MsgButtons::RetryCancel:
       if (!interactive_) return MsgAnswer::Cancel;
-      return Ask(out_, in_, "Retry? [r]etry/[c]ancel", {{'r', MsgAnswer::Retry}, {'c', MsgAnswer::Cancel}});
+      // TRANSLATORS: the letters in brackets answer the question: one
+      // lower-case ASCII letter in brackets for each choice, all different.
+      return Ask(out_, in_, N_("Retry? [r]etry/[c]ancel"), {{'r', MsgAnswer::Retry}, {'c', MsgAnswer::Cancel}});
     case MsgButtons::YesNo:
       if (!interactive_) return MsgAnswer::No;
-      return Ask(out_, in_, "[y]es/[n]o", {{'y', MsgAnswer::Yes}, {'n', MsgAnswer::No}});
+      // TRANSLATORS: the letters in brackets answer the question: one
+      // lower-case ASCII letter in brackets for each choice, all different.
+      return Ask(out_, in_, N_("[y]es/[n]o"), {{'y', MsgAnswer::Yes}, {'n', MsgAnswer::No}});
     case MsgButtons::YesNoCancel:
       if (!interactive_) return MsgAnswer::Cancel;
-      return Ask(out_, in_, "[y]es/[n]o/[c]ancel",
+      // TRANSLATORS: the letters in brackets answer the question: one
+      // lower-case ASCII letter in brackets for each choice, all different.
+      return Ask(out_, in_, N_("[y]es/[n]o/[c]ancel"),
                  {{'y', MsgAnswer::Yes}, {'n', MsgAnswer::No}, {'c', MsgAnswer::Cancel}});
   }
   return MsgAnswer::Cancel;

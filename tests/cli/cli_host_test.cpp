@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cli/cli_host.h"
+#include "radio/catalog.h"
 
 namespace {
 
@@ -60,6 +61,31 @@ TEST(CliHost, AnswersAndPrompts) {
         << c.what;
     EXPECT_EQ(s.Output(), "quorlin-cli: COM1: Device in use.\n" + c.output) << c.what;
   }
+}
+
+// In another language the prompt is the translation's, and its letters
+// answer as the English ones still do.
+TEST(CliHost, PromptsInTheLanguageChosen) {
+  MoCatalog german;
+  ASSERT_TRUE(german.LoadFile(std::string(QUORLIN_TEST_BIN) + "/../share/locale/de/LC_MESSAGES/quorlin.mo"));
+  SetCatalog(std::move(german));
+  const std::string prompt = std::string(Tr("[y]es/[n]o/[c]ancel")) + " ";
+  struct Case {
+    std::string input;
+    MsgAnswer answer;
+  };
+  const Case cases[] = {{"j\n", MsgAnswer::Yes}, {"Nein\n", MsgAnswer::No}, {"a\n", MsgAnswer::Cancel},
+                        {"y\n", MsgAnswer::Yes}, {"c\n", MsgAnswer::Cancel}};
+  for (const Case& c : cases) {
+    Streams s(c.input);
+    CliMessageHost host(s.out, s.in, true);
+    EXPECT_EQ(host.ShowMessage("x.rdf has been changed.", "Quorlin", MsgIcon::Question, MsgButtons::YesNoCancel),
+              c.answer)
+        << c.input;
+    EXPECT_EQ(s.Output(), "x.rdf has been changed.\n" + prompt) << c.input;
+  }
+  EXPECT_EQ(prompt, "[j]a/[n]ein/[a]bbrechen ");
+  SetCatalog(MoCatalog());
 }
 
 }  // namespace
