@@ -164,8 +164,8 @@ void BuildEditMemory(QtFormDialog& dlg) {
   auto* freqGrid = new QGridLayout(freq);
   QLineEdit* rx = Edit(dlg, IDC_EM_RECEIVE, 9);
   QLineEdit* tx = Edit(dlg, IDC_EM_TRANSMIT, 9);
-  freqGrid->addWidget(Label("Receive", rx, freq), 0, 0);
-  freqGrid->addWidget(Label("Transmit", tx, freq), 0, 1);
+  freqGrid->addWidget(Label("&Receive", rx, freq), 0, 0);
+  freqGrid->addWidget(Label("&Transmit", tx, freq), 0, 1);
   freqGrid->addWidget(rx, 1, 0);
   freqGrid->addWidget(tx, 1, 1);
   auto* dirs = new QHBoxLayout;
@@ -174,7 +174,7 @@ void BuildEditMemory(QtFormDialog& dlg) {
   dirs->addWidget(Check(dlg, IDC_EM_SPLIT, kEmSplitText));
   freqGrid->addLayout(dirs, 2, 0, 1, 2);
 
-  QGroupBox* rxMode = Group(N_("Receive Mode"), &dlg);
+  QGroupBox* rxMode = Group(N_("Recei&ve Mode"), &dlg);
   dlg.Bind(IDC_EM_RXMODEGROUP, rxMode);
   auto* rxModeBox = new QVBoxLayout(rxMode);
   QComboBox* rxModeList = DropDown(dlg, IDC_EM_RXMODE, 12);
@@ -186,12 +186,12 @@ void BuildEditMemory(QtFormDialog& dlg) {
   QComboBox* toneMode = DropDown(dlg, IDC_EM_TONEMODE, 18);
   QComboBox* ctcss = DropDown(dlg, IDC_EM_CTCSS, 5);
   QComboBox* dcs = DropDown(dlg, IDC_EM_DCS, 4);
-  toneGrid->addWidget(Label(N_("Mode"), toneMode, tone), 0, 0, 1, 2);
+  toneGrid->addWidget(Label(N_("M&ode"), toneMode, tone), 0, 0, 1, 2);
   // Two boxes are labelled "Mode"; each is named with its group.
   toneMode->setAccessibleName(QStringLiteral("Tone Squelch Mode"));
   toneGrid->addWidget(toneMode, 1, 0, 1, 2);
-  toneGrid->addWidget(Label("CTCSS Tone", ctcss, tone), 2, 0);
-  toneGrid->addWidget(Label(N_("DCS Tone"), dcs, tone), 2, 1);
+  toneGrid->addWidget(Label("&CTCSS Tone", ctcss, tone), 2, 0);
+  toneGrid->addWidget(Label(N_("&DCS Tone"), dcs, tone), 2, 1);
   toneGrid->addWidget(ctcss, 3, 0);
   toneGrid->addWidget(dcs, 3, 1);
 
@@ -199,10 +199,10 @@ void BuildEditMemory(QtFormDialog& dlg) {
   auto* powerBox = new QVBoxLayout(power);
   powerBox->addWidget(Check(dlg, IDC_EM_HIGH, kEmHighText));
   QComboBox* low = DropDown(dlg, IDC_EM_LOWPOWER, 9);
-  powerBox->addWidget(Label(N_("Low Power"), low, power));
+  powerBox->addWidget(Label(N_("&Low Power"), low, power));
   powerBox->addWidget(low);
 
-  QGroupBox* shiftGroup = Group(N_(" TX Shift "), &dlg);
+  QGroupBox* shiftGroup = Group(N_(" TX S&hift "), &dlg);
   dlg.Bind(IDC_EM_SHIFTGROUP, shiftGroup);
   auto* shiftBox = new QVBoxLayout(shiftGroup);
   auto* shift = new QComboBox(&dlg);
@@ -217,13 +217,13 @@ void BuildEditMemory(QtFormDialog& dlg) {
   dlg.Bind(IDC_EM_SHIFT, shift);
   shiftBox->addWidget(shift);
 
-  QGroupBox* stepGroup = Group(N_(" Step Size "), &dlg);
+  QGroupBox* stepGroup = Group(N_(" Ste&p Size "), &dlg);
   auto* stepBox = new QVBoxLayout(stepGroup);
   QComboBox* step = DropDown(dlg, IDC_EM_STEP, 9);
   NameAfterGroup(step, " Step Size ");
   stepBox->addWidget(step);
 
-  QGroupBox* alphaGroup = Group(N_(" Alpha Display "), &dlg);
+  QGroupBox* alphaGroup = Group(N_(" &Alpha Display "), &dlg);
   dlg.Bind(IDC_EM_ALPHAGROUP, alphaGroup);
   auto* alphaBox = new QVBoxLayout(alphaGroup);
   QLineEdit* alpha = Edit(dlg, IDC_EM_ALPHA, 5);
@@ -236,10 +236,10 @@ void BuildEditMemory(QtFormDialog& dlg) {
   auto* pagingBox = new QVBoxLayout(paging);
   QComboBox* pagingMode = DropDown(dlg, IDC_EM_PAGING, 11);
   QComboBox* codeMem = DropDown(dlg, IDC_EM_CODEMEM, 9);
-  pagingBox->addWidget(Label(N_("Mode"), pagingMode, paging));
+  pagingBox->addWidget(Label(N_("Mod&e"), pagingMode, paging));
   pagingMode->setAccessibleName(ToQt(Tr("Paging Mode")));
   pagingBox->addWidget(pagingMode);
-  pagingBox->addWidget(Label(N_("Code Memory"), codeMem, paging));
+  pagingBox->addWidget(Label(N_("Code &Memory"), codeMem, paging));
   pagingBox->addWidget(codeMem);
 
   QGroupBox* options = Group(N_(" Options "), &dlg);
@@ -247,7 +247,7 @@ void BuildEditMemory(QtFormDialog& dlg) {
   optionsBox->addWidget(Check(dlg, IDC_EM_SKIP, kEmSkipText));
   optionsBox->addWidget(Check(dlg, IDC_EM_MASK, kEmMaskText));
 
-  QGroupBox* commentGroup = Group(N_(" Comment "), &dlg);
+  QGroupBox* commentGroup = Group(N_(" Comme&nt "), &dlg);
   dlg.Bind(IDC_EM_COMMENTGROUP, commentGroup);
   auto* commentBox = new QVBoxLayout(commentGroup);
   QLineEdit* comment = Edit(dlg, IDC_EM_COMMENT, 24);

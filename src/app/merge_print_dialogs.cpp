@@ -43,15 +43,15 @@ void BuildMergeMem(QtFormDialog& dlg) {
   auto* available = new QLabel(from);
   auto* selected = new QLabel(from);
   auto* key = new QLineEdit(from);
-  auto* useKey = new QCheckBox(QStringLiteral("Use Key"), from);
-  auto* hamOnly = new QCheckBox(QStringLiteral("Only ham frequencies"), from);
+  auto* useKey = new QCheckBox(QStringLiteral("&Use Key"), from);
+  auto* hamOnly = new QCheckBox(QStringLiteral("Only &ham frequencies"), from);
   for (QLabel* count : {available, selected}) count->setTextInteractionFlags(Qt::TextSelectableByKeyboard);
   available->setAccessibleName(ToQt(Tr("Available memories")));
   selected->setAccessibleName(ToQt(Tr("Selected memories")));
   fromForm->addRow(radioType);
   fromForm->addRow(Named("Available memories:", available, from), available);
   fromForm->addRow(Named("Selected:", selected, from), selected);
-  fromForm->addRow(Named(N_("Comment key"), key, from), key);
+  fromForm->addRow(Named(N_("Comment &key"), key, from), key);
   fromForm->addRow(useKey);
   fromForm->addRow(hamOnly);
   top->addWidget(from);
@@ -59,8 +59,8 @@ void BuildMergeMem(QtFormDialog& dlg) {
   auto* to = new QGroupBox(QStringLiteral(" Merge To "), &dlg);
   auto* toForm = new QFormLayout(to);
   auto* start = new QLineEdit(to);
-  auto* overwrite = new QCheckBox(QStringLiteral("Overwrite existing memories"), to);
-  toForm->addRow(Named(N_("Starting memory channel"), start, to), start);
+  auto* overwrite = new QCheckBox(QStringLiteral("&Overwrite existing memories"), to);
+  toForm->addRow(Named(N_("&Starting memory channel"), start, to), start);
   toForm->addRow(overwrite);
   top->addWidget(to);
 

@@ -66,10 +66,10 @@ void BuildPageOptions(QtFormDialog& dlg) {
     const char* label;
     int id;
   };
-  const Row rows[] = {{"Page Speed", IDC_PAGE_SPEED},
-                      {"Page Delay", IDC_PAGE_DELAY},
-                      {"Answer back mode", IDC_PAGE_ANSWERBACK},
-                      {"Page Beep", IDC_PAGE_BEEP}};
+  const Row rows[] = {{"Page &Speed", IDC_PAGE_SPEED},
+                      {"Page &Delay", IDC_PAGE_DELAY},
+                      {"&Answer back mode", IDC_PAGE_ANSWERBACK},
+                      {"Page &Beep", IDC_PAGE_BEEP}};
   int r = 0;
   for (const Row& row : rows) {
     QLabel* l = Label(row.label, nullptr, page);
@@ -86,7 +86,7 @@ void BuildPageOptions(QtFormDialog& dlg) {
   auto* cwGrid = new QGridLayout(cw);
   QCheckBox* active = Check(dlg, IDC_PAGE_CWACTIVE, kPageActiveText);
   active->setParent(cw);
-  QLabel* callLabel = Label(N_("Callsign"), nullptr, cw);
+  QLabel* callLabel = Label(N_("&Callsign"), nullptr, cw);
   QLineEdit* call = UpperCaseEdit(dlg, IDC_PAGE_CALLSIGN, FT50_CWID_LEN);
   call->setParent(cw);
   callLabel->setBuddy(call);
@@ -111,7 +111,7 @@ void BuildPageCodes(QtFormDialog& dlg) {
   auto* top = new QVBoxLayout(&dlg);
 
   auto* personal = new QHBoxLayout;
-  QLabel* pLabel = Label(N_("Personal ID (P)"), nullptr, &dlg);
+  QLabel* pLabel = Label(N_("Personal ID (&P)"), nullptr, &dlg);
   QLineEdit* p = Edit(dlg, IDC_CODE_PERSONAL, 6);
   pLabel->setBuddy(p);
   personal->addWidget(pLabel);
@@ -134,7 +134,7 @@ void BuildPageCodes(QtFormDialog& dlg) {
   grid->setColumnMinimumWidth(3, 16);
   for (int r = 0; r < CODE_ROWS; ++r) {
     const QString n = QString::number(r + 1);
-    QLabel* l = new QLabel(n, &dlg);
+    QLabel* l = new QLabel(QLatin1Char('&') + n, &dlg);
     QLineEdit* e = Edit(dlg, IDC_CODE_ROW1 + r, 6);
     l->setBuddy(e);
     e->setAccessibleName(ToQt(Tr("Page Code ")) + n);
@@ -166,7 +166,7 @@ void BuildAutoDial(QtFormDialog& dlg) {
   grid->setColumnMinimumWidth(2, 16);
   for (int k = 0; k < FT50_AUTODIAL_COUNT; ++k) {
     const QString n = QString::number(k + 1);
-    QLabel* l = new QLabel(n, &dlg);
+    QLabel* l = new QLabel(QLatin1Char('&') + n, &dlg);
     QLineEdit* e = UpperCaseEdit(dlg, IDC_DIAL_NUMBER1 + k, DIAL_EDIT_CHARS);
     l->setBuddy(e);
     e->setAccessibleName(ToQt(Tr("Number ")) + n);
@@ -186,6 +186,6 @@ void BuildAutoDial(QtFormDialog& dlg) {
   top->addSpacing(4);
   top->addLayout(nine);
 
-  top->addWidget(Check(dlg, IDC_DIAL_STARPOUND, "Use * for E and # for F"));
+  top->addWidget(Check(dlg, IDC_DIAL_STARPOUND, "&Use * for E and # for F"));
   AddOkCancelHelp(dlg, top);
 }

@@ -13,7 +13,7 @@
 class DlgCreateTemplate : public TransferForm {
  public:
   static constexpr const char* kCaption = N_("Create Template");
-  static constexpr const char* kPrompt = N_("Enter filename without extension");
+  static constexpr const char* kPrompt = N_("&Enter filename without extension");
   static constexpr const char* kDefaultName = N_("Template");
 
   // Saves env.doc.EdDoc; file errors are shown through owner (the main

@@ -79,6 +79,10 @@ struct MainText {
   const char* text;
 };
 
+// The texts as the form shows them, with their mnemonics.  The menu bar's
+// letters are left to the menus, and 24 controls share the 16 letters left:
+// the last eight check boxes take digits, written after the text as in
+// "Busy LED (&5)".
 constexpr MainText kMainTexts[] = {
     {IDC_APO, "Auto Po&wer Off"},
     {IDC_TOT, "&Time Out Timer"},
@@ -96,6 +100,14 @@ constexpr MainText kMainTexts[] = {
     {IDC_TXSAVER, "T&X Battery saver"},
     {IDC_RPTTRACK, "Repeater &Input Tracking"},
     {IDC_GENCOV, "&General coverage receive"},
+    {IDC_ARTSFAST, "ARTS fast poll (&1)"},
+    {IDC_AUTORXMODE, "Auto Receive Mode (&2)"},
+    {IDC_ARS, "Auto repeater shift (&3)"},
+    {IDC_BCLO, "Busy chan lockout (&4)"},
+    {IDC_BUSYLED, "Busy LED (&5)"},
+    {IDC_REVHMRV, "Reverse primary on Hm/Rv (&6)"},
+    {IDC_MONTCALL, "Mon/T.Call is Monitor (&7)"},
+    {IDC_MEMONLY, "Memory only mode (&8)"},
 };
 
 }  // namespace

@@ -22,7 +22,7 @@ class DlgReviewWrite : public Form {
 
   static constexpr const char* kCaption = N_("Review Write");
   static constexpr const char* kChangesLabel = N_("&Changes:");
-  static constexpr const char* kDontShow = N_("Don't show again");
+  static constexpr const char* kDontShow = N_("&Don't show again");
   static constexpr const char* kContinue = N_("Continue");
   static constexpr const char* kCancel = N_("Cancel");
   static constexpr const char* kHelp = N_("Help");

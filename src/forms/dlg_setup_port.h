@@ -32,7 +32,7 @@ struct PortFinding {
 class DlgSetupPort : public Form {
  public:
   static constexpr const char* kCaption = N_("Setup Port");
-  static constexpr const char* kListLabel = N_("Serial Port");
+  static constexpr const char* kListLabel = N_("&Serial Port");
   static constexpr int IDC_PORTLIST = 101;
   static constexpr int IDC_FIND = 102;
   static constexpr int IDC_FIND_STATUS = 103;

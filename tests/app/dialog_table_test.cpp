@@ -17,8 +17,11 @@
 #include "app/main_form.h"
 #include "app/qt_form_dialog.h"
 #include "app/qt_placement.h"
+#include "app/qt_translate.h"
 #include "every_dialog.h"
+#include "forms/language.h"
 #include "forms/menu.h"
+#include "radio/catalog.h"
 
 namespace {
 
@@ -67,11 +70,25 @@ std::vector<std::string> SharedMnemonics(QWidget* root, std::map<QChar, QString>
   return out;
 }
 
-// The check boxes without a mnemonic.
-std::vector<std::string> ChecksWithoutMnemonic(QWidget* root) {
+// The check boxes, and the labels that name a box a user can reach, without
+// a mnemonic.  Left out: a check box with no text of its own (a Decode box,
+// named by its column), the label of a box that is shown only, and the
+// channel list's column heading (the list has the focus from the start).
+std::vector<std::string> ControlsWithoutMnemonic(QWidget* root) {
   std::vector<std::string> out;
-  for (QCheckBox* b : root->findChildren<QCheckBox*>()) {
-    if (MnemonicOf(b->text()).isNull()) out.push_back(b->text().toStdString());
+  for (QWidget* w : root->findChildren<QWidget*>()) {
+    QString text;
+    if (auto* b = qobject_cast<QCheckBox*>(w)) {
+      text = b->text();
+      if (text.isEmpty()) continue;
+    } else if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy()) {
+      text = l->text();
+      if (l->buddy()->focusPolicy() == Qt::NoFocus || text.startsWith(QLatin1Char('#'))) continue;
+      if (auto* e = qobject_cast<QLineEdit*>(l->buddy()); e && e->isReadOnly()) continue;
+    } else {
+      continue;
+    }
+    if (MnemonicOf(text).isNull()) out.push_back(text.toStdString());
   }
   return out;
 }
@@ -90,23 +107,32 @@ TEST(DialogTable, EveryKindIsBuiltWithNamedControls) {
   }
 }
 
+// In English and in every language a catalog was built for.
 TEST(DialogTable, EachDialogsMnemonicsAreItsOwnAndItsCheckBoxesHaveThem) {
-  const DialogKind kinds[] = {DialogKind::WriteFT50, DialogKind::PageOptions, DialogKind::EditMemory};
-  Forms forms;
-  for (DialogKind kind : kinds) {
-    std::unique_ptr<Form> form = forms.Make(kind);
-    QtFormDialog dialog(nullptr, *form);
-    FindDialogRow(kind)->build(dialog);
-    EXPECT_EQ(SharedMnemonics(&dialog), std::vector<std::string>{}) << static_cast<int>(kind);
-    EXPECT_EQ(ChecksWithoutMnemonic(&dialog), std::vector<std::string>{}) << static_cast<int>(kind);
+  const std::string program = std::string(QUORLIN_TEST_BIN) + "/quorlin";
+  for (const char* language : {"en", "de", "fr", "es", "it", "ja"}) {
+    if (UseLanguage(language, program) != language) continue;  // no catalog built
+    Forms forms;
+    for (DialogKind kind : kEveryDialog) {
+      std::unique_ptr<Form> form = forms.Make(kind);
+      QtFormDialog dialog(nullptr, *form);
+      FindDialogRow(kind)->build(dialog);
+      TranslateWidgetTexts(&dialog);
+      EXPECT_EQ(SharedMnemonics(&dialog), std::vector<std::string>{}) << language << " " << static_cast<int>(kind);
+      EXPECT_EQ(ControlsWithoutMnemonic(&dialog), std::vector<std::string>{}) << language << " " << static_cast<int>(kind);
+    }
+    // The settings form leaves Alt and the menu bar's letters to the menus.
+    std::map<QChar, QString> menuBar;
+    for (const MenuDef& menu : MainMenu()) menuBar.emplace(MnemonicOf(QString::fromUtf8(Tr(menu.title))), Tr(menu.title));
+    MainForm form;
+    EXPECT_EQ(SharedMnemonics(&form, menuBar), std::vector<std::string>{}) << language;
+    EXPECT_EQ(ControlsWithoutMnemonic(&form), std::vector<std::string>{}) << language;
+    if (std::string(language) == "en") {
+      EXPECT_EQ(MnemonicOf(qobject_cast<QCheckBox*>(form.view().Widget(IDC_KEYBEEP))->text()), QLatin1Char('Y'));
+      EXPECT_EQ(qobject_cast<QCheckBox*>(form.view().Widget(IDC_BUSYLED))->text().toStdString(), "Busy LED (&5)");
+    }
   }
-  // The settings form leaves Alt and the menu bar's letters to the menus.
-  std::map<QChar, QString> menuBar;
-  for (const MenuDef& menu : MainMenu()) menuBar.emplace(MnemonicOf(QString::fromLatin1(menu.title)), menu.title);
-  MainForm form;
-  EXPECT_EQ(SharedMnemonics(&form, menuBar), std::vector<std::string>{});
-  EXPECT_EQ(MnemonicOf(qobject_cast<QCheckBox*>(form.view().Widget(IDC_KEYBEEP))->text()), QLatin1Char('Y'));
-  EXPECT_EQ(ChecksWithoutMnemonic(&form).size(), 8u);  // too few letters left for them
+  UseLanguage("en", {});
 }
 
 TEST(DialogTable, TheSettingsFormReadsItsListsByTheirLabels) {

@@ -82,8 +82,8 @@ TEST_F(MergePrintGuiTest, MergeFromAFileThroughTheDialog) {
     shown["radio"] = w->findChildren<QLabel*>().front()->text().toStdString();
     auto* available = qobject_cast<QLabel*>(Named(w, "Available memories:"));
     auto* selected = qobject_cast<QLabel*>(Named(w, "Selected:"));
-    auto* key = qobject_cast<QLineEdit*>(Named(w, "Comment key"));
-    auto* start = qobject_cast<QLineEdit*>(Named(w, "Starting memory channel"));
+    auto* key = qobject_cast<QLineEdit*>(Named(w, "Comment &key"));
+    auto* start = qobject_cast<QLineEdit*>(Named(w, "&Starting memory channel"));
     ASSERT_TRUE(available && selected && key && start);
     shown["available"] = available->text().toStdString();
     shown["start"] = start->text().toStdString();
@@ -94,7 +94,7 @@ TEST_F(MergePrintGuiTest, MergeFromAFileThroughTheDialog) {
     key->setFocus();
     QTest::keyClicks(key, "rpt");
     for (QCheckBox* c : w->findChildren<QCheckBox*>()) {
-      if (c->text() == QLatin1String("Use Key")) c->click();
+      if (c->text() == QLatin1String("&Use Key")) c->click();
     }
     shown["selected"] = selected->text().toStdString();
     // OK with an illegal start: the box (answered below) leaves the dialog

@@ -96,11 +96,11 @@ TEST_F(PagingDialogsTest, PagingOptionsLabelsItsBoxesTypesCapitalsAndStoresRepea
   Run(CM_PAGEOPTIONS);
   ASSERT_EQ(script.seen().size(), 1u);
   EXPECT_EQ(script.seen()[0].caption, "FT-50 Paging Options");
-  EXPECT_EQ(labels, (std::map<std::string, std::string>{{"list105", "Page Speed"},
-                                                         {"list106", "Page Delay"},
-                                                         {"list104", "Answer back mode"},
-                                                         {"list103", "Page Beep"},
-                                                         {"edit102", "Callsign"}}));
+  EXPECT_EQ(labels, (std::map<std::string, std::string>{{"list105", "Page &Speed"},
+                                                         {"list106", "Page &Delay"},
+                                                         {"list104", "&Answer back mode"},
+                                                         {"list103", "Page &Beep"},
+                                                         {"edit102", "&Callsign"}}));
   EXPECT_FALSE(ringerEnabled);
   EXPECT_EQ(shown, "DL/W1AWX");  // capitals as typed; the identifier sends no comma
   const FT50DATAFILE& doc = qt->app().doc().Doc;
@@ -144,7 +144,7 @@ TEST_F(PagingDialogsTest, PageCodesRowsAreNamedAndTabbedInOrderAndARefusedRowIsS
   EXPECT_EQ(script.seen()[1].caption, "Input Error");
   EXPECT_EQ(script.seen()[1].text, "Code Memory must be three digits");
   EXPECT_EQ(focusAfterBox, "edit203");
-  EXPECT_EQ(tabNames, (std::vector<std::string>{"Personal ID (P)", "Page Code 1", "Decode 1", "Page Code 2",
+  EXPECT_EQ(tabNames, (std::vector<std::string>{"Personal ID (&P)", "Page Code 1", "Decode 1", "Page Code 2",
                                                 "Decode 2", "Page Code 3", "Decode 3", "Page Code 4", "Decode 4",
                                                 "Page Code 5", "Decode 5", "Page Code 6", "Decode 6", "OK",
                                                 "Cancel", "Help"}));

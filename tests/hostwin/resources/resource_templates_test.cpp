@@ -466,6 +466,16 @@ TEST_P(Template, WorksFromTheKeyboardAndNamesItsControls) {
     const bool prefixed = ClassOf(w) == "button" || (ClassOf(w) == "static" && !(StyleOf(w) & SS_NOPREFIX));
     if (!prefixed) continue;
     const std::wstring t = Wide(TextOf(w));
+    // Every check box with a text, and every label of a box the user can
+    // reach with Tab, has a mnemonic of its own.
+    const UINT type = StyleOf(w) & BS_TYPEMASK;
+    const bool check = ClassOf(w) == "button" && (type == BS_AUTOCHECKBOX || type == BS_CHECKBOX ||
+                                                  type == BS_AUTO3STATE || type == BS_3STATE);
+    const bool labelOfBox = ClassOf(w) == "static" && i + 1 < kids.size() && TakesInput(kids[i + 1]) &&
+                            (StyleOf(kids[i + 1]) & WS_TABSTOP);
+    if ((check || labelOfBox) && !t.empty()) {
+      EXPECT_NE(t.find(L'&'), std::wstring::npos) << what << " has no mnemonic";
+    }
     for (size_t k = 0; k + 1 < t.size(); ++k) {
       if (t[k] != L'&') continue;
       if (t[k + 1] == L'&') {

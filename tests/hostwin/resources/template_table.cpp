@@ -101,7 +101,7 @@ std::vector<TemplateSpec> Build() {
     dial.controls.push_back(Ctl(IDC_DIAL_NUMBER1 + k, K::Edit, {}, "0-888-888-8888888"));
   }
   dial.controls.push_back(Ctl(IDC_DIAL_NUMBER9, K::Edit, {}, "88888888888888888888888888888888", false));
-  dial.controls.push_back(Ctl(IDC_DIAL_STARPOUND, K::Check, "Use * for E and # for F"));
+  dial.controls.push_back(Ctl(IDC_DIAL_STARPOUND, K::Check, "&Use * for E and # for F"));
   all.push_back(With(dial, OkCancelHelp()));
 
   using R = DlgReviewWrite;
@@ -175,10 +175,10 @@ std::vector<TemplateSpec> Build() {
                        Ctl(M::IDC_MERGE_AVAILABLE, K::Static, {}, "65535"),
                        Ctl(M::IDC_MERGE_SELECTED, K::Static, {}, "65535"),
                        Ctl(M::IDC_MERGE_KEY, K::Edit, {}, "repeater"),
-                       Ctl(M::IDC_MERGE_USEKEY, K::Check, "Use Key"),
-                       Ctl(M::IDC_MERGE_HAMONLY, K::Check, "Only ham frequencies"),
+                       Ctl(M::IDC_MERGE_USEKEY, K::Check, "&Use Key"),
+                       Ctl(M::IDC_MERGE_HAMONLY, K::Check, "Only &ham frequencies"),
                        Ctl(M::IDC_MERGE_START, K::Edit, {}, "110"),
-                       Ctl(M::IDC_MERGE_OVERWRITE, K::Check, "Overwrite existing memories")}},
+                       Ctl(M::IDC_MERGE_OVERWRITE, K::Check, "&Overwrite existing memories")}},
                      OkCancelHelp()));
 
   all.push_back({"DlgPrinting", "Printing",
