@@ -10,8 +10,9 @@ void SimulatedRadio::Start(bool radioSends) {
   QString error;
   const QString device = sim_.Start(radioSends ? SimLauncher::Send : SimLauncher::Load, &error);
   if (device.isEmpty()) {
-    owner_.ShowMessage(Tr("The simulated radio could not be started:\n") + error.toStdString(), MsgBoxErrCaption,
-                       MsgIcon::Error, MsgButtons::Ok);
+    // TRANSLATORS: %s is the reason.
+    owner_.ShowMessage(Fill(Tr("The simulated radio could not be started:\n%s"), {error.toStdString()}),
+                       MsgBoxErrCaption, MsgIcon::Error, MsgButtons::Ok);
     return;
   }
   ps_->portOverride = device.toStdString();

@@ -50,10 +50,10 @@ CliWords SplitWords(const std::vector<std::string>& args) {
 int TakeOneFile(const CliCommand& cmd, const std::vector<std::string>& args, std::string& file) {
   const CliWords w = SplitWords(args);
   const std::string name = cmd.name;
-  if (!w.options.empty()) return UsageError(name + Tr(": unknown option '") + w.options.front() + "'");
-  if (w.words.empty()) return UsageError(name + Tr(": missing FILE"));
-  if (w.words.size() > 1) return UsageError(name + Tr(": unexpected word '") + w.words[1] + "'");
-  if (w.words.front().empty()) return UsageError(name + Tr(": FILE is empty"));
+  if (!w.options.empty()) return UsageError(Fill(Tr("%s: unknown option '%s'"), {name, w.options.front()}));
+  if (w.words.empty()) return UsageError(Fill(Tr("%s: missing FILE"), {name}));
+  if (w.words.size() > 1) return UsageError(Fill(Tr("%s: unexpected word '%s'"), {name, w.words[1]}));
+  if (w.words.front().empty()) return UsageError(Fill(Tr("%s: FILE is empty"), {name}));
   file = w.words.front();
   return CLI_EXIT_OK;
 }

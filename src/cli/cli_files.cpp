@@ -27,7 +27,7 @@ std::string CliByteCount(std::size_t n) {
 }
 
 std::string CliLoadFailureText(DataFileKind kind, const DataFileResult& r, const std::string& path) {
-  const char* what = kind == DataFileKind::Tpl ? Tr("template file") : Tr("radio data file");
+  const bool tpl = kind == DataFileKind::Tpl;
   std::string reason;
   switch (r.status) {
     case DataFileStatus::Ok:
@@ -37,14 +37,21 @@ std::string CliLoadFailureText(DataFileKind kind, const DataFileResult& r, const
       break;
     case DataFileStatus::NotThisKind:
     case DataFileStatus::BadFormat:
-      reason = r.truncated ? std::string(Tr("too short to be a ")) + what + ": " + CliByteCount(r.size)
-                           : std::string(Tr("not a ")) + what;
+      // TRANSLATORS: %s is the file's size, as "1,234 bytes".
+      reason = r.truncated ? Fill(tpl ? Tr("too short to be a template file: %s") : Tr("too short to be a radio data file: %s"),
+                                  {CliByteCount(r.size)})
+                           : std::string(tpl ? Tr("not a template file") : Tr("not a radio data file"));
       break;
     case DataFileStatus::OtherRadio:
-      reason = std::string(what) + Tr(" for a different radio: ") + r.radioName;
+      // TRANSLATORS: %s is the radio's name the file holds.
+      reason = Fill(tpl ? Tr("template file for a different radio: %s") : Tr("radio data file for a different radio: %s"),
+                    {r.radioName});
       break;
     case DataFileStatus::BadHeader:
-      reason = std::string(what) + Tr(" with an invalid header (its size field is not ") + CliByteCount(DOC_FILE_SIZE) + ")";
+      // TRANSLATORS: %s is the size the field must give, as "1,234 bytes".
+      reason = Fill(tpl ? Tr("template file with an invalid header (its size field is not %s)")
+                        : Tr("radio data file with an invalid header (its size field is not %s)"),
+                    {CliByteCount(DOC_FILE_SIZE)});
       break;
   }
   return path + ": " + reason;
@@ -54,9 +61,12 @@ std::string CliWriteFailureText(WriteResult r, const std::error_code& why, const
   const std::string reason = why ? CliReasonText(why) : std::string("failed");
   switch (r) {
     case WriteResult::Ok: return {};
-    case WriteResult::CannotCreate: return Tr("cannot create ") + path + ": " + reason;
-    case WriteResult::WriteError: return Tr("error writing ") + path + ": " + reason;
-    case WriteResult::ReadOnly: return Tr("cannot replace ") + path + ": " + reason;
+    // TRANSLATORS: the file's path, then the system's reason.
+    case WriteResult::CannotCreate: return Fill(Tr("cannot create %s: %s"), {path, reason});
+    // TRANSLATORS: the file's path, then the system's reason.
+    case WriteResult::WriteError: return Fill(Tr("error writing %s: %s"), {path, reason});
+    // TRANSLATORS: the file's path, then the system's reason.
+    case WriteResult::ReadOnly: return Fill(Tr("cannot replace %s: %s"), {path, reason});
   }
   return {};
 }

@@ -42,7 +42,7 @@ void OnInterrupt(int) { g_cliInterrupted = true; }
 // "1 second", "30 seconds".
 std::string SecondsText(std::uint32_t ms) {
   const std::uint32_t s = ms / 1000;
-  return std::to_string(s) + TrN(" second", " seconds", s);
+  return Fill(TrN("%s second", "%s seconds", s), {std::to_string(s)});
 }
 
 // The steps and the closing advice are messages: on standard error, as
@@ -53,7 +53,10 @@ void PrintLines(const char* const* lines, int count) {
 }
 
 // A read that met silence: with a port named or found by listening alike.
-std::string NoDataText(std::uint32_t ms) { return Tr("No data from the radio within ") + SecondsText(ms) + "."; }
+std::string NoDataText(std::uint32_t ms) {
+  // TRANSLATORS: %s is a time, as "10 seconds".
+  return Fill(Tr("No data from the radio within %s."), {SecondsText(ms)});
+}
 
 void SayInterrupted(const char* what) {
   std::fflush(stdout);
@@ -235,7 +238,7 @@ bool CliRadioSession::TakeTraceAndBackupOptions(const std::string& command, std:
     if (it->rfind("--trace=", 0) == 0) {
       traceFile = it->substr(8);
       if (traceFile.empty()) {
-        UsageError(command + Tr(": --trace needs a file, for example --trace=line.txt"));
+        UsageError(Fill(Tr("%s: --trace needs a file, for example --trace=line.txt"), {command}));
         return false;
       }
       it = options.erase(it);
@@ -279,7 +282,7 @@ bool CliRadioSession::TakePortOption(const std::string& command, std::vector<std
         from = comma + 1;
       }
       if (!listenAll && listenDevices.empty()) {
-        UsageError(command + Tr(": --port=auto: needs devices, for example --port=auto:") + kCliPortExample);
+        UsageError(Fill(Tr("%s: --port=auto: needs devices, for example --port=auto:%s"), {command, kCliPortExample}));
         return false;
       }
       it = options.erase(it);
@@ -287,19 +290,20 @@ bool CliRadioSession::TakePortOption(const std::string& command, std::vector<std
       const std::string text = it->substr(10);
       if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos ||
           std::stol(text) == 0) {
-        UsageError(command + Tr(": --timeout needs a number of seconds, for example --timeout=60"));
+        UsageError(Fill(Tr("%s: --timeout needs a number of seconds, for example --timeout=60"), {command}));
         return false;
       }
       readTimeoutMs = static_cast<std::uint32_t>(std::stol(text)) * 1000;
       it = options.erase(it);
     } else if (*it == "--port=auto" || it->rfind("--port=auto:", 0) == 0) {
-      UsageError(command + Tr(": --port=auto finds a radio that sends, as in a read; here name the port, or leave "
-                           "it out to use the one the last read found"));
+      UsageError(Fill(Tr("%s: --port=auto finds a radio that sends, as in a read; here name the port, or leave "
+                         "it out to use the one the last read found"),
+                      {command}));
       return false;
     } else if (it->rfind("--port=", 0) == 0) {
       const std::string path = it->substr(7);
       if (path.empty()) {
-        UsageError(command + Tr(": --port needs a device, for example --port=") + kCliPortExample);
+        UsageError(Fill(Tr("%s: --port needs a device, for example --port=%s"), {command, kCliPortExample}));
         return false;
       }
       port.portOverride = path;
@@ -329,7 +333,7 @@ bool CliRadioSession::OpenPort() {
       if (s.port.portOverride.empty() || text.rfind(missing, 0) != 0) {
         return s.messages.ShowMessage(text, caption, MsgIcon::Error, buttons);
       }
-      std::string said = Tr("No such port: ") + s.port.portOverride;
+      std::string said = Fill(Tr("No such port: %s"), {s.port.portOverride});
       const std::vector<PortInfo> present = s.driver.ListPorts();
       said += present.empty() ? Tr("\nNo serial port is present.") : Tr("\nThe serial ports present:");
       for (const PortInfo& p : present) said += "\n  " + p.device + (p.description.empty() ? "" : "  " + p.description);

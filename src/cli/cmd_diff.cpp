@@ -19,9 +19,9 @@ constexpr int kExitTrouble = 2;  // as diff(1): a file that does not load
 
 int RunDiff(const CliCommand& self, const std::vector<std::string>& args) {
   const CliWords w = SplitWords(args);
-  if (!w.options.empty()) return UsageError(std::string(self.name) + Tr(": unknown option '") + w.options.front() + "'");
-  if (w.words.size() < 2) return UsageError(std::string(self.name) + Tr(": needs two files"));
-  if (w.words.size() > 2) return UsageError(std::string(self.name) + Tr(": unexpected word '") + w.words[2] + "'");
+  if (!w.options.empty()) return UsageError(Fill(Tr("%s: unknown option '%s'"), {std::string(self.name), w.options.front()}));
+  if (w.words.size() < 2) return UsageError(Fill(Tr("%s: needs two files"), {std::string(self.name)}));
+  if (w.words.size() > 2) return UsageError(Fill(Tr("%s: unexpected word '%s'"), {std::string(self.name), w.words[2]}));
   auto a = std::make_unique<FT50DATAFILE>();
   auto b = std::make_unique<FT50DATAFILE>();
   if (!CliLoadEither(a.get(), w.words[0]) || !CliLoadEither(b.get(), w.words[1])) return kExitTrouble;

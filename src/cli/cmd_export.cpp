@@ -15,11 +15,11 @@ namespace {
 int RunExport(const CliCommand& self, const std::vector<std::string>& args) {
   const CliWords w = SplitWords(args);
   const std::string name = self.name;
-  if (!w.options.empty()) return UsageError(name + Tr(": unknown option '") + w.options.front() + "'");
-  if (w.words.empty()) return UsageError(name + Tr(": missing FILE"));
-  if (w.words.size() > 2) return UsageError(name + Tr(": unexpected word '") + w.words[2] + "'");
+  if (!w.options.empty()) return UsageError(Fill(Tr("%s: unknown option '%s'"), {name, w.options.front()}));
+  if (w.words.empty()) return UsageError(Fill(Tr("%s: missing FILE"), {name}));
+  if (w.words.size() > 2) return UsageError(Fill(Tr("%s: unexpected word '%s'"), {name, w.words[2]}));
   for (const std::string& word : w.words) {
-    if (word.empty()) return UsageError(name + Tr(": a file name is empty"));
+    if (word.empty()) return UsageError(Fill(Tr("%s: a file name is empty"), {name}));
   }
   static FT50DATAFILE doc;
   if (!CliLoad(DataFileKind::Rdf, &doc, w.words[0])) return CLI_EXIT_FAILED;

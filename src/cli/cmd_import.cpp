@@ -59,19 +59,19 @@ int RunImport(const CliCommand& self, const std::vector<std::string>& args) {
       quiet = true;
     } else if (o.rfind("--first=", 0) == 0) {
       first = ChannelNumber(o.substr(8));
-      if (first == 0) return UsageError(name + Tr(": --first= needs a channel from 1 to 110 (or L1 to U5)"));
+      if (first == 0) return UsageError(Fill(Tr("%s: --first= needs a channel from 1 to 110 (or L1 to U5)"), {name}));
     } else if (o.rfind("--output=", 0) == 0) {
       output = o.substr(9);
-      if (output.empty()) return UsageError(name + Tr(": --output= needs a file name"));
+      if (output.empty()) return UsageError(Fill(Tr("%s: --output= needs a file name"), {name}));
     } else {
-      return UsageError(name + Tr(": unknown option '") + o + "'");
+      return UsageError(Fill(Tr("%s: unknown option '%s'"), {name, o}));
     }
   }
-  if (w.words.empty()) return UsageError(name + Tr(": missing FILE"));
-  if (w.words.size() == 1) return UsageError(name + Tr(": missing IN.csv"));
-  if (w.words.size() > 2) return UsageError(name + Tr(": unexpected word '") + w.words[2] + "'");
+  if (w.words.empty()) return UsageError(Fill(Tr("%s: missing FILE"), {name}));
+  if (w.words.size() == 1) return UsageError(Fill(Tr("%s: missing IN.csv"), {name}));
+  if (w.words.size() > 2) return UsageError(Fill(Tr("%s: unexpected word '%s'"), {name, w.words[2]}));
   for (const std::string& word : w.words) {
-    if (word.empty()) return UsageError(name + Tr(": a file name is empty"));
+    if (word.empty()) return UsageError(Fill(Tr("%s: a file name is empty"), {name}));
   }
   const std::string& file = w.words[0];
   const std::string& csvPath = w.words[1];

@@ -36,7 +36,7 @@ bool ParseStart(const std::string& text, long& value) {
 int TakeOptions(const std::string& name, const std::vector<std::string>& options, MergeOptions& o) {
   for (const std::string& opt : options) {
     if (opt.rfind("--start=", 0) == 0) {
-      if (!ParseStart(opt.substr(8), o.start)) return UsageError(name + Tr(": --start needs a channel number"));
+      if (!ParseStart(opt.substr(8), o.start)) return UsageError(Fill(Tr("%s: --start needs a channel number"), {name}));
       o.haveStart = true;
     } else if (opt == "--overwrite") {
       o.settings.bOverwrite = 1;
@@ -45,15 +45,15 @@ int TakeOptions(const std::string& name, const std::vector<std::string>& options
     } else if (opt.rfind("--key=", 0) == 0) {
       const std::string key = opt.substr(6);
       if (key.size() > static_cast<std::size_t>(MERGE_KEY_MAX)) {
-        return UsageError(name + Tr(": --key holds at most 31 characters"));
+        return UsageError(Fill(Tr("%s: --key holds at most 31 characters"), {name}));
       }
       o.settings.bUseKey = 1;
       o.settings.SetKey(key);
     } else if (opt.rfind("--output=", 0) == 0) {
       o.output = opt.substr(9);
-      if (o.output.empty()) return UsageError(name + Tr(": --output needs a file"));
+      if (o.output.empty()) return UsageError(Fill(Tr("%s: --output needs a file"), {name}));
     } else {
-      return UsageError(name + Tr(": unknown option '") + opt + "'");
+      return UsageError(Fill(Tr("%s: unknown option '%s'"), {name, opt}));
     }
   }
   return CLI_EXIT_OK;
@@ -64,12 +64,12 @@ int RunMerge(const CliCommand& self, const std::vector<std::string>& args) {
   const CliWords w = SplitWords(args);
   MergeOptions o;
   if (int rc = TakeOptions(name, w.options, o); rc != CLI_EXIT_OK) return rc;
-  if (w.words.empty()) return UsageError(name + Tr(": missing TARGET"));
-  if (w.words.size() < 2) return UsageError(name + Tr(": missing SOURCE"));
-  if (w.words.size() > 2) return UsageError(name + Tr(": unexpected word '") + w.words[2] + "'");
+  if (w.words.empty()) return UsageError(Fill(Tr("%s: missing TARGET"), {name}));
+  if (w.words.size() < 2) return UsageError(Fill(Tr("%s: missing SOURCE"), {name}));
+  if (w.words.size() > 2) return UsageError(Fill(Tr("%s: unexpected word '%s'"), {name, w.words[2]}));
   const std::string& target = w.words[0];
   const std::string& source = w.words[1];
-  if (target.empty() || source.empty()) return UsageError(name + Tr(": TARGET and SOURCE must not be empty"));
+  if (target.empty() || source.empty()) return UsageError(Fill(Tr("%s: TARGET and SOURCE must not be empty"), {name}));
 
   static FT50DATAFILE doc;
   CliMessageHost host;

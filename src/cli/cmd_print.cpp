@@ -60,21 +60,21 @@ int RunPrint(const CliCommand& self, const std::vector<std::string>& args) {
   for (const std::string& o : w.options) {
     if (o.rfind("--output=", 0) == 0) {
       output = o.substr(9);
-      if (output.empty()) return UsageError(name + Tr(": --output needs a file"));
+      if (output.empty()) return UsageError(Fill(Tr("%s: --output needs a file"), {name}));
     } else if (o == "--page-size=A4" || o == "--page-size=a4") {
       pageSize = QPageSize(QPageSize::A4);
     } else if (o == "--page-size=Letter" || o == "--page-size=letter") {
       pageSize = QPageSize(QPageSize::Letter);
     } else if (o.rfind("--page-size=", 0) == 0) {
-      return UsageError(name + Tr(": --page-size is A4 or Letter"));
+      return UsageError(Fill(Tr("%s: --page-size is A4 or Letter"), {name}));
     } else {
-      return UsageError(name + Tr(": unknown option '") + o + "'");
+      return UsageError(Fill(Tr("%s: unknown option '%s'"), {name, o}));
     }
   }
-  if (w.words.empty()) return UsageError(name + Tr(": missing FILE"));
-  if (w.words.size() > 1) return UsageError(name + Tr(": unexpected word '") + w.words[1] + "'");
+  if (w.words.empty()) return UsageError(Fill(Tr("%s: missing FILE"), {name}));
+  if (w.words.size() > 1) return UsageError(Fill(Tr("%s: unexpected word '%s'"), {name, w.words[1]}));
   const std::string file = w.words.front();
-  if (file.empty()) return UsageError(name + Tr(": FILE is empty"));
+  if (file.empty()) return UsageError(Fill(Tr("%s: FILE is empty"), {name}));
   if (output.empty()) output = DefaultOutput(file);
 
   static FT50DATAFILE doc;

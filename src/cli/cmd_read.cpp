@@ -15,11 +15,11 @@ int RunRead(const CliCommand& self, const std::vector<std::string>& args) {
   CliRadioSession session;
   if (!session.TakePortOption(self.name, w.options, true)) return CLI_EXIT_USAGE;
   if (!session.TakeTraceAndBackupOptions(self.name, w.options, true)) return CLI_EXIT_USAGE;
-  if (!w.options.empty()) return UsageError(std::string(self.name) + Tr(": unknown option '") + w.options.front() + "'");
-  if (w.words.empty()) return UsageError(std::string(self.name) + Tr(": missing FILE"));
-  if (w.words.size() > 1) return UsageError(std::string(self.name) + Tr(": unexpected word '") + w.words[1] + "'");
+  if (!w.options.empty()) return UsageError(Fill(Tr("%s: unknown option '%s'"), {std::string(self.name), w.options.front()}));
+  if (w.words.empty()) return UsageError(Fill(Tr("%s: missing FILE"), {std::string(self.name)}));
+  if (w.words.size() > 1) return UsageError(Fill(Tr("%s: unexpected word '%s'"), {std::string(self.name), w.words[1]}));
   const std::string file = w.words.front();
-  if (file.empty()) return UsageError(std::string(self.name) + Tr(": FILE is empty"));
+  if (file.empty()) return UsageError(Fill(Tr("%s: FILE is empty"), {std::string(self.name)}));
 
   // A file that cannot be written is found out before the radio is read,
   // not after: the user would have to go through the radio's steps again.

@@ -17,9 +17,9 @@ int RunTemplate(const CliCommand& self, const std::vector<std::string>& args) {
   CliRadioSession session;
   if (!session.TakePortOption(name, w.options, true)) return CLI_EXIT_USAGE;
   if (!session.TakeTraceAndBackupOptions(name, w.options, true)) return CLI_EXIT_USAGE;
-  if (!w.options.empty()) return UsageError(name + Tr(": unknown option '") + w.options.front() + "'");
-  if (w.words.empty()) return UsageError(name + Tr(": missing NAME"));
-  if (w.words.size() > 1) return UsageError(name + Tr(": unexpected word '") + w.words[1] + "'");
+  if (!w.options.empty()) return UsageError(Fill(Tr("%s: unknown option '%s'"), {name, w.options.front()}));
+  if (w.words.empty()) return UsageError(Fill(Tr("%s: missing NAME"), {name}));
+  if (w.words.size() > 1) return UsageError(Fill(Tr("%s: unexpected word '%s'"), {name, w.words[1]}));
 
   // The template is saved in the data folder: a file there that cannot be
   // written is found out before the radio is read.

@@ -27,19 +27,19 @@ int RunWrite(const CliCommand& self, const std::vector<std::string>& args) {
   for (const std::string& o : w.options) {
     if (o.rfind("--template=", 0) == 0) {
       templateFile = o.substr(11);
-      if (templateFile.empty()) return UsageError(name + Tr(": --template needs a template file"));
+      if (templateFile.empty()) return UsageError(Fill(Tr("%s: --template needs a template file"), {name}));
       haveTemplate = true;
     } else if (o == "--no-template") {
       noTemplate = true;
     } else {
-      return UsageError(name + Tr(": unknown option '") + o + "'");
+      return UsageError(Fill(Tr("%s: unknown option '%s'"), {name, o}));
     }
   }
-  if (haveTemplate && noTemplate) return UsageError(name + Tr(": give --template=FILE or --no-template, not both"));
-  if (w.words.empty()) return UsageError(name + Tr(": missing FILE"));
-  if (w.words.size() > 1) return UsageError(name + Tr(": unexpected word '") + w.words[1] + "'");
+  if (haveTemplate && noTemplate) return UsageError(Fill(Tr("%s: give --template=FILE or --no-template, not both"), {name}));
+  if (w.words.empty()) return UsageError(Fill(Tr("%s: missing FILE"), {name}));
+  if (w.words.size() > 1) return UsageError(Fill(Tr("%s: unexpected word '%s'"), {name, w.words[1]}));
   const std::string file = w.words.front();
-  if (file.empty()) return UsageError(name + Tr(": FILE is empty"));
+  if (file.empty()) return UsageError(Fill(Tr("%s: FILE is empty"), {name}));
 
   // The options hold for this run only; the settings keep their values.
   if (haveTemplate) {

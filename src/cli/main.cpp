@@ -144,6 +144,6 @@ int main(int argc, char** argv) {
     if (!JoinOptionValues(*cmd, rest)) return CLI_EXIT_USAGE;
     return cmd->run(*cmd, rest);
   }
-  if (args.front().size() > 1 && args.front()[0] == '-') return UsageError(Tr("unknown option '") + args.front() + "'");
-  return UsageError(Tr("unknown command '") + args.front() + "'");
+  if (args.front().size() > 1 && args.front()[0] == '-') return UsageError(Fill(Tr("unknown option '%s'"), {args.front()}));
+  return UsageError(Fill(Tr("unknown command '%s'"), {args.front()}));
 }

@@ -126,7 +126,8 @@ void TracePort::Drain() {
 }
 
 std::string TraceFailureText(const std::string& path, const std::string& error) {
-  return Tr("The trace of the line could not be written:\n") + path + "\n" + error;
+  // TRANSLATORS: the trace file's path, then the system's reason.
+  return Fill(Tr("The trace of the line could not be written:\n%s\n%s"), {path, error});
 }
 
 int RunTraced(CloneEnv& env, const std::string& tracePath, MessageHost& host,

@@ -54,7 +54,7 @@ std::vector<std::string> PortListener::Start(const std::vector<PortDriver*>& dri
       open_.push_back(static_cast<int>(k));
       listening.push_back(devices[k]);
     } else if (observer.onSkipped) {
-      observer.onSkipped(devices[k], r == PortOpenResult::NoSuchDevice ? Tr("No such port: ") + devices[k]
+      observer.onSkipped(devices[k], r == PortOpenResult::NoSuchDevice ? Fill(Tr("No such port: %s"), {devices[k]})
                                                                         : PortOpenFailureText(devices[k], r));
     }
   }

@@ -136,7 +136,7 @@ std::string PortOpenFailureText(const std::string& prefix, PortOpenResult r) {
 }
 
 std::string MissingPortText(const std::string& device, const std::vector<PortInfo>& present) {
-  std::string text = Tr("No such port: ") + device;
+  std::string text = Fill(Tr("No such port: %s"), {device});
   text += present.empty() ? Tr("\nNo serial port is present.") : Tr("\nThe serial ports present:");
   for (const PortInfo& p : present) text += "\n  " + p.device + (p.description.empty() ? "" : "  " + p.description);
   return text;

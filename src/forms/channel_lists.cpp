@@ -36,7 +36,7 @@ void MergeAndPrint::CmMemImport() {
   std::ifstream in;
   if (!std::filesystem::is_directory(FsPath(choice.path), ec)) in.open(FsPath(choice.path), std::ios::binary);
   if (!in.is_open()) {
-    host_.ShowMessage(Tr("Cannot open file:\n") + choice.path, MsgBoxErrCaption, MsgIcon::Error, MsgButtons::Ok);
+    host_.ShowMessage(Fill(Tr("Cannot open file:\n%s"), {choice.path}), MsgBoxErrCaption, MsgIcon::Error, MsgButtons::Ok);
     return;
   }
   DocState& doc = documents_.doc();
@@ -53,7 +53,7 @@ void MergeAndPrint::CmMemImport() {
   DlgImportChannels review(import, doc.EdDoc, [path, channels](const CsvPlacement& placement) {
     std::ifstream again(FsPath(path), std::ios::binary);
     CsvImport failed;
-    failed.refusal = Tr("Cannot open file:\n") + path;
+    failed.refusal = Fill(Tr("Cannot open file:\n%s"), {path});
     if (!again.is_open()) return failed;
     return ReadChannelsCsv(again, channels, placement, CsvReport{});
   });

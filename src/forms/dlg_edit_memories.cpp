@@ -46,8 +46,10 @@ DlgEditMemories::DlgEditMemories(DocState& ds, ChannelDefaults& defaults, const 
 
 std::string DlgEditMemories::Title() const {
   const std::string names = MemChanNamesText(ds_.EdDoc, channels_);
-  if (names.size() <= kTitleNamesMax) return Tr("Edit Memory Channels ") + names;
-  return Tr("Edit ") + std::to_string(channels_.size()) + Tr(" Memory Channels");
+  // TRANSLATORS: %s lists the channels, as "1, 2, 5".
+  if (names.size() <= kTitleNamesMax) return Fill(Tr("Edit Memory Channels %s"), {names});
+  // TRANSLATORS: %s is how many channels (more than a few).
+  return Fill(Tr("Edit %s Memory Channels"), {std::to_string(channels_.size())});
 }
 
 bool DlgEditMemories::OnInit(FormView& view) {

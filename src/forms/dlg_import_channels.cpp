@@ -23,12 +23,18 @@ std::string Mhz(const std::string& text, bool withHalf = false) {
 // What a row puts into its channel, as the channel editor would show it.
 std::string RowText(const CsvChannelRow& row, const FT50DATAFILE& doc) {
   const ChannelFields& f = row.fields;
-  std::string s = Tr("Line ") + std::to_string(row.line) + Tr(", Location ") + row.location + Tr(" to channel ") +
-                  GetMemChanName(&doc, row.position + 1) + ": " + Mhz(f.receive, true) + Tr(" MHz");
+  // TRANSLATORS: the line's number in the file, its Location column, the
+  // channel it goes to, then the receive frequency.
+  std::string s = ::Fill(Tr("Line %s, Location %s to channel %s: %s MHz"),
+                         {std::to_string(row.line), row.location, GetMemChanName(&doc, row.position + 1),
+                          Mhz(f.receive, true)});
   switch (f.shiftMode) {
-    case 1: s += Tr(", minus ") + Mhz(f.shift) + Tr(" MHz"); break;
-    case 2: s += Tr(", plus ") + Mhz(f.shift) + Tr(" MHz"); break;
-    case 3: s += Tr(", split, transmit ") + Mhz(f.transmit, true) + Tr(" MHz"); break;
+    // TRANSLATORS: %s is the repeater shift; the text follows the receive frequency.
+    case 1: s += ::Fill(Tr(", minus %s MHz"), {Mhz(f.shift)}); break;
+    // TRANSLATORS: %s is the repeater shift; the text follows the receive frequency.
+    case 2: s += ::Fill(Tr(", plus %s MHz"), {Mhz(f.shift)}); break;
+    // TRANSLATORS: %s is the transmit frequency; the text follows the receive frequency.
+    case 3: s += ::Fill(Tr(", split, transmit %s MHz"), {Mhz(f.transmit, true)}); break;
     default: break;
   }
   char buf[32];
@@ -64,15 +70,16 @@ std::vector<std::string> DlgImportChannels::ReviewLines(const CsvImport& import,
     }
   }
   const long more = import.skippedCount - static_cast<long>(import.skipped.size());
-  if (more > 0) lines.push_back(Tr("... and ") + std::to_string(more) + Tr(" more rows left out"));
+  if (more > 0) lines.push_back(::Fill(Tr("... and %s more rows left out"), {std::to_string(more)}));
   if (!import.stopped.empty()) lines.push_back(import.stopped);
   for (const std::string& line : CsvNameCollisions(import, doc)) lines.push_back(line);
   return lines;
 }
 
 std::string DlgImportChannels::SummaryText(const CsvImport& import) {
-  return Tr("Channels to import: ") + std::to_string(import.rows.size()) +
-         Tr(". Rows left out: ") + std::to_string(import.skippedCount + import.unplacedCount) + ".";
+  // TRANSLATORS: the number of rows imported, then the number left out.
+  return ::Fill(Tr("Channels to import: %s. Rows left out: %s."),
+                {std::to_string(import.rows.size()), std::to_string(import.skippedCount + import.unplacedCount)});
 }
 
 void DlgImportChannels::Fill() {
@@ -91,7 +98,7 @@ bool DlgImportChannels::OnInit(FormView& view) {
   view.ClearList(IDC_PLACE);
   view.AddListItem(IDC_PLACE, Tr(kPlaceByLocation));
   for (int n = 1; n <= GetNumMemChans(&target_); ++n) {
-    view.AddListItem(IDC_PLACE, Tr("From channel ") + GetMemChanName(&target_, n));
+    view.AddListItem(IDC_PLACE, ::Fill(Tr("From channel %s"), {GetMemChanName(&target_, n)}));
   }
   view.SetListSel(IDC_PLACE, 0);
   view.Enable(IDC_PLACE, static_cast<bool>(reread_));

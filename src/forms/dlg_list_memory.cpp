@@ -213,8 +213,11 @@ void DlgListMemory::Sort(const std::vector<int>& lines) {
     view_->Beep();
     return;
   }
-  const std::string what = selected ? Tr("The ") + std::to_string(which.size()) + Tr(" selected channels")
-                                    : Tr("Channels 1 to ") + GetMemChanName(&ds_.EdDoc, which.back() + 1);
+  // TRANSLATORS: the subject of "%s are put in order; ...": how many
+  // channels are selected, or the last channel of the list.
+  const std::string what = selected ? Fill(Tr("The %s selected channels"), {std::to_string(which.size())})
+                                    // TRANSLATORS: the subject of "%s are put in order; ...".
+                                    : Fill(Tr("Channels 1 to %s"), {GetMemChanName(&ds_.EdDoc, which.back() + 1)});
   DlgSortMemory dialog(what, sortKey_);
   if (view_->RunDialog(dialog, DialogKind::SortMemory) != 0) return;
   const int top = view_->GetListTop(IDC_ML_LIST);

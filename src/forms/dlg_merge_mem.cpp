@@ -28,7 +28,7 @@ bool DlgMergeMem::OnInit(FormView& view) {
   set_.SetKey(set_.key);
   view.SetText(IDC_MERGE_AVAILABLE, std::to_string(CountAvailable(src_)));
   SetSelectedCount();
-  view.SetText(IDC_MERGE_RADIOTYPE, Tr("Radio Type: ") + Latin1ToUtf8(src_.hdr.radioName));
+  view.SetText(IDC_MERGE_RADIOTYPE, Fill(Tr("Radio Type: %s"), {Latin1ToUtf8(src_.hdr.radioName)}));
   view.SetText(IDC_MERGE_KEY, set_.key);
   view.SetCheck(IDC_MERGE_USEKEY, set_.bUseKey);
   view.SetCheck(IDC_MERGE_HAMONLY, set_.bHamOnly);

@@ -16,8 +16,9 @@ std::vector<std::string> DlgPasteChannels::ReviewLines(const FT50DATAFILE& doc, 
 }
 
 std::string DlgPasteChannels::SummaryText(const PastePlan& plan) {
-  return Tr("Channels to paste: ") + std::to_string(plan.written.size()) +
-         Tr(". Channels in use replaced: ") + std::to_string(plan.replaced.size()) + ".";
+  // TRANSLATORS: the number of channels pasted into, then how many of them were in use.
+  return ::Fill(Tr("Channels to paste: %s. Channels in use replaced: %s."),
+                {std::to_string(plan.written.size()), std::to_string(plan.replaced.size())});
 }
 
 void DlgPasteChannels::Fill() {
@@ -42,7 +43,7 @@ bool DlgPasteChannels::OnInit(FormView& view) {
   // chosen.
   view.ClearList(D::IDC_PLACE);
   for (int n = 1; n <= GetNumMemChans(&target_); ++n) {
-    view.AddListItem(D::IDC_PLACE, Tr("From channel ") + GetMemChanName(&target_, n));
+    view.AddListItem(D::IDC_PLACE, ::Fill(Tr("From channel %s"), {GetMemChanName(&target_, n)}));
   }
   view.SetListSel(D::IDC_PLACE, first_);
   Fill();

@@ -58,7 +58,7 @@ void DlgSetupPort::StartFinding() {
   }
   std::string skipped;
   ListenObserver observer;
-  observer.onSkipped = [&](const std::string&, const std::string& reason) { skipped += Tr("\nSkipped: ") + reason; };
+  observer.onSkipped = [&](const std::string&, const std::string& reason) { skipped += Fill(Tr("\nSkipped: %s"), {reason}); };
   listener_ = std::make_unique<PortListener>();
   const std::vector<std::string> listening = listener_->Start(drivers, devices, observer);
   if (listening.empty()) {
@@ -68,7 +68,8 @@ void DlgSetupPort::StartFinding() {
   }
   std::string list;
   for (const std::string& d : listening) list += (list.empty() ? "" : ", ") + d;
-  view_->SetText(IDC_FIND_STATUS, Tr("Listening on ") + list + Tr(".\nStart SEND on the FT-50.") + skipped);
+  // TRANSLATORS: %s lists the ports, as "/dev/ttyUSB0, /dev/ttyUSB1".
+  view_->SetText(IDC_FIND_STATUS, Fill(Tr("Listening on %s.\nStart SEND on the FT-50."), {list}) + skipped);
   view_->SetText(IDC_FIND, Tr(kStopText));
   view_->StartTimer(kFindTimer, kFindPeriodMs);
 }
@@ -90,9 +91,10 @@ void DlgSetupPort::OnTimer(int id) {
   StopFinding();
   view_->SetListSel(IDC_PORTLIST, item);
   // Good news, not an error: the program's own caption.
-  view_->ShowMessage(Tr("Found the radio on ") + labels_[static_cast<std::size_t>(item)] +
-                         Tr(".\nThis port is now the one used.  The radio waits for the read: start SEND on it "
-                            "again when you choose Get data from... in the Radio menu."),
+  // TRANSLATORS: %s is the port's entry in the list, as "COM3  /dev/ttyUSB0".
+  view_->ShowMessage(Fill(Tr("Found the radio on %s.\nThis port is now the one used.  The radio waits for the read: "
+                             "start SEND on it again when you choose Get data from... in the Radio menu."),
+                          {labels_[static_cast<std::size_t>(item)]}),
                      MsgBoxCaption, MsgIcon::Information, MsgButtons::Ok);
   End(item);
 }

@@ -3,8 +3,10 @@
 
 bool DlgSortMemory::OnInit(FormView& view) {
   view_ = &view;
-  view.SetText(IDC_WHAT, what_ + Tr(" are put in order; L1 to U5 stay where they are, and channels not in use go "
-                                    "to the end."));
+  // TRANSLATORS: %s is "The 3 selected channels" or "Channels 1 to 100".
+  view.SetText(IDC_WHAT, Fill(Tr("%s are put in order; L1 to U5 stay where they are, and channels not in use go to "
+                                 "the end."),
+                              {what_}));
   view.ClearList(IDC_KEY);
   for (const char* k : kKeys) view.AddListItem(IDC_KEY, Tr(k));
   view.SetListSel(IDC_KEY, static_cast<int>(key_));

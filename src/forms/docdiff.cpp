@@ -80,18 +80,18 @@ std::vector<std::string> FieldChanges(const FT50MCHN& a, unsigned char infoA, co
   static constexpr const char* kMode[] = {N_("FM"), N_("AM"), N_("Wide FM")};
   auto power = [](const FT50MCHN& r) { return std::string(r.HighPower() ? "5.0 W" : kPower[r.LowPower()]); };
   auto tone = [](const FT50MCHN& r) {
-    if (r.CtcssIndex() >= CTCSS_COUNT) return Tr("code ") + std::to_string(r.CtcssIndex());
+    if (r.CtcssIndex() >= CTCSS_COUNT) return Fill(Tr("code %s"), {std::to_string(r.CtcssIndex())});
     const int t = CtcssTable[r.CtcssIndex()];
     return std::to_string(t / 10) + "." + std::to_string(t % 10);
   };
   auto dcs = [](const FT50MCHN& r) {
-    if (r.DcsIndex() >= DCS_COUNT) return Tr("code ") + std::to_string(r.DcsIndex());
+    if (r.DcsIndex() >= DCS_COUNT) return Fill(Tr("code %s"), {std::to_string(r.DcsIndex())});
     char buf[8];
     std::snprintf(buf, sizeof buf, "%03d", DcsTable[r.DcsIndex()] % 1000);
     return std::string(buf);
   };
   auto mode = [](const FT50MCHN& r) {
-    return r.RxMode() < 3 ? std::string(Tr(kMode[r.RxMode()])) : Tr("code ") + std::to_string(r.RxMode());
+    return r.RxMode() < 3 ? std::string(Tr(kMode[r.RxMode()])) : Fill(Tr("code %s"), {std::to_string(r.RxMode())});
   };
   auto onOff = [](bool on) { return std::string(on ? Tr("on") : Tr("off")); };
   std::vector<std::string> out;
@@ -180,7 +180,7 @@ void CompareRecords(const FT50DATAFILE& a, const FT50DATAFILE& b, DocDiff& d, Ex
 std::string ListValue(const MainListDef& list, const unsigned char* img) {
   const int v = list.bit >= 0 ? (img[list.imageOffset] >> list.bit) & 1 : img[list.imageOffset];
   if (v < static_cast<int>(list.entries.size())) return list.entries[static_cast<size_t>(v)];
-  return Tr("value ") + std::to_string(v);
+  return Fill(Tr("value %s"), {std::to_string(v)});
 }
 
 int Checked(const MainCheckDef& box, const unsigned char* img) {
@@ -224,7 +224,8 @@ void CompareSettings(const FT50DATAFILE& a, const FT50DATAFILE& b, DiffScope sco
       if (SameBytes(pa, pb, 2)) continue;
       auto shown = [](int checked, const unsigned char* p) {
         std::string s = checked ? "on" : "off";
-        return s + Tr(" (stored ") + std::to_string(p[0]) + ", " + std::to_string(p[1]) + ")";
+        // TRANSLATORS: "on" or "off", then the two bytes stored.
+        return Fill(Tr("%s (stored %s, %s)"), {s, std::to_string(p[0]), std::to_string(p[1])});
       };
       if (before == after) {
         d.settings.push_back({box.label, shown(before, pa), shown(after, pb)});
@@ -280,7 +281,7 @@ void ComparePagingOptions(const FT50DATAFILE& a, const FT50DATAFILE& b, DocDiff&
     const unsigned char va = a.image.*list.byte, vb = b.image.*list.byte;
     if (va == vb) continue;
     auto shown = [&list](unsigned char v) {
-      return v < list.entries.size() ? std::string(Tr(list.entries[v])) : Tr("value ") + std::to_string(v);
+      return v < list.entries.size() ? std::string(Tr(list.entries[v])) : Fill(Tr("value %s"), {std::to_string(v)});
     };
     d.settings.push_back({list.label, shown(va), shown(vb)});
     ex.Bytes(kImageAt + static_cast<int>(&(a.image.*list.byte) - a.image.bytes()), 1);
@@ -375,8 +376,8 @@ std::vector<std::string> DiffReportLines(const DocDiff& d) {
   section(Tr("Channels added:"), d.added, [&](const ChannelChange& c) { out.push_back(lineIndent + c.after); });
   section(Tr("Channels removed:"), d.removed, [&](const ChannelChange& c) { out.push_back(lineIndent + c.before); });
   auto wasNow = [&](const ChannelChange& c) {
-    out.push_back(Tr("  was ") + c.before);
-    out.push_back(Tr("  now ") + c.after);
+    out.push_back(Fill(Tr("  was %s"), {c.before}));
+    out.push_back(Fill(Tr("  now %s"), {c.after}));
   };
   section(Tr("Channels moved:"), d.moved, wasNow);
   section(Tr("Channels changed:"), d.changed, [&](const ChannelChange& c) {
@@ -394,6 +395,6 @@ std::vector<std::string> DiffReportLines(const DocDiff& d) {
   section(Tr("Settings changed:"), d.settings, [&](const SettingChange& s) {
     out.push_back("  " + Tr(s.label) + ": " + s.before + " -> " + s.after);
   });
-  if (d.otherBytes > 0) out.push_back(Tr("Other bytes changed: ") + std::to_string(d.otherBytes));
+  if (d.otherBytes > 0) out.push_back(Fill(Tr("Other bytes changed: %s"), {std::to_string(d.otherBytes)}));
   return out;
 }

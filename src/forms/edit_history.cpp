@@ -27,7 +27,7 @@ constexpr StepName kStepNames[] = {
 }  // namespace
 
 std::string UndoStepName(int id, const std::string& mergedFrom) {
-  if (id == CM_MEMMERGE) return mergedFrom.empty() ? Tr("Merge") : Tr("Merge from ") + mergedFrom;
+  if (id == CM_MEMMERGE) return mergedFrom.empty() ? Tr("Merge") : Fill(Tr("Merge from %s"), {mergedFrom});
   for (const StepName& s : kStepNames) {
     if (s.id == id) return s.name;
   }

@@ -14,7 +14,7 @@ void Fail(MessageHost& messages, PrintJob& job, const char* text) {
 }  // namespace
 
 bool PrintingForm::OnInit(FormView& view) {
-  view.SetText(IDC_PRINT_NAME, Tr("Printing ") + docName_);
+  view.SetText(IDC_PRINT_NAME, Fill(Tr("Printing %s"), {docName_}));
   view.SetFocus(IDCANCEL);
   return true;
 }
@@ -34,7 +34,8 @@ void PrintPages(Printer& printer, PrintProgress& progress, PrintJob& job, const 
   const int left = dpiX / 2;
   const int top = dpiY / 2;
   for (int copy = 1; copy <= copies && !job.bAbort; ++copy) {
-    if (copies > 1) progress.SetText(IDC_PRINT_COPY, Tr("Copy ") + std::to_string(copy) + Tr(" of ") + std::to_string(copies));
+    // TRANSLATORS: the copy being printed, then how many there are.
+    if (copies > 1) progress.SetText(IDC_PRINT_COPY, Fill(Tr("Copy %s of %s"), {std::to_string(copy), std::to_string(copies)}));
     int page = 1;
     bool pageOpen = false;
     int offset = 0;
@@ -43,7 +44,7 @@ void PrintPages(Printer& printer, PrintProgress& progress, PrintJob& job, const 
       std::memcpy(&len, rec, 2);
       if (len == DOC_TEXT_END) break;
       if (!pageOpen) {
-        progress.SetText(IDC_PRINT_PAGE, Tr("Page ") + std::to_string(page++));
+        progress.SetText(IDC_PRINT_PAGE, Fill(Tr("Page %s"), {std::to_string(page++)}));
         printer.StartPage();
         offset = 0;
         pageOpen = true;

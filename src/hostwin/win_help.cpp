@@ -55,8 +55,9 @@ void WinApp::OpenHelpAnchor(const std::string& helpFile, const std::string& anch
     opened = reinterpret_cast<INT_PTR>(ShellExecuteW(Owner(), L"open", url.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
   }
   if (opened <= 32) {
-    ShowMessage(Tr("No web browser could be started to show the help file:\n") + NarrowPath(path), MsgBoxErrCaption,
-                MsgIcon::Error, MsgButtons::Ok);
+    // TRANSLATORS: %s is the help file's path.
+    ShowMessage(Fill(Tr("No web browser could be started to show the help file:\n%s"), {NarrowPath(path)}),
+                MsgBoxErrCaption, MsgIcon::Error, MsgButtons::Ok);
   }
 }
 

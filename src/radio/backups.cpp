@@ -157,5 +157,6 @@ BackupResult SaveBackup(const FT50DATAFILE& doc, const std::string& folder, std:
 }
 
 std::string BackupFailureText(const BackupResult& r) {
-  return Tr("The data was read, but its backup could not be saved:\n") + r.path + "\n" + r.error;
+  // TRANSLATORS: the backup's path, then the system's reason.
+  return Fill(Tr("The data was read, but its backup could not be saved:\n%s\n%s"), {r.path, r.error});
 }

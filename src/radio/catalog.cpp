@@ -169,9 +169,48 @@ const char* TrN(const char* singular, const char* plural, unsigned long n) {
   return n == 1 ? singular : plural;
 }
 
-std::string WithName(const char* text, const std::string& name) {
-  std::string out(text);
-  const std::size_t at = out.find("%s");
-  if (at != std::string::npos) out.replace(at, 2, name);
+std::string Fill(std::string_view text, std::initializer_list<std::string_view> args) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t next = 0;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t percent = text.find('%', at);
+    if (percent == std::string_view::npos) break;
+    out.append(text.substr(at, percent - at));
+    at = percent + 1;
+    if (at < text.size() && text[at] == '%') {
+      out.push_back('%');
+      ++at;
+      continue;
+    }
+    // "%s", or "%N$s" with N counted from 1.
+    std::size_t index = 0;
+    std::size_t end = at;
+    if (end < text.size() && text[end] == 's') {
+      index = next++;
+      ++end;
+    } else {
+      std::size_t n = 0;
+      while (end < text.size() && text[end] >= '0' && text[end] <= '9' && n < 1000) {
+        n = n * 10 + static_cast<std::size_t>(text[end++] - '0');
+      }
+      if (n == 0 || text.substr(end, 2) != "$s") {
+        out.push_back('%');  // not a directive of ours: kept as written
+        continue;
+      }
+      index = n - 1;
+      end += 2;
+    }
+    if (index < args.size()) {
+      out.append(args.begin()[index]);
+    } else {
+      out.append(text.substr(percent, end - percent));
+    }
+    at = end;
+  }
+  if (at < text.size()) out.append(text.substr(at));
   return out;
 }
+
+std::string WithName(const char* text, const std::string& name) { return Fill(text, {name}); }

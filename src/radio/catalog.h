@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -57,8 +58,14 @@ const MoCatalog& CurrentCatalog();
 // The translation of an English text (the text itself when there is none).
 const char* Tr(const char* english);
 std::string Tr(const std::string& english);
-// A translated text with "%s" in it, the first "%s" replaced by name (a
-// file's or a channel's name, whatever characters it holds).
+// A translated sentence with its pieces put in: each "%s" takes the next of
+// args, "%1$s", "%2$s"... take that one (so a translation can put them in
+// another order), and "%%" gives "%".  The pieces are put in as they are:
+// a "%" or "$" in one is never read as a directive.  A directive with no
+// argument left for it stays as it is written.
+std::string Fill(std::string_view text, std::initializer_list<std::string_view> args);
+// A translated text with "%s" in it, the "%s" replaced by name (a file's or
+// a channel's name, whatever characters it holds).
 std::string WithName(const char* text, const std::string& name);
 // One of two English texts by the count, translated: singular for n == 1.
 const char* TrN(const char* singular, const char* plural, unsigned long n);

@@ -184,20 +184,27 @@ CsvImport ReadText(std::istream& in, int channels, const CsvPlacement& placement
         continue;
       }
       if (ls == DecimalStatus::TooLarge || loc < 1 || loc > channels) {
-        skip(line, location, Tr("Location is outside 1 to ") + std::to_string(channels));
+        skip(line, location, Fill(Tr("Location is outside 1 to %s"), {std::to_string(channels)}));
         continue;
       }
       position = static_cast<int>(loc - 1);
       if (int first = takenOnLine[static_cast<std::size_t>(position)]; first != 0) {
-        skip(line, location, Tr("Location already given on line ") + std::to_string(first));
+        skip(line, location, Fill(Tr("Location already given on line %s"), {std::to_string(first)}));
         continue;
       }
     } else {
       while (nextFree < count && !isFree(nextFree)) ++nextFree;
       if (nextFree >= count) {
-        result.stopped = Tr("Line ") + std::to_string(line) + (location.empty() ? "" : Tr(", Location ") + location) +
-                         Tr(": no free channel is left from channel ") + ChannelName(channels, placement.first) +
-                         Tr(" on; the import stops here");
+        const std::string from = ChannelName(channels, placement.first);
+        // TRANSLATORS: the line's number in the file, then the channel the import began at.
+        result.stopped = location.empty() ? Fill(Tr("Line %s: no free channel is left from channel %s on; the import "
+                                                    "stops here"),
+                                                 {std::to_string(line), from})
+                                            // TRANSLATORS: the line's number in the file, its Location
+                                            // column, then the channel the import began at.
+                                            : Fill(Tr("Line %s, Location %s: no free channel is left from channel %s "
+                                                      "on; the import stops here"),
+                                                   {std::to_string(line), location, from});
         ++result.unplacedCount;
         continue;
       }
@@ -221,7 +228,8 @@ CsvImport ReadText(std::istream& in, int channels, const CsvPlacement& placement
       out.placed = true;
       ++nextFree;
     } else if (named == 0 && name != std::to_string(position + 1)) {
-      out.notes.push_back(Tr("Location ") + std::to_string(position + 1) + Tr(" is the scan limit channel ") + name);
+      // TRANSLATORS: the file's Location number, then the scan limit channel it is (L1 to U5).
+      out.notes.push_back(Fill(Tr("Location %s is the scan limit channel %s"), {std::to_string(position + 1), name}));
     }
     takenOnLine[static_cast<std::size_t>(position)] = line;
     if (report.onRow) report.onRow(out);

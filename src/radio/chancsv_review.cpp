@@ -12,22 +12,29 @@
 using namespace chancsv;
 
 std::string CsvSkipLine(const CsvSkippedRow& row) {
-  if (row.location.empty()) return Tr("Line ") + std::to_string(row.line) + Tr(": left out: ") + row.reason;
-  return Tr("Line ") + std::to_string(row.line) + Tr(", Location ") + row.location + Tr(": left out: ") + row.reason;
+  // TRANSLATORS: the line's number in the file, then why the row was left out.
+  if (row.location.empty()) return Fill(Tr("Line %s: left out: %s"), {std::to_string(row.line), row.reason});
+  // TRANSLATORS: the line's number in the file, its Location column, then why the row was left out.
+  return Fill(Tr("Line %s, Location %s: left out: %s"), {std::to_string(row.line), row.location, row.reason});
 }
 
 std::string CsvNoteLine(const CsvChannelRow& row, const std::string& note) {
-  if (row.location.empty()) return Tr("Line ") + std::to_string(row.line) + ": " + note;
-  return Tr("Line ") + std::to_string(row.line) + Tr(", Location ") + row.location + ": " + note;
+  // TRANSLATORS: the line's number in the file, then a note on the row.
+  if (row.location.empty()) return Fill(Tr("Line %s: %s"), {std::to_string(row.line), note});
+  // TRANSLATORS: the line's number in the file, its Location column, then a note on the row.
+  return Fill(Tr("Line %s, Location %s: %s"), {std::to_string(row.line), row.location, note});
 }
 
 std::string CsvPlacedLine(const CsvChannelRow& row, const FT50DATAFILE& doc) {
-  return CsvNoteLine(row, Tr("to channel ") + GetMemChanName(&doc, row.position + 1));
+  return CsvNoteLine(row, Fill(Tr("to channel %s"), {GetMemChanName(&doc, row.position + 1)}));
 }
 
 std::string CsvSummary(std::size_t imported, long skipped, bool dryRun) {
-  return std::string(dryRun ? Tr("Would import ") : Tr("Imported ")) + std::to_string(imported) +
-         (imported == 1 ? Tr(" channel") : Tr(" channels")) + Tr(", skipped ") + std::to_string(skipped);
+  const auto n = static_cast<unsigned long>(imported);
+  // TRANSLATORS: the number of channels imported, then the number of rows skipped.
+  const char* text = dryRun ? TrN("Would import %s channel, skipped %s", "Would import %s channels, skipped %s", n)
+                            : TrN("Imported %s channel, skipped %s", "Imported %s channels, skipped %s", n);
+  return Fill(text, {std::to_string(imported), std::to_string(skipped)});
 }
 
 std::vector<std::string> CsvNameCollisions(const CsvImport& import, const FT50DATAFILE& doc) {
@@ -45,7 +52,11 @@ std::vector<std::string> CsvNameCollisions(const CsvImport& import, const FT50DA
   std::vector<std::string> lines;
   for (const auto& [tag, positions] : tags) {
     if (positions.size() < 2) continue;
-    std::string line = Tr("Name \"") + Trim(tag) + Tr("\" stands for ") + std::to_string(positions.size()) + Tr(" channels:");
+    // TRANSLATORS: the tag, then how many channels it stands for; the
+    // channels' names follow the colon.
+    std::string line = Fill(TrN("Name \"%s\" stands for %s channel:", "Name \"%s\" stands for %s channels:",
+                                static_cast<unsigned long>(positions.size())),
+                            {Trim(tag), std::to_string(positions.size())});
     for (std::size_t k = 0; k < positions.size(); ++k) {
       line += (k == 0 ? " " : ", ") + GetMemChanName(&doc, positions[k] + 1);
     }
@@ -55,7 +66,8 @@ std::vector<std::string> CsvNameCollisions(const CsvImport& import, const FT50DA
 }
 
 std::string CsvRefusalText(const std::string& path, const std::string& refusal) {
-  return Tr("Cannot import channels from:\n") + path + "\n" + refusal;
+  // TRANSLATORS: the file's path, then why it was refused.
+  return Fill(Tr("Cannot import channels from:\n%s\n%s"), {path, refusal});
 }
 
 std::string CsvTextToLatin1(const std::string& text) {

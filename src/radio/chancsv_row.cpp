@@ -83,7 +83,8 @@ std::string StoredComment(const std::string& text, std::vector<std::string>& not
         AppendUtf8(list, cp);
       }
     }
-    notes.push_back(Tr("Comment: left out what the file cannot hold: ") + list);
+    // TRANSLATORS: %s lists the characters left out of the comment.
+    notes.push_back(Fill(Tr("Comment: left out what the file cannot hold: %s"), {list}));
   }
   if (out.size() > static_cast<std::size_t>(kCommentMax)) {
     out.resize(static_cast<std::size_t>(kCommentMax));
@@ -114,13 +115,17 @@ int DcsIndexOf(const std::string& text) {
 // (empty)" for a column left empty.
 std::string ValueIn(const char* column, std::string_view value) {
   // The column's name stays as the file spells it.
-  return value.empty() ? std::string(column) + Tr(" (empty)") : std::string(column) + " " + Shown(value) + Tr(" MHz");
+  // TRANSLATORS: %s is a column's name as the file spells it (Frequency, Offset).
+  if (value.empty()) return Fill(Tr("%s (empty)"), {column});
+  // TRANSLATORS: a column's name as the file spells it (Frequency, Offset), then its value.
+  return Fill(Tr("%s %s MHz"), {column, Shown(value)});
 }
 
 // Why the rules refused a row, naming the column that carries the value.
 std::string RuleReason(const RuleVerdict& v, const CsvRow& row) {
   if (v.action == RuleAction::ClearChannel || std::strcmp(v.message, kMsgRxRequired) == 0) {
-    return Tr("Frequency ") + Shown(row[kFrequency]) + Tr(" MHz is outside the radio's range, 76.000 to 999.990 MHz");
+    // TRANSLATORS: "Frequency" is the file's column; %s is its value.
+    return Fill(Tr("Frequency %s MHz is outside the radio's range, 76.000 to 999.990 MHz"), {Shown(row[kFrequency])});
   }
   switch (v.focus) {
     case RuleFocus::Receive: return ValueIn("Frequency", row[kFrequency]) + ": " + Tr(v.message);
@@ -150,9 +155,13 @@ std::string TransmitReason(long rx, int shiftMode, long offset, const CsvRow& ro
   const std::string why = v.action == RuleAction::ClearChannel || std::strcmp(v.message, kMsgRxRequired) == 0
                               ? std::string(Tr("outside its range, 76.000 to 999.990 MHz"))
                               : std::string(Tr(v.message));
-  const std::string column = shiftMode == 3 ? Tr("Offset (split transmit) ") : Tr("Offset ");
-  return column + Shown(row[kOffset]) + Tr(" MHz: the transmit frequency ") + FormatDecimal(tx, 3) +
-         Tr(" MHz is one the radio cannot receive either: ") + why;
+  // TRANSLATORS: "Offset" is the file's column; its value, the transmit
+  // frequency it gives, and why the radio cannot receive there.
+  const char* text = shiftMode == 3 ? Tr("Offset (split transmit) %s MHz: the transmit frequency %s MHz is one the "
+                                         "radio cannot receive either: %s")
+                                    : Tr("Offset %s MHz: the transmit frequency %s MHz is one the radio cannot receive "
+                                         "either: %s");
+  return Fill(text, {Shown(row[kOffset]), FormatDecimal(tx, 3), why});
 }
 
 // The shift repeaters use on the band of rx: 600 kHz on 2 m, 5 MHz on
@@ -171,14 +180,16 @@ std::string chancsv::ReadCsvRow(const CsvRow& row, int position, CsvChannelRow& 
   long rx = 0;
   switch (ReadMhz(row.Number(kFrequency), rx, true)) {
     case Freq::Ok: break;
-    case Freq::NotANumber: return Tr("Frequency ") + Quoted(row[kFrequency]) + Tr(" is not a number of MHz");
+    // TRANSLATORS: "Frequency" is the file's column; %s is its value, in quotes.
+    case Freq::NotANumber: return Fill(Tr("Frequency %s is not a number of MHz"), {Quoted(row[kFrequency])});
     case Freq::OffRaster:
-      return Tr("Frequency ") + Shown(row[kFrequency]) +
-             Tr(" MHz cannot be stored: the radio holds whole kHz and the half kHz of the 12.5 kHz raster");
+      return Fill(Tr("Frequency %s MHz cannot be stored: the radio holds whole kHz and the half kHz of the 12.5 kHz raster"),
+                  {Shown(row[kFrequency])});
   }
 
   const Word* duplex = FindWord(kDuplexWords, row[kDuplex]);
-  if (duplex == nullptr) return Tr("Duplex ") + Quoted(row[kDuplex]) + Tr(" is not one the FT-50 has");
+  // TRANSLATORS: "Duplex" is the file's column; %s is its value, in quotes.
+  if (duplex == nullptr) return Fill(Tr("Duplex %s is not one the FT-50 has"), {Quoted(row[kDuplex])});
   if (duplex->code == kDuplexOff) {
     return Tr("Duplex \"off\" (receive only): the FT-50 cannot inhibit transmit, and the channel must not "
            "become transmit-enabled");
@@ -190,30 +201,35 @@ std::string chancsv::ReadCsvRow(const CsvRow& row, int position, CsvChannelRow& 
     offset = UsualShiftKhz(rx);
     char buf[16];
     FormatFreq(offset, buf);
-    out.notes.push_back(Tr("Duplex ") + row[kDuplex] + Tr(" with no Offset: stored with the band's usual shift, ") + buf +
-                        " MHz");
+    // TRANSLATORS: "Duplex" and "Offset" are the file's columns; the Duplex
+    // value (+ or -), then the shift in MHz.
+    out.notes.push_back(Fill(Tr("Duplex %s with no Offset: stored with the band's usual shift, %s MHz"), {row[kDuplex], buf}));
   } else if (!row[kOffset].empty()) {
     switch (ReadMhz(row.Number(kOffset), offset, split)) {
       case Freq::Ok: break;
-      case Freq::NotANumber: return Tr("Offset ") + Quoted(row[kOffset]) + Tr(" is not a number of MHz");
+      // TRANSLATORS: "Offset" is the file's column; %s is its value, in quotes.
+      case Freq::NotANumber: return Fill(Tr("Offset %s is not a number of MHz"), {Quoted(row[kOffset])});
       case Freq::OffRaster:
-        if (split) {
-          return Tr("Offset (split transmit) ") + Shown(row[kOffset]) + " MHz: " + kMsgTxRaster;
-        }
-        return Tr("Offset ") + Shown(row[kOffset]) + Tr(" MHz: ") + kMsgShiftRaster;
+        // TRANSLATORS: "Offset" is the file's column; its value, then why it cannot be stored.
+        if (split) return Fill(Tr("Offset (split transmit) %s MHz: %s"), {Shown(row[kOffset]), Tr(kMsgTxRaster)});
+        // TRANSLATORS: "Offset" is the file's column; its value, then why it cannot be stored.
+        return Fill(Tr("Offset %s MHz: %s"), {Shown(row[kOffset]), Tr(kMsgShiftRaster)});
     }
   }
 
-  if (!split && offset < 0) return Tr("Offset ") + Shown(row[kOffset]) + Tr(" MHz is a negative offset: use Duplex -");
+  // TRANSLATORS: "Offset" and "Duplex" are the file's columns; %s is the Offset value.
+  if (!split && offset < 0) return Fill(Tr("Offset %s MHz is a negative offset: use Duplex -"), {Shown(row[kOffset])});
 
   const Word* tone = FindWord(kToneWords, row[kTone]);
-  if (tone == nullptr) return Tr("Tone mode ") + Quoted(row[kTone]) + Tr(" is not one the FT-50 has");
+  // TRANSLATORS: %s is the value of the file's Tone column, in quotes.
+  if (tone == nullptr) return Fill(Tr("Tone mode %s is not one the FT-50 has"), {Quoted(row[kTone])});
   int ctcss = -1;
   if (tone->code == 1 || tone->code == 2) {
     const Col col = tone->code == 1 ? kRTone : kCTone;
     ctcss = CtcssIndexOf(row.Number(col));
     if (ctcss < 0) {
-      return std::string(kCsvColumns[col]) + " " + Quoted(row[col]) + Tr(" is not a CTCSS tone of the FT-50");
+      // TRANSLATORS: the file's column (rToneFreq or cToneFreq), then its value in quotes.
+      return Fill(Tr("%s %s is not a CTCSS tone of the FT-50"), {kCsvColumns[col], Quoted(row[col])});
     }
   } else {
     // The tone the channel keeps for later, when the file gives one.
@@ -223,10 +239,12 @@ std::string chancsv::ReadCsvRow(const CsvRow& row, int position, CsvChannelRow& 
   }
   int dcs = DcsIndexOf(row[kDtcsCode]);
   if (tone->code == 3) {
-    if (dcs < 0) return Tr("DtcsCode ") + Quoted(row[kDtcsCode]) + Tr(" is not a DCS code of the FT-50");
+    // TRANSLATORS: "DtcsCode" is the file's column; %s is its value, in quotes.
+    if (dcs < 0) return Fill(Tr("DtcsCode %s is not a DCS code of the FT-50"), {Quoted(row[kDtcsCode])});
     const std::string polarity = row[kDtcsPolarity];
     if (!polarity.empty() && !SameWord(polarity, "NN")) {
-      return Tr("DtcsPolarity ") + Quoted(polarity) + Tr(": the FT-50 has only normal polarity (NN)");
+      // TRANSLATORS: "DtcsPolarity" is the file's column; %s is its value, in quotes.
+      return Fill(Tr("DtcsPolarity %s: the FT-50 has only normal polarity (NN)"), {Quoted(polarity)});
     }
   }
   if (dcs < 0) dcs = 0;
@@ -235,7 +253,8 @@ std::string chancsv::ReadCsvRow(const CsvRow& row, int position, CsvChannelRow& 
   // out: the frequency is still worth having, in narrow FM.
   const Word* mode = FindWord(kModeWords, row[kMode]);
   if (mode == nullptr) {
-    out.notes.push_back(Tr("Mode ") + Quoted(row[kMode]) + Tr(" is not one the FT-50 receives; FM used"));
+    // TRANSLATORS: "Mode" is the file's column; %s is its value, in quotes.
+    out.notes.push_back(Fill(Tr("Mode %s is not one the FT-50 receives; FM used"), {Quoted(row[kMode])}));
     mode = FindWord(kModeWords, "FM");
   } else if (SameWord(row[kMode], "NFM")) {
     out.notes.push_back(Tr("Mode \"NFM\" stored as FM: the FT-50 has one FM width"));
@@ -288,14 +307,17 @@ std::string chancsv::ReadCsvRow(const CsvRow& row, int position, CsvChannelRow& 
   if (!stepText.empty() && stepKnown) {
     const StepVerdict sv = StepCheck(sixMHzPlus, StepList::Standard, step);
     if (sv.message != nullptr) {
-      out.notes.push_back(Tr("TStep ") + StepName(step) + ": " + sv.message + "; " + StepName(sv.entry) + Tr(" used"));
+      // TRANSLATORS: "TStep" is the file's column; the step it gives, why the
+      // radio cannot use it, and the step used in its place.
+      out.notes.push_back(Fill(Tr("TStep %s: %s; %s used"), {StepName(step), Tr(sv.message), StepName(sv.entry)}));
       step = sv.entry;
     }
   } else {
     const int corrected = StepCorrection(sixMHzPlus, StepList::Standard, step);
     if (corrected >= 0) step = corrected;
     if (!stepKnown) {
-      out.notes.push_back(Tr("TStep ") + Quoted(stepText) + Tr(" is not a step of the FT-50; ") + StepName(step) + Tr(" used"));
+      // TRANSLATORS: "TStep" is the file's column; its value in quotes, then the step used in its place.
+      out.notes.push_back(Fill(Tr("TStep %s is not a step of the FT-50; %s used"), {Quoted(stepText), StepName(step)}));
     }
   }
   f.step = step;
@@ -306,7 +328,8 @@ std::string chancsv::ReadCsvRow(const CsvRow& row, int position, CsvChannelRow& 
   if (SameWord(power, "High")) {
     power.clear();
   } else if (SameWord(power, "Low")) {
-    out.notes.push_back(Tr("Power ") + Quoted(row[kPower]) + Tr(" taken as ") + kLowPowerOut[0]);
+    // TRANSLATORS: "Power" is the file's column; its value in quotes, then the power stored.
+    out.notes.push_back(Fill(Tr("Power %s taken as %s"), {Quoted(row[kPower]), kLowPowerOut[0]}));
     power = "0.1";
   } else if (!power.empty() && (power.back() == 'W' || power.back() == 'w')) {
     power = Trim(power.substr(0, power.size() - 1));
@@ -317,7 +340,8 @@ std::string chancsv::ReadCsvRow(const CsvRow& row, int position, CsvChannelRow& 
     if (ps == DecimalStatus::TooLarge && power.front() != '-') {
       milliwatts = 5000;
     } else if (ps != DecimalStatus::Ok || milliwatts < 0) {
-      out.notes.push_back(Tr("Power ") + Quoted(row[kPower]) + Tr(" is not a number of watts; ") + kHighPowerOut + Tr(" used"));
+      // TRANSLATORS: "Power" is the file's column; its value in quotes, then the power stored.
+      out.notes.push_back(Fill(Tr("Power %s is not a number of watts; %s used"), {Quoted(row[kPower]), kHighPowerOut}));
       milliwatts = 5000;
     }
   }
@@ -329,11 +353,14 @@ std::string chancsv::ReadCsvRow(const CsvRow& row, int position, CsvChannelRow& 
     const std::string stored = StoredName(name);
     if (stored.find_first_not_of(' ') == std::string::npos) {
       // A tag of blanks would show nothing where the frequency could be.
-      out.notes.push_back(Tr("Name ") + Quoted(name) + Tr(" has no character the FT-50 can show; the channel shows its frequency"));
+      // TRANSLATORS: "Name" is the file's column; %s is its value, in quotes.
+      out.notes.push_back(
+          Fill(Tr("Name %s has no character the FT-50 can show; the channel shows its frequency"), {Quoted(name)}));
     } else {
       f.alpha = stored;
       f.showAlpha = 1;
-      if (f.alpha != name) out.notes.push_back(Tr("Name ") + Quoted(name) + Tr(" stored as \"") + f.alpha + "\"");
+      // TRANSLATORS: "Name" is the file's column; its value in quotes, then the tag the radio stores.
+      if (f.alpha != name) out.notes.push_back(Fill(Tr("Name %s stored as \"%s\""), {Quoted(name), f.alpha}));
     }
   }
   f.skip = SameWord(row[kSkip], "S") ? 1 : 0;

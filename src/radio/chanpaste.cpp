@@ -43,8 +43,10 @@ PastePlan PlanExactPaste(const FT50DATAFILE& doc, const std::vector<ClipChannel>
     }
     PutClipChannel(&plan.result, to, c);
     plan.written.push_back(to);
-    plan.rows.push_back(Tr("Channel ") + GetMemChanName(&doc, c.source + 1) + Tr(" to channel ") +
-                        GetMemChanName(&doc, to + 1) + ": " + MemChanHeldText(plan.result, to));
+    // TRANSLATORS: the channel copied, the channel it goes to, then what that channel will hold.
+    plan.rows.push_back(Fill(Tr("Channel %s to channel %s: %s"),
+                             {GetMemChanName(&doc, c.source + 1), GetMemChanName(&doc, to + 1),
+                              MemChanHeldText(plan.result, to)}));
   }
   plan.replaced = InUse(doc, plan.written);
   return plan;
@@ -64,7 +66,8 @@ PastePlan PlanCsvPaste(const FT50DATAFILE& doc, const CsvImport& import, std::ve
 std::vector<std::string> PasteReplacedLines(const FT50DATAFILE& doc, const PastePlan& plan) {
   std::vector<std::string> lines;
   for (int i : plan.replaced) {
-    lines.push_back(Tr("Replaces channel ") + GetMemChanName(&doc, i + 1) + ": " + MemChanHeldText(doc, i));
+    // TRANSLATORS: the channel, then what it holds now.
+    lines.push_back(Fill(Tr("Replaces channel %s: %s"), {GetMemChanName(&doc, i + 1), MemChanHeldText(doc, i)}));
   }
   return lines;
 }
@@ -72,13 +75,18 @@ std::vector<std::string> PasteReplacedLines(const FT50DATAFILE& doc, const Paste
 std::string PasteRanOutLine(const FT50DATAFILE& doc, const PastePlan& plan, bool exact) {
   if (plan.leftOut == 0) return {};
   const int n = GetNumMemChans(&doc);
-  std::string line = Tr("No channel is left after ") + GetMemChanName(&doc, n) + ": ";
-  line += plan.written.empty() ? Tr("nothing pasted")
-                               : (plan.written.size() == 1 ? Tr("channel ") : Tr("channels ")) +
-                                     MemChanNamesText(doc, plan.written) + Tr(" pasted into, ") +
-                                     std::to_string(plan.replaced.size()) + Tr(" of them in use replaced");
-  const bool one = plan.leftOut == 1;
-  line += "; " + std::to_string(plan.leftOut) +
-          (exact ? (one ? Tr(" channel") : Tr(" channels")) : (one ? Tr(" row") : Tr(" rows"))) + Tr(" left out");
-  return line;
+  // TRANSLATORS: the channels pasted into, then how many of them were in use.
+  const std::string written = plan.written.empty()
+                                  ? std::string(Tr("nothing pasted"))
+                                  : Fill(TrN("channel %s pasted into, %s of them in use replaced",
+                                             "channels %s pasted into, %s of them in use replaced",
+                                             static_cast<unsigned long>(plan.written.size())),
+                                         {MemChanNamesText(doc, plan.written), std::to_string(plan.replaced.size())});
+  const auto left = static_cast<unsigned long>(plan.leftOut);
+  const std::string leftOut =
+      Fill(exact ? TrN("%s channel left out", "%s channels left out", left) : TrN("%s row left out", "%s rows left out", left),
+           {std::to_string(plan.leftOut)});
+  // TRANSLATORS: the last channel, what was pasted ("nothing pasted" or
+  // "channels 1, 2 pasted into, ..."), then what was left out ("2 rows left out").
+  return Fill(Tr("No channel is left after %s: %s; %s"), {GetMemChanName(&doc, n), written, leftOut});
 }

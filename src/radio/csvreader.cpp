@@ -42,8 +42,9 @@ CsvReader::Result CsvReader::Next(std::vector<std::string>& fields) {
   std::size_t bytes = 0;
   auto tooLong = [&] {
     if (++bytes <= maxRecord_) return false;
-    error_ = Tr("the record that begins on line ") + std::to_string(recordLine_) + Tr(" is longer than ") +
-             std::to_string(maxRecord_) + Tr(" bytes");
+    // TRANSLATORS: the line's number, then the largest record in bytes.
+    error_ = Fill(Tr("the record that begins on line %s is longer than %s bytes"),
+                  {std::to_string(recordLine_), std::to_string(maxRecord_)});
     failed_ = true;
     fields.clear();
     return true;
@@ -56,7 +57,7 @@ CsvReader::Result CsvReader::Next(std::vector<std::string>& fields) {
       for (;;) {
         ch = Get();
         if (ch < 0) {
-          error_ = Tr("the quote opened on line ") + std::to_string(quoteLine) + Tr(" is never closed");
+          error_ = Fill(Tr("the quote opened on line %s is never closed"), {std::to_string(quoteLine)});
           failed_ = true;
           fields.clear();
           return Result::Error;
@@ -67,8 +68,10 @@ CsvReader::Result CsvReader::Next(std::vector<std::string>& fields) {
           ch = Get();
           if (ch != '"') {  // the closing quote
             if (lineEnd && !lineEndsInQuotes_) {
-              error_ = Tr("the quote opened on line ") + std::to_string(quoteLine) + Tr(" is closed only on line ") +
-                       std::to_string(quoteEnd) + Tr(", and a field cannot hold a line break");
+              // TRANSLATORS: the line the quote opens on, then the line it closes on.
+              error_ = Fill(Tr("the quote opened on line %s is closed only on line %s, and a field cannot hold a "
+                               "line break"),
+                            {std::to_string(quoteLine), std::to_string(quoteEnd)});
               failed_ = true;
               fields.clear();
               return Result::Error;

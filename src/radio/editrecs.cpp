@@ -67,7 +67,7 @@ EditTarget FindEditTarget(FT50DATAFILE* doc, int selector) {
   if (t.record == nullptr) return t;
   if (selector >= 0) {
     t.memoryChannel = true;
-    t.title = Tr("Edit Memory Channel ") + GetMemChanName(doc, selector + 1);
+    t.title = Fill(Tr("Edit Memory Channel %s"), {GetMemChanName(doc, selector + 1)});
     return t;
   }
   const EditRecordDef* def = FindVfoRecordDef(selector);

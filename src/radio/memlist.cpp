@@ -38,7 +38,7 @@ std::string GetMemListLine(const FT50DATAFILE* doc, int i) {
 }
 
 std::string GetMemListDescription(const FT50DATAFILE* doc, int i) {
-  std::string text = Tr("channel ") + GetMemChanName(doc, i + 1);
+  std::string text = Fill(Tr("channel %s"), {GetMemChanName(doc, i + 1)});
   if (!GetMemChanUsedBit(doc, i)) return text + Tr(", not in use");
   static constexpr const char* kShiftWords[4] = {"", N_(" minus shift"), N_(" plus shift"), N_(" split")};
   const FT50MCHN& rec = *GetMemChan(doc, i);
@@ -48,15 +48,16 @@ std::string GetMemListDescription(const FT50DATAFILE* doc, int i) {
   std::snprintf(freq, sizeof freq, ", %ld.%03ld MHz", rx / 1000, rx % 1000);
   text += freq;
   text += Tr(kShiftWords[rec.ShiftMode()]);
-  if (*kPaging[rec.PagingMode()] != '\0') text += std::string(Tr(", paging ")) + kPaging[rec.PagingMode()];
-  if (*kTone[rec.ToneMode()] != '\0') text += std::string(Tr(", tone squelch ")) + kTone[rec.ToneMode()];
+  if (*kPaging[rec.PagingMode()] != '\0') text += Fill(Tr(", paging %s"), {kPaging[rec.PagingMode()]});
+  if (*kTone[rec.ToneMode()] != '\0') text += Fill(Tr(", tone squelch %s"), {kTone[rec.ToneMode()]});
   if (info & MEMINFO_SKIP) text += Tr(", skipped");
   if (!(info & MEMINFO_SHOWN)) text += Tr(", masked");
   if (rec.AlphaShown()) {
     char alpha[5];
     ChanAlphaToAscii(alpha, &rec);
-    text += Tr(", tag ");
-    text += alpha;
+    std::string tag(alpha);
+    while (!tag.empty() && tag.back() == ' ') tag.pop_back();
+    text += Fill(Tr(", tag %s"), {tag});
     while (text.back() == ' ') text.pop_back();
   }
   return text;

@@ -25,9 +25,9 @@ bool UndoHistory::Record(const std::string& name, const FT50DATAFILE& before, co
 
 void UndoHistory::MarkSaved() { savedAt_ = Position(); }
 
-std::string UndoHistory::UndoText() const { return undo_.empty() ? Tr("Undo") : Tr("Undo ") + Tr(undo_.back().name); }
+std::string UndoHistory::UndoText() const { return undo_.empty() ? Tr("Undo") : Fill(Tr("Undo %s"), {Tr(undo_.back().name)}); }
 
-std::string UndoHistory::RedoText() const { return redo_.empty() ? Tr("Redo") : Tr("Redo ") + Tr(redo_.back().name); }
+std::string UndoHistory::RedoText() const { return redo_.empty() ? Tr("Redo") : Fill(Tr("Redo %s"), {Tr(redo_.back().name)}); }
 
 bool UndoHistory::Undo(FT50DATAFILE& doc, int& dirty) {
   if (undo_.empty()) return false;

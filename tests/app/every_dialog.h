@@ -67,7 +67,7 @@ struct Forms {
       case DialogKind::ListMemory: return std::make_unique<DlgListMemory>(ds, defaults);
       case DialogKind::EditMemory: return std::make_unique<DlgEditMemory>(ds, defaults, 0);
       case DialogKind::ImportChannels: return std::make_unique<DlgImportChannels>(import, doc);
-      case DialogKind::SortMemory: return std::make_unique<DlgSortMemory>(Tr("Channels 1 to ") + std::string("100"), sortKey);
+      case DialogKind::SortMemory: return std::make_unique<DlgSortMemory>(Fill(Tr("Channels 1 to %s"), {"100"}), sortKey);
       case DialogKind::FindMemory: return std::make_unique<DlgFindMemory>(findText);
       case DialogKind::MergeMem:
         return std::make_unique<DlgMergeMem>(doc, dirty, source, mergeSettings, rig.host);

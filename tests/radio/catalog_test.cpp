@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -111,6 +112,32 @@ TEST(CatalogTest, TrUsesTheCurrentCatalogAndIsEnglishWithout) {
   EXPECT_STREQ(Tr("OK"), "OK");
   SetCatalog(MoCatalog());
   EXPECT_STREQ(Tr("Cancel"), "Cancel");
+}
+
+TEST(CatalogTest, FillPutsPiecesInOrderOrByPosition) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> args;
+    const char* want;
+  } const cases[] = {
+      {"%s: unknown option '%s'", {"quorlin-cli", "-x"}, "quorlin-cli: unknown option '-x'"},
+      {"%2$s: '%1$s' %2$s", {"a", "b"}, "b: 'a' b"},
+      {"100%% of %s", {"x"}, "100% of x"},
+      {"%s and %s", {"50%s", "$1%1$s%%"}, "50%s and $1%1$s%%"},  // pieces are not read
+      {"%s, %s and %2$s", {"one"}, "one, %s and %2$s"},           // too few: left as written
+      {"50% off %d %0$s %1$d%", {"x"}, "50% off %d %0$s %1$d%"},  // not ours: kept
+      {"", {"x"}, ""},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string_view> views(c.args.begin(), c.args.end());
+    std::string got;
+    switch (views.size()) {
+      case 1: got = Fill(c.text, {views[0]}); break;
+      case 2: got = Fill(c.text, {views[0], views[1]}); break;
+    }
+    EXPECT_EQ(got, c.want) << c.text;
+  }
+  EXPECT_EQ(WithName("Save changes to %s?", "a%sb"), "Save changes to a%sb?");
 }
 
 }  // namespace
