@@ -81,6 +81,10 @@ if ! timeout 180 wine wineboot --init >"$work/wineboot.log" 2>&1 ||
   cat "$work/wineboot.log" >&2
   skip "Wine does not start"
 fi
+# Japanese glyphs, so the Japanese layout checks measure real text.
+# shellcheck source=scripts/wine-display.sh
+. scripts/wine-display.sh
+wine_link_cjk_font
 appdata=$(winepath -u "$(wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')" 2>/dev/null)
 [ -d "$(dirname "$appdata")" ] || { echo "FAILED: no APPDATA folder in the Wine prefix" >&2; exit 1; }
 

@@ -13,6 +13,8 @@
 #   winvar NAME               a Windows environment variable of the prefix
 #   unixpath WINPATH          the Linux path of a Windows path
 #   wine_wait_gone PID SECS   waits for a process to end; 1 if it did not
+#   wine_link_cjk_font        Japanese glyphs for the dialog fonts of the
+#                             prefix in WINEPREFIX (wine_display_start does it)
 # The caller makes WORK and traps EXIT to call wine_display_stop.
 
 wine_display_xvfb=""
@@ -48,6 +50,22 @@ wine_display_start() {
     wine_display_error="Wine does not start"
     return 1
   fi
+  wine_link_cjk_font
+}
+
+# Japanese text: the dialog fonts fall back to Noto Sans CJK (Debian's
+# fonts-noto-cjk) for the glyphs they lack, as Windows links its fonts to
+# its Japanese ones.  Wine links only to fonts in the prefix's Fonts folder.
+wine_link_cjk_font() {
+  local cjk face
+  cjk=$(fc-list 2>/dev/null | grep -o '^[^:]*NotoSansCJK-Regular.ttc' | head -n 1)
+  [ -n "$cjk" ] || return 0
+  mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
+  ln -sf "$cjk" "$WINEPREFIX/drive_c/windows/Fonts/NotoSansCJK-Regular.ttc"
+  for face in Tahoma "MS Shell Dlg" "MS Shell Dlg 2" "Microsoft Sans Serif" "Segoe UI"; do
+    wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' /v "$face" \
+      /t REG_MULTI_SZ /d 'NotoSansCJK-Regular.ttc,Noto Sans CJK JP' /f >/dev/null 2>&1 || true
+  done
 }
 
 wine_display_stop() {

@@ -63,6 +63,17 @@ int TextWidth(HWND ctl, std::wstring text, bool prefix) {
   return size.cx;
 }
 
+// The height of one line of text in the control's font.
+int LineHeight(HWND ctl) {
+  HDC dc = GetDC(ctl);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(ctl, WM_GETFONT, 0, 0)));
+  TEXTMETRICW tm{};
+  GetTextMetricsW(dc, &tm);
+  SelectObject(dc, old);
+  ReleaseDC(ctl, dc);
+  return tm.tmHeight > 0 ? tm.tmHeight : 13;
+}
+
 // How much wider a control must be to show its whole text on one line: a
 // label or a button (a check box beside its box, a group box's title between
 // its corners); 0 when it fits, or is a text that wraps or is drawn by the
@@ -80,7 +91,9 @@ int Missing(HWND w) {
     const LONG type = style & SS_TYPEMASK;
     if (type != SS_LEFT && type != SS_CENTER && type != SS_RIGHT && type != SS_LEFTNOWORDWRAP) return 0;
     if (style & SS_ENDELLIPSIS) return 0;
-    if (r.bottom - r.top >= 16) return 0;  // several lines: it wraps
+    // Room for two lines or more: it wraps.  (A label one line high is as
+    // high as its font, 16 pixels or more in a Japanese one.)
+    if (r.bottom - r.top >= 2 * LineHeight(w)) return 0;
     room = inner;
     prefix = !(style & SS_NOPREFIX);
   } else if (IsClass(w, L"Button")) {

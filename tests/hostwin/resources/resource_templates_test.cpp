@@ -255,6 +255,17 @@ int TextWidth(HWND ctl, const std::string& latin1, bool prefix) {
 
 // The height of text wrapped at width pixels in the control's font, as a
 // static control shows it.
+// The height of one line of text in the control's font.
+int LineHeight(HWND ctl) {
+  HDC dc = GetDC(ctl);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(ctl, WM_GETFONT, 0, 0)));
+  TEXTMETRICW tm{};
+  GetTextMetricsW(dc, &tm);
+  SelectObject(dc, old);
+  ReleaseDC(ctl, dc);
+  return tm.tmHeight > 0 ? tm.tmHeight : 13;
+}
+
 int TextHeight(HWND ctl, const std::string& latin1, int width) {
   const std::wstring w = Wide(latin1);
   HDC dc = GetDC(ctl);
@@ -404,9 +415,9 @@ TEST_P(Template, FitsTheScreenWithNothingCutOffOrOverlapping) {
     const LONG style = StyleOf(w);
     const int inner = r.right - r.left;
     if (cls == "static" && (style & SS_TYPEMASK) != SS_OWNERDRAW && !(style & SS_ENDELLIPSIS) &&
-        r.bottom - r.top < 16) {
+        r.bottom - r.top < 2 * LineHeight(w)) {
       EXPECT_LE(TextWidth(w, TextOf(w), !(style & SS_NOPREFIX)), inner) << what << " is cut off";
-    } else if (cls == "button") {
+    } else if (cls == "button" && !TextOf(w).empty()) {
       const LONG type = style & BS_TYPEMASK;
       const int room = type == BS_AUTOCHECKBOX ? inner - GetSystemMetrics(SM_CXMENUCHECK) - 4
                        : type == BS_GROUPBOX  ? inner - 12
@@ -426,7 +437,7 @@ TEST_P(Template, FitsTheScreenWithNothingCutOffOrOverlapping) {
     // A text that ends in an ellipsis needs no width; one that wraps onto
     // more lines needs their height.
     if (c.kind == CtlKind::Static && (StyleOf(w) & SS_ENDELLIPSIS)) continue;
-    if (c.kind == CtlKind::Static && r.bottom >= 16) {
+    if (c.kind == CtlKind::Static && r.bottom >= 2 * LineHeight(w)) {
       EXPECT_LE(TextHeight(w, Tr(c.sample), r.right), r.bottom)
           << tmpl().name << " " << c.id << " cuts off lines of \"" << c.sample << "\"";
       continue;
