@@ -22,7 +22,8 @@ shot "$list" channel-list.png
 
 # Enter edits the split channel.
 xdotool key Return
-editor=$(window "$(T 'Edit Memory Channel ')4")
+editing=$(T 'Edit Memory Channel %s')
+editor=$(window "${editing/\%s/4}")
 shot "$editor" channel-editor-split.png
 
 # A receive frequency the radio refuses, and Tab: the message at once.

@@ -58,9 +58,16 @@ list=$(T "Memory Channels")
 setup=$(T "Setup Port")
 review=$(T "Review Write")
 reading=$(T "Read FT-50")
-editing=$(T "Edit Memory Channel ")
+editing=$(T "Edit Memory Channel %s"); editing=${editing%%%s*}
 
-drive() { timeout 120 wine "$drive" "$@"; }
+# On a failure, the screen as it was, for looking at what stood in the way.
+drive() {
+  timeout 120 wine "$drive" "$@" || {
+    import -window root /tmp/quorlin-shots-failed.png 2>/dev/null || true
+    echo "screenshots-windows: the screen at the failure: /tmp/quorlin-shots-failed.png" >&2
+    return 1
+  }
+}
 # shot TITLE FILE: the window titled TITLE, with its frame, into docs/FILE.
 shot() {
   local id="" _
@@ -125,10 +132,22 @@ shot "$reading" win-read-dialog.png
 drive "timeout 60" "gone $reading" >/dev/null
 
 # The review before a write, after channel 3 of the document read was
-# cleared; Cancel.
+# cleared; Cancel.  The radio that sent has left its line: one that loads
+# takes its place on COM5, as a user would set the radio to receive.
+kill "$simpid" 2>/dev/null || true
+wait "$simpid" 2>/dev/null || true
+(cd "$files" && exec "$native/ft50sim" --mode=load --exit-after=60 >"$work/sim.out" 2>&1) &
+simpid=$!
+for _ in $(seq 100); do
+  [ -s "$work/sim.out" ] && break
+  sleep 0.05
+done
+ln -sf "$(head -n 1 "$work/sim.out")" "$WINEPREFIX/dosdevices/com5"
 read="Quorlin - NONAME.RDF*"
+# The program finds its line's device replaced and asks for the port
+# first, the new one chosen: OK.
 drive "window $read" "command 112" "window $list" "listsel 101 2" "click 107" "click 106" \
-  "gone $list" "window $read" "command 106" "window $review" >/dev/null
+  "gone $list" "window $read" "command 106" "window $setup" "click 1" "gone $setup" "window $review" >/dev/null
 shot "$review" win-review-write.png
 drive "window $review" "click 2" "gone $review" >/dev/null
 
