@@ -23,7 +23,7 @@ std::string CliReasonText(const std::error_code& ec) {
 std::string CliByteCount(std::size_t n) {
   std::string digits = std::to_string(n);
   for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
-  return digits + (n == 1 ? " byte" : " bytes");
+  return Fill(TrN("%s byte", "%s bytes", static_cast<unsigned long>(n)), {digits});
 }
 
 std::string CliLoadFailureText(DataFileKind kind, const DataFileResult& r, const std::string& path) {
@@ -58,7 +58,7 @@ std::string CliLoadFailureText(DataFileKind kind, const DataFileResult& r, const
 }
 
 std::string CliWriteFailureText(WriteResult r, const std::error_code& why, const std::string& path) {
-  const std::string reason = why ? CliReasonText(why) : std::string("failed");
+  const std::string reason = why ? CliReasonText(why) : std::string(Tr("failed"));
   switch (r) {
     case WriteResult::Ok: return {};
     // TRANSLATORS: the file's path, then the system's reason.

@@ -41,13 +41,14 @@ std::string RowText(const CsvChannelRow& row, const FT50DATAFILE& doc) {
   if (f.toneMode == 1 || f.toneMode == 2) {
     const int tone = CtcssTable[f.ctcss];
     std::snprintf(buf, sizeof buf, "%d.%d Hz", tone / 10, tone % 10);
-    s += (f.toneMode == 1 ? ", CTCSS tone " : ", CTCSS tone squelch ") + std::string(buf);
+    // TRANSLATORS: %s is the tone ("88.5 Hz"); the text follows the frequency.
+    s += ::Fill(f.toneMode == 1 ? Tr(", CTCSS tone %s") : Tr(", CTCSS tone squelch %s"), {buf});
   } else if (f.toneMode == 3) {
     std::snprintf(buf, sizeof buf, ", DCS %03d", DcsTable[f.dcs]);
     s += buf;
   }
-  if (f.rxMode == 1) s += ", AM";
-  if (f.rxMode == 2) s += ", Wide FM";
+  if (f.rxMode == 1) s += Tr(", AM");
+  if (f.rxMode == 2) s += Tr(", Wide FM");
   if (f.showAlpha) s += ", \"" + f.alpha + "\"";
   return s;
 }

@@ -179,7 +179,7 @@ void CompareRecords(const FT50DATAFILE& a, const FT50DATAFILE& b, DocDiff& d, Ex
 
 std::string ListValue(const MainListDef& list, const unsigned char* img) {
   const int v = list.bit >= 0 ? (img[list.imageOffset] >> list.bit) & 1 : img[list.imageOffset];
-  if (v < static_cast<int>(list.entries.size())) return list.entries[static_cast<size_t>(v)];
+  if (v < static_cast<int>(list.entries.size())) return Tr(list.entries[static_cast<size_t>(v)]);
   return Fill(Tr("value %s"), {std::to_string(v)});
 }
 
@@ -223,20 +223,20 @@ void CompareSettings(const FT50DATAFILE& a, const FT50DATAFILE& b, DiffScope sco
       const unsigned char* pb = ib + box.imageOffset;
       if (SameBytes(pa, pb, 2)) continue;
       auto shown = [](int checked, const unsigned char* p) {
-        std::string s = checked ? "on" : "off";
+        std::string s = checked ? Tr("on") : Tr("off");
         // TRANSLATORS: "on" or "off", then the two bytes stored.
         return Fill(Tr("%s (stored %s, %s)"), {s, std::to_string(p[0]), std::to_string(p[1])});
       };
       if (before == after) {
         d.settings.push_back({box.label, shown(before, pa), shown(after, pb)});
       } else {
-        d.settings.push_back({box.label, before ? "on" : "off", after ? "on" : "off"});
+        d.settings.push_back({box.label, before ? Tr("on") : Tr("off"), after ? Tr("on") : Tr("off")});
       }
       ex.Bytes(kImageAt + box.imageOffset, 2);
       continue;
     }
     if (before == after) continue;
-    d.settings.push_back({box.label, before ? "on" : "off", after ? "on" : "off"});
+    d.settings.push_back({box.label, before ? Tr("on") : Tr("off"), after ? Tr("on") : Tr("off")});
     ex.Bits(kImageAt + box.imageOffset, static_cast<unsigned char>(1u << box.bit));
   }
   if (scope == DiffScope::File && CommentText(a) != CommentText(b)) {
@@ -288,7 +288,7 @@ void ComparePagingOptions(const FT50DATAFILE& a, const FT50DATAFILE& b, DocDiff&
   }
   const bool onA = (a.image.set3507 & SET3507_CWID_ACTIVE) != 0, onB = (b.image.set3507 & SET3507_CWID_ACTIVE) != 0;
   if (onA != onB) {
-    d.settings.push_back({kPageCwActiveLabel, onA ? "on" : "off", onB ? "on" : "off"});
+    d.settings.push_back({kPageCwActiveLabel, onA ? Tr("on") : Tr("off"), onB ? Tr("on") : Tr("off")});
     ex.Bits(kImageAt + IMG_SET_3507, SET3507_CWID_ACTIVE);
   }
 }
