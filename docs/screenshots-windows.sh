@@ -37,6 +37,7 @@ cleanup() {
 trap cleanup EXIT
 wine_display_start "$work" || { echo "screenshots-windows: $wine_display_error" >&2; exit 1; }
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1
+[ "${QUORLIN_SHOT_LANGUAGE:-}" = ja ] && wine_link_cjk_font
 
 winpath() { local p=${1//\//\\}; printf 'Z:%s' "$p"; }
 files=$work/files

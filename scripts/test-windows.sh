@@ -81,15 +81,18 @@ if ! timeout 180 wine wineboot --init >"$work/wineboot.log" 2>&1 ||
   cat "$work/wineboot.log" >&2
   skip "Wine does not start"
 fi
-# Japanese glyphs, so the Japanese layout checks measure real text.
 # shellcheck source=scripts/wine-display.sh
 . scripts/wine-display.sh
-wine_link_cjk_font
 appdata=$(winepath -u "$(wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')" 2>/dev/null)
 [ -d "$(dirname "$appdata")" ] || { echo "FAILED: no APPDATA folder in the Wine prefix" >&2; exit 1; }
 
 # ---------------------------------------------------------------- unit tests
-ctest --test-dir build-win --output-on-failure -j "$(nproc)"
+ctest --test-dir build-win --output-on-failure -j "$(nproc)" -E '_ja$'
+# The Japanese checks with Japanese glyphs, so they measure real text; the
+# links change the fonts' metrics, so they go again for the rest.
+wine_link_cjk_font
+ctest --test-dir build-win --output-on-failure -R '_ja$'
+wine_unlink_cjk_font
 
 # ---------------------------------------------------------------- end to end
 failures=0

@@ -14,7 +14,10 @@
 #   unixpath WINPATH          the Linux path of a Windows path
 #   wine_wait_gone PID SECS   waits for a process to end; 1 if it did not
 #   wine_link_cjk_font        Japanese glyphs for the dialog fonts of the
-#                             prefix in WINEPREFIX (wine_display_start does it)
+#                             prefix in WINEPREFIX, as a Japanese Windows has
+#                             them (the links change the fonts' metrics, so
+#                             only for the Japanese runs)
+#   wine_unlink_cjk_font      takes them away again
 # The caller makes WORK and traps EXIT to call wine_display_stop.
 
 wine_display_xvfb=""
@@ -50,7 +53,6 @@ wine_display_start() {
     wine_display_error="Wine does not start"
     return 1
   fi
-  wine_link_cjk_font
 }
 
 # Japanese text: the dialog fonts fall back to Noto Sans CJK (Debian's
@@ -66,6 +68,15 @@ wine_link_cjk_font() {
     wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' /v "$face" \
       /t REG_MULTI_SZ /d 'NotoSansCJK-Regular.ttc,Noto Sans CJK JP' /f >/dev/null 2>&1 || true
   done
+}
+
+wine_unlink_cjk_font() {
+  local face
+  for face in Tahoma "MS Shell Dlg" "MS Shell Dlg 2" "Microsoft Sans Serif" "Segoe UI"; do
+    wine reg delete 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' /v "$face" /f \
+      >/dev/null 2>&1 || true
+  done
+  rm -f "$WINEPREFIX/drive_c/windows/Fonts/NotoSansCJK-Regular.ttc"
 }
 
 wine_display_stop() {

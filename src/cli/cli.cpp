@@ -23,7 +23,7 @@ bool JoinOptionValues(const CliCommand& cmd, std::vector<std::string>& args) {
   for (std::size_t k = 0; k < args.size() && args[k] != "--"; ++k) {
     if (!takesValue(args[k])) continue;
     if (k + 1 == args.size()) {
-      UsageError(std::string(cmd.name) + ": option '" + args[k] + "' needs a value");
+      UsageError(Fill(Tr("%s: option '%s' needs a value"), {cmd.name, args[k]}));
       return false;
     }
     args[k] += "=" + args[k + 1];

@@ -71,7 +71,10 @@ std::vector<std::string> DlgImportChannels::ReviewLines(const CsvImport& import,
     }
   }
   const long more = import.skippedCount - static_cast<long>(import.skipped.size());
-  if (more > 0) lines.push_back(::Fill(Tr("... and %s more rows left out"), {std::to_string(more)}));
+  if (more > 0) {
+    lines.push_back(::Fill(TrN("... and %s more row left out", "... and %s more rows left out", static_cast<unsigned long>(more)),
+                           {std::to_string(more)}));
+  }
   if (!import.stopped.empty()) lines.push_back(import.stopped);
   for (const std::string& line : CsvNameCollisions(import, doc)) lines.push_back(line);
   return lines;

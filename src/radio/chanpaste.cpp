@@ -75,9 +75,9 @@ std::vector<std::string> PasteReplacedLines(const FT50DATAFILE& doc, const Paste
 std::string PasteRanOutLine(const FT50DATAFILE& doc, const PastePlan& plan, bool exact) {
   if (plan.leftOut == 0) return {};
   const int n = GetNumMemChans(&doc);
-  // TRANSLATORS: the channels pasted into, then how many of them were in use.
   const std::string written = plan.written.empty()
                                   ? std::string(Tr("nothing pasted"))
+                                  // TRANSLATORS: the channels pasted into, then how many of them were in use.
                                   : Fill(TrN("channel %s pasted into, %s of them in use replaced",
                                              "channels %s pasted into, %s of them in use replaced",
                                              static_cast<unsigned long>(plan.written.size())),

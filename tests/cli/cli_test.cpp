@@ -7,7 +7,10 @@
 #include "common/small_disk.h"
 #include "common/temp_dir.h"
 
+#include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <utility>
 #include <random>
 
 #include "radio/datafile.h"
@@ -50,6 +53,47 @@ TEST_F(CliTest, HelpDescribesEveryCommand) {
   EXPECT_EQ(one.exitCode, 0);
   EXPECT_NE(one.out.find("quorlin-cli list FILE"), std::string::npos);
   EXPECT_EQ(one.out.find("quorlin-cli info FILE"), std::string::npos);
+}
+
+// In German, as the system's language asks: the help and an error, as a
+// German user reads them (English when no language is asked for).
+TEST_F(CliTest, HelpAndErrorsSpeakTheSystemsLanguage) {
+  // No profile of the user's own is read: the language is the system's.
+  const std::pair<const char*, const char*> env[] = {{"HOME", nullptr}, {"XDG_CONFIG_HOME", nullptr},
+                                                     {"LC_ALL", nullptr}, {"LC_MESSAGES", nullptr},
+                                                     {"LANG", nullptr}, {"APPDATA", nullptr}};
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+  for (const auto& [name, _] : env) {
+    const char* v = std::getenv(name);
+    saved.emplace_back(name, v ? std::optional<std::string>(v) : std::nullopt);
+    unsetenv(name);
+  }
+  setenv("HOME", dir_.c_str(), 1);
+  setenv("XDG_CONFIG_HOME", dir_.c_str(), 1);
+  setenv("LANG", "de_DE.UTF-8", 1);
+  const CliRun help = Run({"--help"});
+  const CliRun wrong = Run({"frobnicate"});
+  const CliRun value = Run({"import", "--first"});
+  setenv("LANG", "C", 1);
+  const CliRun english = Run({"frobnicate"});
+  for (const auto& [name, v] : saved) {
+    if (v) setenv(name.c_str(), v->c_str(), 1);
+    else unsetenv(name.c_str());
+  }
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_EQ(help.out.substr(0, help.out.find("\n\nBefehle:")),
+            "Aufruf: quorlin-cli BEFEHL [ARGUMENTE]\n"
+            "        quorlin-cli BEFEHL --help\n"
+            "        quorlin-cli --help\n"
+            "        quorlin-cli --version\n"
+            "\n"
+            "Arbeitet mit den Funkger\xC3\xA4tedateien (.rdf) und Vorlagendateien (.tpl) des\n"
+            "Yaesu FT-50, denselben Dateien, die das Programm Quorlin \xC3\xB6" "ffnet und speichert.");
+  EXPECT_EQ(wrong.exitCode, 2);
+  EXPECT_EQ(wrong.err, "quorlin-cli: unbekannter Befehl 'frobnicate'\nWeitere Informationen mit 'quorlin-cli --help'.\n");
+  EXPECT_EQ(value.exitCode, 2);
+  EXPECT_EQ(value.err.substr(0, value.err.find('\n')), "quorlin-cli: import: Option '--first' erwartet einen Wert");
+  EXPECT_EQ(english.err, "quorlin-cli: unknown command 'frobnicate'\nTry 'quorlin-cli --help' for more information.\n");
 }
 
 TEST_F(CliTest, UsageErrorsSayWhatIsWrong) {
