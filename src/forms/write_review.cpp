@@ -1,5 +1,7 @@
 #include "forms/write_review.h"
 
+#include "radio/catalog.h"
+
 #include <cstdio>
 #include <memory>
 
@@ -19,13 +21,6 @@ class QuietHost : public MessageHost {
     return MsgAnswer::Cancel;
   }
 };
-
-std::string Format(const char* fmt, const std::string& arg) {
-  const int n = std::snprintf(nullptr, 0, fmt, arg.c_str());
-  std::string out(static_cast<size_t>(n > 0 ? n : 0), '\0');
-  std::snprintf(out.data(), out.size() + 1, fmt, arg.c_str());
-  return out;
-}
 
 std::string FileName(const std::string& path) {
   const size_t sep = path.find_last_of("/\\");
@@ -69,12 +64,12 @@ WriteReview BuildWriteReview(const FT50DATAFILE& doc, const Settings& settings) 
   auto backup = std::make_unique<FT50DATAFILE>();
   review.backupPath = FindRadioBackup(settings.backupDir, sent->image, backup.get());
   if (review.backupPath.empty()) {
-    review.summary = DlgReviewWrite::kNoBackup;
+    review.summary = Tr(DlgReviewWrite::kNoBackup);
   } else {
     review.lines = DiffReportLines(CompareDocs(*backup, *sent, DiffScope::Image));
-    review.summary = Format(review.lines.empty() ? DlgReviewWrite::kSame : DlgReviewWrite::kCompared,
-                            FileName(review.backupPath));
+    review.summary = Fill(Tr(review.lines.empty() ? DlgReviewWrite::kSame : DlgReviewWrite::kCompared),
+                          {FileName(review.backupPath)});
   }
-  if (templateMissing) review.summary += std::string("\n") + DlgReviewWrite::kNoTemplate;
+  if (templateMissing) review.summary += std::string("\n") + Tr(DlgReviewWrite::kNoTemplate);
   return review;
 }

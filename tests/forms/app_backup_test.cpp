@@ -2,6 +2,8 @@
 // application's commands as the user runs them.
 #include <gtest/gtest.h>
 
+#include "forms/language.h"
+
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -128,6 +130,24 @@ TEST_F(AppBackupTest, TheReviewShowsWhatTheWriteChangesAndCancelSendsNothing) {
   app.CmSendData();
   EXPECT_EQ(link.calls.back(), "WriteFT50");
   EXPECT_FALSE(profile.Get(pszIniReviewWrite).has_value());
+}
+
+// In German the review says all of it in German: its summary and the
+// settings' names and values.
+TEST_F(AppBackupTest, TheReviewSpeaksTheLanguageChosen) {
+  app.CmGetData();
+  const std::string backup = fs::path(Backups()[0]).filename().string();
+  host.form.Choose(IDC_APO, 2);
+  ReviewAnswers(false);
+  ASSERT_EQ(UseLanguage("de", std::string(QUORLIN_TEST_BIN) + "/quorlin"), "de");
+  app.CmSendData();
+  const std::vector<std::string> shown = lines;
+  const std::string said = summary;
+  UseLanguage("en", {});
+  EXPECT_EQ(said, "Verglichen mit " + backup + ", dem zuletzt aus diesem Funkger\xC3\xA4t gelesenen Speicherabbild, "
+                  "\xC3\xA4ndert das Schreiben:");
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[1], "  Auto-Abschaltung: Aus -> 1 Stunde");
 }
 
 TEST_F(AppBackupTest, TheReviewComparesWithTheLatestBackupOfTheSameRadioOnly) {
