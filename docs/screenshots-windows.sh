@@ -61,6 +61,23 @@ review=$(T "Review Write")
 reading=$(T "Read FT-50")
 editing=$(T "Edit Memory Channel %s"); editing=${editing%%%s*}
 
+# sim ARGS...: a new ft50sim (the last one ended first) on a pseudo-terminal
+# that the prefix maps to COM5.
+sim() {
+  if [ -n "$simpid" ]; then
+    kill "$simpid" 2>/dev/null || true
+    wait "$simpid" 2>/dev/null || true
+  fi
+  rm -f "$work/sim.out"
+  (cd "$files" && exec "$native/ft50sim" "$@" --exit-after=60 >"$work/sim.out" 2>&1) &
+  simpid=$!
+  for _ in $(seq 100); do
+    [ -s "$work/sim.out" ] && break
+    sleep 0.05
+  done
+  ln -sf "$(head -n 1 "$work/sim.out")" "$WINEPREFIX/dosdevices/com5"
+}
+
 # On a failure, the screen as it was, for looking at what stood in the way.
 drive() {
   timeout 120 wine "$drive" "$@" || {
@@ -118,14 +135,7 @@ drive "gone $list" >/dev/null
 # sends at the line's pace, about 4 s in all.
 # The picture is taken just past half way, where the percentage straddles
 # the edge of the strip.
-(cd "$files" && exec "$native/ft50sim" --mode=send --image="$files/club.rdf" --pace --start-delay=3000 \
-  --exit-after=60 >"$work/sim.out" 2>&1) &
-simpid=$!
-for _ in $(seq 100); do
-  [ -s "$work/sim.out" ] && break
-  sleep 0.05
-done
-ln -sf "$(head -n 1 "$work/sim.out")" "$WINEPREFIX/dosdevices/com5"
+sim --mode=send --image="$files/club.rdf" --pace --start-delay=3000
 drive "window $main" "command 107" "window $setup" "combosel 101 5" "click 1" "gone $setup" \
   "window $main" "command 105" "window $reading" >/dev/null
 sleep 4.6
@@ -135,15 +145,7 @@ drive "timeout 60" "gone $reading" >/dev/null
 # The review before a write, after channel 3 of the document read was
 # cleared; Cancel.  The radio that sent has left its line: one that loads
 # takes its place on COM5, as a user would set the radio to receive.
-kill "$simpid" 2>/dev/null || true
-wait "$simpid" 2>/dev/null || true
-(cd "$files" && exec "$native/ft50sim" --mode=load --exit-after=60 >"$work/sim.out" 2>&1) &
-simpid=$!
-for _ in $(seq 100); do
-  [ -s "$work/sim.out" ] && break
-  sleep 0.05
-done
-ln -sf "$(head -n 1 "$work/sim.out")" "$WINEPREFIX/dosdevices/com5"
+sim --mode=load
 read="Quorlin - NONAME.RDF*"
 # The program finds its line's device replaced and asks for the port
 # first, the new one chosen: OK.
@@ -153,16 +155,7 @@ shot "$review" win-review-write.png
 drive "window $review" "click 2" "gone $review" >/dev/null
 
 # Find the radio...: the radio starts sending 3 s after the port is opened.
-kill "$simpid" 2>/dev/null || true
-wait "$simpid" 2>/dev/null || true
-(cd "$files" && exec "$native/ft50sim" --mode=send --image="$files/club.rdf" --start-delay=3000 \
-  --exit-after=60 >"$work/sim.out" 2>&1) &
-simpid=$!
-for _ in $(seq 100); do
-  [ -s "$work/sim.out" ] && break
-  sleep 0.05
-done
-ln -sf "$(head -n 1 "$work/sim.out")" "$WINEPREFIX/dosdevices/com5"
+sim --mode=send --image="$files/club.rdf" --start-delay=3000
 drive "window $read" "command 107" "window $setup" "click 102" "timeout 30" "window Quorlin" >/dev/null
 shot "Quorlin" win-found-radio.png
 drive "window Quorlin" "click 1" "gone $setup" >/dev/null

@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpression>
 
 #include "app/main_window.h"
 #include "app/qt_app.h"
@@ -17,23 +16,11 @@
 #include "forms/language.h"
 #include "forms/menu.h"
 #include "main_window_fixture.h"
+#include "pseudo_words.h"
 #include "radio/datafile.h"
 #include "radio/factory.h"
 
 namespace {
-
-// The words of a text outside its brackets, less the names given here and
-// the words that are the same in every language.
-QStringList EnglishOutside(QString text) {
-  text.remove(QRegularExpression(QStringLiteral("\\[[^\\]]*\\]")));
-  QStringList out;
-  const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
-  for (auto it = word.globalMatch(text); it.hasNext();) {
-    const QString w = it.next().captured();
-    if (w != QLatin1String("Quorlin") && w != QLatin1String("rdf") && w != QLatin1String("tmp")) out << w;
-  }
-  return out;
-}
 
 class PseudoMessagesTest : public MainWindowTest {
  protected:
@@ -50,8 +37,8 @@ class PseudoMessagesTest : public MainWindowTest {
       // The folder's own name (a random one) is a path the user gave.
       QString text = QString::fromStdString(box.text);
       text.remove(QRegularExpression(QStringLiteral("/[^\\s\\]]*")));
-      EXPECT_EQ(EnglishOutside(QString::fromStdString(box.caption)).join(u' ').toStdString(), "") << box.caption;
-      EXPECT_EQ(EnglishOutside(text).join(u' ').toStdString(), "") << box.text;
+      EXPECT_EQ(EnglishOutsideBrackets(QString::fromStdString(box.caption)).join(u' ').toStdString(), "") << box.caption;
+      EXPECT_EQ(EnglishOutsideBrackets(text).join(u' ').toStdString(), "") << box.text;
       EXPECT_TRUE(box.text.empty() || box.text.find('[') != std::string::npos) << box.text;
     }
   }
