@@ -81,8 +81,10 @@ sim() {
 # On a failure, the screen as it was, for looking at what stood in the way.
 drive() {
   timeout 120 wine "$drive" "$@" || {
-    import -window root /tmp/quorlin-shots-failed.png 2>/dev/null || true
-    echo "screenshots-windows: the screen at the failure: /tmp/quorlin-shots-failed.png" >&2
+    local at
+    at=$(mktemp /tmp/quorlin-shots-failed.XXXXXX.png)
+    import -window root "$at" 2>/dev/null || true
+    echo "screenshots-windows: the screen at the failure: $at" >&2
     return 1
   }
 }

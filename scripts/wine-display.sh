@@ -60,7 +60,7 @@ wine_display_start() {
 # its Japanese ones.  Wine links only to fonts in the prefix's Fonts folder.
 wine_link_cjk_font() {
   local cjk face
-  cjk=$(fc-list 2>/dev/null | grep -o '^[^:]*NotoSansCJK-Regular.ttc' | head -n 1)
+  cjk=$(fc-list 2>/dev/null | grep -o '^[^:]*NotoSansCJK-Regular.ttc' | head -n 1 || true)
   [ -n "$cjk" ] || return 0
   mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
   ln -sf "$cjk" "$WINEPREFIX/drive_c/windows/Fonts/NotoSansCJK-Regular.ttc"

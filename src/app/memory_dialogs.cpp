@@ -23,6 +23,7 @@
 #include "radio/catalog.h"
 #include "app/dialog_builders.h"
 #include "app/qt_form_dialog.h"
+#include "app/qt_placement.h"
 #include "app/tab_stop_delegate.h"
 #include "forms/dlg_edit_memory.h"
 #include "forms/dlg_list_memory.h"
@@ -84,7 +85,9 @@ class AlphaValidator : public QValidator {
 // A group box whose one control has no label of its own takes the group's
 // caption as its name.
 QGroupBox* Group(const char* caption, QWidget* parent) { return new QGroupBox(ToQt(caption), parent); }
-void NameAfterGroup(QWidget* w, const char* caption) { w->setAccessibleName(ToQt(Tr(caption)).trimmed()); }
+// A box named by its group box, as the group shows its caption (translated,
+// its mnemonic mark taken off).
+void NameAfterGroup(QWidget* w, const char* caption) { w->setAccessibleName(LabelNameText(ToQt(Tr(caption)))); }
 
 }  // namespace
 
@@ -178,7 +181,7 @@ void BuildEditMemory(QtFormDialog& dlg) {
   dlg.Bind(IDC_EM_RXMODEGROUP, rxMode);
   auto* rxModeBox = new QVBoxLayout(rxMode);
   QComboBox* rxModeList = DropDown(dlg, IDC_EM_RXMODE, 12);
-  NameAfterGroup(rxModeList, "Receive Mode");
+  NameAfterGroup(rxModeList, "Recei&ve Mode");
   rxModeBox->addWidget(rxModeList);
 
   QGroupBox* tone = Group(N_("Tone Squelch Mode"), &dlg);
@@ -211,16 +214,16 @@ void BuildEditMemory(QtFormDialog& dlg) {
   shift->setInsertPolicy(QComboBox::NoInsert);
   shift->setMinimumContentsLength(9);
   shift->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  NameAfterGroup(shift, " TX Shift ");
+  NameAfterGroup(shift, " TX S&hift ");
   // Its edit field is what a screen reader lands on when typing a shift.
-  NameAfterGroup(shift->lineEdit(), " TX Shift ");
+  NameAfterGroup(shift->lineEdit(), " TX S&hift ");
   dlg.Bind(IDC_EM_SHIFT, shift);
   shiftBox->addWidget(shift);
 
   QGroupBox* stepGroup = Group(N_(" Ste&p Size "), &dlg);
   auto* stepBox = new QVBoxLayout(stepGroup);
   QComboBox* step = DropDown(dlg, IDC_EM_STEP, 9);
-  NameAfterGroup(step, " Step Size ");
+  NameAfterGroup(step, " Ste&p Size ");
   stepBox->addWidget(step);
 
   QGroupBox* alphaGroup = Group(N_(" &Alpha Display "), &dlg);
@@ -228,7 +231,7 @@ void BuildEditMemory(QtFormDialog& dlg) {
   auto* alphaBox = new QVBoxLayout(alphaGroup);
   QLineEdit* alpha = Edit(dlg, IDC_EM_ALPHA, 5);
   alpha->setValidator(new AlphaValidator(alpha));
-  NameAfterGroup(alpha, " Alpha Display ");
+  NameAfterGroup(alpha, " &Alpha Display ");
   alphaBox->addWidget(alpha);
   alphaBox->addWidget(Check(dlg, IDC_EM_SHOW, kEmShowText));
 
@@ -254,7 +257,7 @@ void BuildEditMemory(QtFormDialog& dlg) {
   // The comment is kept in the file as 8-bit text: only those characters.
   comment->setValidator(new QRegularExpressionValidator(
       QRegularExpression(QStringLiteral("[\\x{20}-\\x{7E}\\x{A0}-\\x{FF}]*")), comment));
-  NameAfterGroup(comment, " Comment ");
+  NameAfterGroup(comment, " Comme&nt ");
   commentBox->addWidget(comment);
 
   auto* buttons = new QVBoxLayout;

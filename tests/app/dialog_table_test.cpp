@@ -111,7 +111,7 @@ TEST(DialogTable, EveryKindIsBuiltWithNamedControls) {
 TEST(DialogTable, EachDialogsMnemonicsAreItsOwnAndItsCheckBoxesHaveThem) {
   const std::string program = std::string(QUORLIN_TEST_BIN) + "/quorlin";
   for (const char* language : {"en", "de", "fr", "es", "it", "ja"}) {
-    if (UseLanguage(language, program) != language) continue;  // no catalog built
+    ASSERT_EQ(UseLanguage(language, program), language);
     Forms forms;
     for (DialogKind kind : kEveryDialog) {
       std::unique_ptr<Form> form = forms.Make(kind);

@@ -253,8 +253,6 @@ int TextWidth(HWND ctl, const std::string& latin1, bool prefix) {
   return size.cx;
 }
 
-// The height of text wrapped at width pixels in the control's font, as a
-// static control shows it.
 // The height of one line of text in the control's font.
 int LineHeight(HWND ctl) {
   HDC dc = GetDC(ctl);
@@ -266,6 +264,8 @@ int LineHeight(HWND ctl) {
   return tm.tmHeight > 0 ? tm.tmHeight : 13;
 }
 
+// The height of text wrapped at width pixels in the control's font, as a
+// static control shows it.
 int TextHeight(HWND ctl, const std::string& latin1, int width) {
   const std::wstring w = Wide(latin1);
   HDC dc = GetDC(ctl);
