@@ -44,36 +44,6 @@ bool IsClass(HWND w, const wchar_t* name) {
   return lstrcmpiW(buf, name) == 0;
 }
 
-// The width of a one-line text in the control's font, an "&" not counted.
-int TextWidth(HWND ctl, std::wstring text, bool prefix) {
-  if (prefix) {
-    std::wstring shown;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      if (text[i] == L'&' && i + 1 < text.size()) ++i;
-      shown += text[i];
-    }
-    text = shown;
-  }
-  HDC dc = GetDC(ctl);
-  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(ctl, WM_GETFONT, 0, 0)));
-  SIZE size{};
-  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-  SelectObject(dc, old);
-  ReleaseDC(ctl, dc);
-  return size.cx;
-}
-
-// The height of one line of text in the control's font.
-int LineHeight(HWND ctl) {
-  HDC dc = GetDC(ctl);
-  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(ctl, WM_GETFONT, 0, 0)));
-  TEXTMETRICW tm{};
-  GetTextMetricsW(dc, &tm);
-  SelectObject(dc, old);
-  ReleaseDC(ctl, dc);
-  return tm.tmHeight > 0 ? tm.tmHeight : 13;
-}
-
 // How much wider a control must be to show its whole text on one line: a
 // label or a button (a check box beside its box, a group box's title between
 // its corners); 0 when it fits, or is a text that wraps or is drawn by the
@@ -172,6 +142,36 @@ BOOL CALLBACK TranslateChild(HWND child, LPARAM) {
 }
 
 }  // namespace
+
+// The width of a one-line text in the control's font, an "&" not counted.
+int TextWidth(HWND ctl, std::wstring text, bool prefix) {
+  if (prefix) {
+    std::wstring shown;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (text[i] == L'&' && i + 1 < text.size()) ++i;
+      shown += text[i];
+    }
+    text = shown;
+  }
+  HDC dc = GetDC(ctl);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(ctl, WM_GETFONT, 0, 0)));
+  SIZE size{};
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  SelectObject(dc, old);
+  ReleaseDC(ctl, dc);
+  return size.cx;
+}
+
+// The height of one line of text in the control's font.
+int LineHeight(HWND ctl) {
+  HDC dc = GetDC(ctl);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(ctl, WM_GETFONT, 0, 0)));
+  TEXTMETRICW tm{};
+  GetTextMetricsW(dc, &tm);
+  SelectObject(dc, old);
+  ReleaseDC(ctl, dc);
+  return tm.tmHeight > 0 ? tm.tmHeight : 13;
+}
 
 // How much wider a drop-down list must be to show its longest entry.
 int MissingForEntries(HWND combo) {

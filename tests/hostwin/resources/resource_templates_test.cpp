@@ -233,36 +233,18 @@ std::vector<HWND> Children(HWND dlg) {
   return all;
 }
 
-// The width of text in the control's font, in pixels (prefix "&" not counted).
-int TextWidth(HWND ctl, const std::string& latin1, bool prefix) {
-  std::wstring w = Wide(latin1);
-  if (prefix) {
-    std::wstring shown;
-    for (size_t i = 0; i < w.size(); ++i) {
-      if (w[i] == L'&' && i + 1 < w.size()) ++i;
-      shown += w[i];
-    }
-    w = shown;
-  }
-  HDC dc = GetDC(ctl);
-  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(ctl, WM_GETFONT, 0, 0)));
-  SIZE size{};
-  GetTextExtentPoint32W(dc, w.c_str(), static_cast<int>(w.size()), &size);
-  SelectObject(dc, old);
-  ReleaseDC(ctl, dc);
-  return size.cx;
-}
+}  // namespace
 
-// The height of one line of text in the control's font.
-int LineHeight(HWND ctl) {
-  HDC dc = GetDC(ctl);
-  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(ctl, WM_GETFONT, 0, 0)));
-  TEXTMETRICW tm{};
-  GetTextMetricsW(dc, &tm);
-  SelectObject(dc, old);
-  ReleaseDC(ctl, dc);
-  return tm.tmHeight > 0 ? tm.tmHeight : 13;
-}
+// The program's own measures (hostwin/win_translate.h; that header brings
+// the forms' IDOK, and these checks use the system's).
+int TextWidth(HWND ctl, std::wstring text, bool prefix);
+int LineHeight(HWND ctl);
+
+namespace {
+
+// The width of a text (UTF-8) in the control's font, in pixels, measured
+// as the program measures it.
+int TextWidth(HWND ctl, const std::string& text, bool prefix) { return TextWidth(ctl, Wide(text), prefix); }
 
 // The height of text wrapped at width pixels in the control's font, as a
 // static control shows it.
